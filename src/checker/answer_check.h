@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "register/key_table.h"
+#include "register/student_rec.h"
+
+namespace ortan {
+
+inline constexpr int kAnswerCount = 6;
+inline constexpr int kMaxChecks = 13;  // a topic is refused once this many checks were made
+
+enum class Verdict { Unchanged, Correct, Wrong };
+using Verdicts = std::array<Verdict, kAnswerCount>;
+
+enum class CheckOutcome {
+  EmptyIdentification,  // an identification field is empty: nothing happens
+  MissingTopic,         // no solver for the topic: the window says so and returns to identification
+  UnconvertedAnswer,    // an answer field does not convert (a lone "-"): nothing happens
+  Refused,              // 13 or more checks made: nothing is written
+  Checked,              // verdicts given and the record written back
+};
+
+struct CheckInput {
+  std::array<std::string, 3> identification;  // group, number, topic texts
+  std::array<std::string, kAnswerCount> answers;
+};
+
+struct CheckResult {
+  CheckOutcome outcome = CheckOutcome::EmptyIdentification;
+  Verdicts verdicts{};  // meaningful for Checked
+  Progress stored{};    // the progress word written, for Checked
+};
+
+// The answer check. `showVerdicts` runs once the answers are judged and before the record is
+// written back, so that a failed write still leaves the verdicts shown. Throws ConversionError
+// for an identification text that is not an integer, FloatingPointError for a solver fault and
+// IoError for a register failure; in each case nothing is written.
+CheckResult CheckAnswers(const std::filesystem::path& registerFile, const KeyTable& keys,
+                         const CheckInput& input,
+                         const std::function<void(const Verdicts&)>& showVerdicts);
+
+}  // namespace ortan

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "checker/identification.h"
+#include "register/key_table.h"
+#include "register/student_rec.h"
+
+namespace ortan {
+
+// What the check-in shows: the stored name (UTF-8) and the topic's answer mask and check count.
+struct CheckInRecord {
+  std::string name;
+  Progress progress;
+};
+
+// Reads the student's record for an identification in range; throws IoError.
+CheckInRecord ReadCheckIn(const std::filesystem::path& registerFile, const KeyTable& keys,
+                          const Identification& id);
+
+}  // namespace ortan

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace ortan {
+
+// A failed step of register input/output, carrying the run-time message shown to the user:
+// "File not found", "File access denied", "Read beyond end of file", "Disk full", or
+// "I/O error N" for causes without a message of their own.
+class IoError : public std::runtime_error {
+ public:
+  IoError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+  int code() const { return code_; }
+
+ private:
+  int code_;
+};
+
+// The error for a failed system call, from its errno value.
+IoError IoErrorFromErrno(int error);
+// A read that returned fewer bytes than a whole record.
+IoError ReadBeyondEndOfFile();
+// A write that stored fewer bytes than a whole record without a reason of its own.
+IoError DiskFull();
+
+}  // namespace ortan

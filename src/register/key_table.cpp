@@ -1,0 +1,38 @@
+#include "register/key_table.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "register/student_rec.h"
+
+namespace ortan {
+
+std::optional<std::uint32_t> ParseKeySeed(const std::string& text) {
+  std::uint32_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+  return value;
+}
+
+std::uint32_t KeySeedFromEnvironment() {
+  const char* text = std::getenv(kKeySeedVariable);
+  if (text == nullptr) return KeyGenerator::kDefaultStartState;
+  if (auto seed = ParseKeySeed(text)) return *seed;
+  throw std::invalid_argument(std::string(kKeySeedVariable) +
+                              " must be an integer from 0 to 4294967295, not \"" + text + "\"");
+}
+
+KeyTable BuildKeyTable(std::uint32_t startState) {
+  KeyTable table(kRecordCount);
+  KeyGenerator generator{startState};
+  for (auto& key : table) {
+    for (auto& character : key) character = generator.NextByte();
+  }
+  return table;
+}
+
+KeyTable BuildKeyTable() { return BuildKeyTable(KeySeedFromEnvironment()); }
+
+}  // namespace ortan

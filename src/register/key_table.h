@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ortan {
+
+inline constexpr int kKeyLength = 255;
+
+// One record's key: characters at positions 1..255.
+using KeyString = std::array<std::uint8_t, kKeyLength>;
+// 480 key strings, indexed by record index.
+using KeyTable = std::vector<KeyString>;
+
+constexpr std::uint8_t KeyChar(const KeyString& key, int position) {
+  return key[static_cast<std::size_t>(position - 1)];
+}
+
+// The generator with which the registers in use were scrambled: a 32-bit linear congruential
+// generator whose draw in the range 256 is the high 32 bits of 256 * (new state).
+struct KeyGenerator {
+  static constexpr std::uint32_t kMultiplier = 134775813u;
+  static constexpr std::uint32_t kIncrement = 1u;
+  static constexpr std::uint32_t kDefaultStartState = 0u;
+
+  std::uint32_t state = kDefaultStartState;
+
+  std::uint8_t NextByte() {
+    state = state * kMultiplier + kIncrement;
+    return static_cast<std::uint8_t>((std::uint64_t{256} * state) >> 32);
+  }
+};
+
+// The start state may be set by the environment variable ORTAN_KEY_SEED (an integer
+// 0..4294967295); unset means the default. Throws std::invalid_argument for any other text.
+inline constexpr const char* kKeySeedVariable = "ORTAN_KEY_SEED";
+std::uint32_t KeySeedFromEnvironment();
+std::optional<std::uint32_t> ParseKeySeed(const std::string& text);
+
+// 480 strings of 255 draws each, record by record, in one sequence from the start state.
+KeyTable BuildKeyTable(std::uint32_t startState);
+KeyTable BuildKeyTable();  // with KeySeedFromEnvironment()
+
+}  // namespace ortan

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+
+#include "register/student_rec.h"
+
+namespace ortan {
+
+inline constexpr const char* kRegisterFileName = "Spisok.dat";
+
+// An open register file. It is opened for reading and writing even to read, and is never
+// created, truncated or extended. Every step's failure throws IoError at once.
+class RegisterFile {
+ public:
+  explicit RegisterFile(const std::filesystem::path& path);
+  ~RegisterFile();  // closes quietly if a failure left the file open
+  RegisterFile(const RegisterFile&) = delete;
+  RegisterFile& operator=(const RegisterFile&) = delete;
+
+  // Seeks to record r and reads it; a file too short for it fails with "Read beyond end of file".
+  TStudentRec ReadStudentRec(int r);
+  // Seeks to record r, writes it, flushes it to stable storage and closes the file.
+  void WriteStudentRec(int r, const TStudentRec& rec);
+  void Close();
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace ortan

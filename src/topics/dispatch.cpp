@@ -1,0 +1,48 @@
+#include "topics/dispatch.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "numeric/fp_guard.h"
+#include "topics/solvers.h"
+
+namespace ortan {
+
+namespace {
+
+struct TopicEntry {
+  int topic;
+  TopicSolver solver;
+};
+
+// Sorted by topic number.
+constexpr TopicEntry kTopics[] = {
+    {1, SolveTopic1},
+};
+
+constexpr auto kTopicNumbers = [] {
+  std::array<int, std::size(kTopics)> numbers{};
+  for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] = kTopics[i].topic;
+  return numbers;
+}();
+
+static_assert(std::ranges::is_sorted(kTopicNumbers));
+
+}  // namespace
+
+TopicSolver FindSolver(int topic) {
+  for (const auto& entry : kTopics) {
+    if (entry.topic == topic) return entry.solver;
+  }
+  return nullptr;
+}
+
+std::span<const int> ImplementedTopics() { return kTopicNumbers; }
+
+TAnswers SolveGuarded(TopicSolver solver, int g, int n) {
+  TAnswers answers{};
+  RunGuarded([&] { solver(g, n, answers); });
+  return answers;
+}
+
+}  // namespace ortan

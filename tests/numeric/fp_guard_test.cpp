@@ -1,0 +1,50 @@
+#include "numeric/fp_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace ortan {
+namespace {
+
+// Opaque to the optimiser, so that the faulting operations happen at run time.
+volatile long double zero = 0.0L;
+volatile long double minusOne = -1.0L;
+volatile long double huge = 1e4900L;
+volatile long double tiny = 1e-4940L;
+volatile long double sink;
+
+std::string FaultOf(void (*work)()) {
+  try {
+    RunGuarded(work);
+  } catch (const FloatingPointError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(RunGuarded, ReportsEachFaultWithItsMessage) {
+  EXPECT_EQ(FaultOf([] { sink = std::sqrt(static_cast<long double>(minusOne)); }),
+            kInvalidOperationMessage);
+  EXPECT_EQ(FaultOf([] { sink = std::log(static_cast<long double>(minusOne)); }),
+            kInvalidOperationMessage);
+  EXPECT_EQ(FaultOf([] { sink = 1.0L / zero; }), kDivisionByZeroMessage);
+  EXPECT_EQ(FaultOf([] { sink = zero / zero; }), kInvalidOperationMessage);
+  EXPECT_EQ(FaultOf([] { sink = huge * huge; }), kOverflowMessage);
+}
+
+TEST(RunGuarded, UnderflowAndInexactPassSilently) {
+  EXPECT_EQ(FaultOf([] { sink = tiny * tiny; }), "");
+  EXPECT_EQ(FaultOf([] { sink = 1.0L / 3.0L + zero; }), "");
+}
+
+TEST(RunGuarded, FlagsRaisedBeforeTheCallDoNotCount) {
+  sink = 1.0L / zero;
+  EXPECT_EQ(FaultOf([] {}), "");
+}
+
+TEST(RunGuarded, ReturnsTheResult) { EXPECT_EQ(RunGuarded([] { return 42; }), 42); }
+
+}  // namespace
+}  // namespace ortan
