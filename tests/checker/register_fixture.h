@@ -1,0 +1,71 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "register/key_table.h"
+#include "register/student_rec.h"
+
+namespace ortan::testing {
+
+// A fresh directory holding a complete register whose places all have empty names and zero
+// progress, scrambled with the default key table.
+class RegisterFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("ortan-test-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    path_ = dir_ / "Spisok.dat";
+    std::vector<TStudentRec> records(kRecordCount);
+    for (int r = 0; r < kRecordCount; ++r) {
+      records[r] = {};
+      EncodeName(records[r], keys_[r], "");
+      for (int t = 1; t <= kProgressWords; ++t) EncodeProgress(records[r], keys_[r], t, {});
+    }
+    std::ofstream out(path_, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(records.data()),
+              static_cast<std::streamsize>(records.size() * kRecordSize));
+  }
+
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::vector<char> FileBytes() const {
+    std::ifstream in(path_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  // Rewrites one record through a plain stream, bypassing the code under test.
+  void PutRecord(int group, int number, const std::string& cp1251Name, int topic, Progress p) {
+    const int r = RecordIndex(group, number);
+    TStudentRec rec{};
+    EncodeName(rec, keys_[r], cp1251Name);
+    for (int t = 1; t <= kProgressWords; ++t) EncodeProgress(rec, keys_[r], t, {});
+    EncodeProgress(rec, keys_[r], topic, p);
+    std::fstream io(path_, std::ios::binary | std::ios::in | std::ios::out);
+    io.seekp(static_cast<std::streamoff>(r) * static_cast<std::streamoff>(kRecordSize));
+    io.write(reinterpret_cast<const char*>(&rec), static_cast<std::streamsize>(kRecordSize));
+  }
+
+  Progress GetProgress(int group, int number, int topic) const {
+    const int r = RecordIndex(group, number);
+    const auto bytes = FileBytes();
+    TStudentRec rec;
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(r) * kRecordSize, kRecordSize,
+                reinterpret_cast<char*>(&rec));
+    return DecodeProgress(rec, keys_[r], topic);
+  }
+
+  const KeyTable keys_ = BuildKeyTable(KeyGenerator::kDefaultStartState);
+  std::filesystem::path dir_;
+  std::filesystem::path path_;
+};
+
+}  // namespace ortan::testing
