@@ -14,10 +14,13 @@ struct TComplex {
 TComplex CAdd(TComplex a, TComplex b);
 TComplex CSub(TComplex a, TComplex b);
 TComplex CMul(TComplex a, TComplex b);
-// a / b. A zero divisor raises the division-by-zero (or invalid-operation) flag.
+// a / b by the textbook formula, without scaling. A zero divisor is not guarded: it raises the
+// invalid-operation flag (0/0), or the division-by-zero flag when only the squared modulus
+// underflows to zero.
 TComplex CDiv(TComplex a, TComplex b);
 Extended CAbs(TComplex z);
-// The argument in (-pi/2, 3pi/2): the left half-plane adds pi to the arctangent.
+// The argument in (-pi/2, 3pi/2): the left half-plane adds pi to the arctangent, so the third
+// quadrant lies between pi and 3pi/2. On the imaginary axis: pi/2 above, -pi/2 below, 0 at zero.
 Extended CArg(TComplex z);
 
 }  // namespace ortan
