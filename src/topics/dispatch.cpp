@@ -18,6 +18,10 @@ struct TopicEntry {
 // Sorted by topic number.
 constexpr TopicEntry kTopics[] = {
     {1, SolveTopic1},
+    {6, SolveTopic6},
+    {8, SolveTopic8},
+    {9, SolveTopic9},
+    {11, SolveTopic11},
 };
 
 constexpr auto kTopicNumbers = [] {
