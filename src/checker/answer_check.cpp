@@ -23,7 +23,8 @@ bool AnyEmpty(const std::array<std::string, 3>& texts) {
 
 CheckResult CheckAnswers(const std::filesystem::path& registerFile, const KeyTable& keys,
                          const CheckInput& input,
-                         const std::function<void(const Verdicts&)>& showVerdicts) {
+                         const std::function<void(const Verdicts&)>& showVerdicts,
+                         std::chrono::milliseconds lockTimeout) {
   CheckResult result;
   // The filters keep the identification fields in range; only emptiness is tested again.
   if (AnyEmpty(input.identification)) return result;
@@ -54,6 +55,7 @@ CheckResult CheckAnswers(const std::filesystem::path& registerFile, const KeyTab
   const int r = RecordIndex(g, n);
   const KeyString& key = keys.at(static_cast<std::size_t>(r));
   RegisterFile file(registerFile);
+  file.LockRecord(r, LockKind::Exclusive, lockTimeout);
   TStudentRec rec = file.ReadStudentRec(r);
   const Progress before = DecodeProgress(rec, key, t);
   if (before.count >= kMaxChecks) {

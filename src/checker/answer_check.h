@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "register/key_table.h"
+#include "register/record_lock.h"
 #include "register/student_rec.h"
 
 namespace ortan {
@@ -35,12 +37,15 @@ struct CheckResult {
   Progress stored{};    // the progress word written, for Checked
 };
 
-// The answer check. `showVerdicts` runs once the answers are judged and before the record is
-// written back, so that a failed write still leaves the verdicts shown. Throws ConversionError
-// for an identification text that is not an integer, FloatingPointError for a solver fault and
-// IoError for a register failure; in each case nothing is written.
+// The answer check. The record stays locked against other checkers from its read to its
+// write-back (IoError with kRecordBusyMessage when that lock is not had in time). `showVerdicts`
+// runs once the answers are judged and before the record is written back, so that a failed write
+// still leaves the verdicts shown. Throws ConversionError for an identification text that is not an
+// integer, FloatingPointError for a solver fault and IoError for a register failure; in each case
+// nothing is written.
 CheckResult CheckAnswers(const std::filesystem::path& registerFile, const KeyTable& keys,
                          const CheckInput& input,
-                         const std::function<void(const Verdicts&)>& showVerdicts);
+                         const std::function<void(const Verdicts&)>& showVerdicts,
+                         std::chrono::milliseconds lockTimeout = kLockTimeout);
 
 }  // namespace ortan

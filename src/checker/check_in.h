@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "checker/identification.h"
 #include "register/key_table.h"
+#include "register/record_lock.h"
 #include "register/student_rec.h"
 
 namespace ortan {
@@ -15,8 +17,10 @@ struct CheckInRecord {
   Progress progress;
 };
 
-// Reads the student's record for an identification in range; throws IoError.
+// Reads the student's record for an identification in range, under a shared lock of the
+// record; throws IoError.
 CheckInRecord ReadCheckIn(const std::filesystem::path& registerFile, const KeyTable& keys,
-                          const Identification& id);
+                          const Identification& id,
+                          std::chrono::milliseconds lockTimeout = kLockTimeout);
 
 }  // namespace ortan

@@ -8,7 +8,9 @@ namespace ortan {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 int HexDigitValue(char c) {
   if (IsDigit(c)) return c - '0';
@@ -87,7 +89,9 @@ std::optional<std::int32_t> TextToInt(std::string_view text) {
   return DecimalToInt(text);
 }
 
-std::int32_t TextToIntOrZero(std::string_view text) { return TextToInt(text).value_or(0); }
+std::int32_t TextToIntOrZero(std::string_view text) {
+  return TextToInt(text).value_or(0);
+}
 
 std::int32_t TextToIntChecked(std::string_view text) {
   if (auto value = TextToInt(text)) return *value;

@@ -10,7 +10,9 @@
 namespace ortan {
 
 namespace {
-off_t RecordOffset(int r) { return static_cast<off_t>(r) * static_cast<off_t>(kRecordSize); }
+off_t RecordOffset(int r) {
+  return static_cast<off_t>(r) * static_cast<off_t>(kRecordSize);
+}
 }  // namespace
 
 RegisterFile::RegisterFile(const std::filesystem::path& path) {
@@ -20,6 +22,10 @@ RegisterFile::RegisterFile(const std::filesystem::path& path) {
 
 RegisterFile::~RegisterFile() {
   if (fd_ >= 0) ::close(fd_);
+}
+
+void RegisterFile::LockRecord(int r, LockKind kind, std::chrono::milliseconds timeout) {
+  LockRange(fd_, RecordOffset(r), static_cast<off_t>(kRecordSize), kind, timeout);
 }
 
 TStudentRec RegisterFile::ReadStudentRec(int r) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
+#include "register/record_lock.h"
 #include "register/student_rec.h"
 
 namespace ortan {
@@ -17,6 +19,9 @@ class RegisterFile {
   RegisterFile(const RegisterFile&) = delete;
   RegisterFile& operator=(const RegisterFile&) = delete;
 
+  // Locks record r against other checkers until the file is closed; throws IoError with
+  // kRecordBusyMessage when another one holds it longer than `timeout`.
+  void LockRecord(int r, LockKind kind, std::chrono::milliseconds timeout = kLockTimeout);
   // Seeks to record r and reads it; a file too short for it fails with "Read beyond end of file".
   TStudentRec ReadStudentRec(int r);
   // Seeks to record r, writes it, flushes it to stable storage and closes the file.

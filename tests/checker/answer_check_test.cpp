@@ -99,7 +99,8 @@ TEST_F(AnswerCheck, OutcomesThatChangeNothing) {
       {"empty topic", {{"3", "7", ""}, Topic1Answers(0)}, CheckOutcome::EmptyIdentification},
       {"topic 16", {{"3", "7", "16"}, Topic1Answers(0)}, CheckOutcome::MissingTopic},
       {"topic 30", {{"3", "7", "30"}, Topic1Answers(0)}, CheckOutcome::MissingTopic},
-      {"lone minus", {{"3", "7", "1"}, {"5", "", "-", "1", "2", "3"}},
+      {"lone minus",
+       {{"3", "7", "1"}, {"5", "", "-", "1", "2", "3"}},
        CheckOutcome::UnconvertedAnswer},
   };
   const auto before = FileBytes();

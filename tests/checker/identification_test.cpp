@@ -11,14 +11,12 @@ TEST(IdentificationFilter, KeepsEmptyOrInRangeTexts) {
     const char* text;
     bool keeps;
   } cases[] = {
-      {IdField::Group, "", true},     {IdField::Group, "1", true},
-      {IdField::Group, "13", false},  {IdField::Group, "0", false},
-      {IdField::Group, "05", true},   {IdField::Group, "$C", true},
-      {IdField::Group, "$D", false},  {IdField::Group, "1 ", false},
-      {IdField::Group, "-", false},   {IdField::Group, " 12", true},
-      {IdField::Number, "40", true},  {IdField::Number, "41", false},
-      {IdField::Topic, "30", true},   {IdField::Topic, "31", false},
-      {IdField::Topic, "x1E", true},  {IdField::Topic, "+16", true},
+      {IdField::Group, "", true},    {IdField::Group, "1", true},   {IdField::Group, "13", false},
+      {IdField::Group, "0", false},  {IdField::Group, "05", true},  {IdField::Group, "$C", true},
+      {IdField::Group, "$D", false}, {IdField::Group, "1 ", false}, {IdField::Group, "-", false},
+      {IdField::Group, " 12", true}, {IdField::Number, "40", true}, {IdField::Number, "41", false},
+      {IdField::Topic, "30", true},  {IdField::Topic, "31", false}, {IdField::Topic, "x1E", true},
+      {IdField::Topic, "+16", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IdentificationFilterKeeps(c.field, c.text), c.keeps) << '"' << c.text << '"';
