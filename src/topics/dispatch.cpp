@@ -22,6 +22,12 @@ constexpr TopicEntry kTopics[] = {
     {8, SolveTopic8},
     {9, SolveTopic9},
     {11, SolveTopic11},
+    {20, SolveTopic20},
+    {21, SolveTopic21},
+    {25, SolveTopic25},
+    {26, SolveTopic26},
+    {27, SolveTopic27},
+    {28, SolveTopic28},
 };
 
 constexpr auto kTopicNumbers = [] {

@@ -9,5 +9,11 @@ void SolveTopic6(int g, int n, TAnswers& answers);
 void SolveTopic8(int g, int n, TAnswers& answers);
 void SolveTopic9(int g, int n, TAnswers& answers);
 void SolveTopic11(int g, int n, TAnswers& answers);
+void SolveTopic20(int g, int n, TAnswers& answers);
+void SolveTopic21(int g, int n, TAnswers& answers);
+void SolveTopic25(int g, int n, TAnswers& answers);
+void SolveTopic26(int g, int n, TAnswers& answers);
+void SolveTopic27(int g, int n, TAnswers& answers);
+void SolveTopic28(int g, int n, TAnswers& answers);
 
 }  // namespace ortan
