@@ -19,8 +19,10 @@ struct TopicEntry {
 constexpr TopicEntry kTopics[] = {
     {1, SolveTopic1},
     {6, SolveTopic6},
+    {7, SolveTopic7},
     {8, SolveTopic8},
     {9, SolveTopic9},
+    {10, SolveTopic10},
     {11, SolveTopic11},
     {12, SolveTopic12},
     {13, SolveTopic13},
@@ -29,6 +31,7 @@ constexpr TopicEntry kTopics[] = {
     {19, SolveTopic19},
     {20, SolveTopic20},
     {21, SolveTopic21},
+    {23, SolveTopic23},
     {25, SolveTopic25},
     {26, SolveTopic26},
     {27, SolveTopic27},
