@@ -18,6 +18,10 @@ struct TopicEntry {
 // Sorted by topic number.
 constexpr TopicEntry kTopics[] = {
     {1, SolveTopic1},
+    {2, SolveTopic2},
+    {3, SolveTopic3},
+    {4, SolveTopic4},
+    {5, SolveTopic5},
     {6, SolveTopic6},
     {7, SolveTopic7},
     {8, SolveTopic8},

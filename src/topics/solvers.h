@@ -5,6 +5,10 @@
 namespace ortan {
 
 void SolveTopic1(int g, int n, TAnswers& answers);
+void SolveTopic2(int g, int n, TAnswers& answers);
+void SolveTopic3(int g, int n, TAnswers& answers);
+void SolveTopic4(int g, int n, TAnswers& answers);
+void SolveTopic5(int g, int n, TAnswers& answers);
 void SolveTopic6(int g, int n, TAnswers& answers);
 void SolveTopic7(int g, int n, TAnswers& answers);
 void SolveTopic8(int g, int n, TAnswers& answers);
