@@ -35,11 +35,13 @@ constexpr TopicEntry kTopics[] = {
     {19, SolveTopic19},
     {20, SolveTopic20},
     {21, SolveTopic21},
+    {22, SolveTopic22},
     {23, SolveTopic23},
     {25, SolveTopic25},
     {26, SolveTopic26},
     {27, SolveTopic27},
     {28, SolveTopic28},
+    {29, SolveTopic29},
 };
 
 constexpr auto kTopicNumbers = [] {

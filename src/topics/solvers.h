@@ -22,10 +22,12 @@ void SolveTopic18(int g, int n, TAnswers& answers);
 void SolveTopic19(int g, int n, TAnswers& answers);
 void SolveTopic20(int g, int n, TAnswers& answers);
 void SolveTopic21(int g, int n, TAnswers& answers);
+void SolveTopic22(int g, int n, TAnswers& answers);
 void SolveTopic23(int g, int n, TAnswers& answers);
 void SolveTopic25(int g, int n, TAnswers& answers);
 void SolveTopic26(int g, int n, TAnswers& answers);
 void SolveTopic27(int g, int n, TAnswers& answers);
 void SolveTopic28(int g, int n, TAnswers& answers);
+void SolveTopic29(int g, int n, TAnswers& answers);
 
 }  // namespace ortan
