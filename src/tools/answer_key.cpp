@@ -1,0 +1,53 @@
+#include "tools/answer_key.h"
+
+#include <span>
+
+#include "numeric/fp_guard.h"
+#include "register/student_rec.h"
+#include "tools/tool_error.h"
+#include "topics/dispatch.h"
+
+namespace ortan {
+
+namespace {
+
+std::vector<int> SelectedTopics(const std::optional<int>& topic) {
+  const std::span<const int> implemented = ImplementedTopics();
+  if (!topic) return {implemented.begin(), implemented.end()};
+  if (FindSolver(*topic) == nullptr) {
+    std::string list;
+    for (const int t : implemented) list += (list.empty() ? "" : ", ") + std::to_string(t);
+    throw UsageError("topic " + std::to_string(*topic) +
+                     " has no solver (topics with one: " + list + ")");
+  }
+  return {*topic};
+}
+
+std::pair<int, int> Bounds(const std::optional<int>& chosen, int count) {
+  return chosen ? std::pair{*chosen, *chosen} : std::pair{1, count};
+}
+
+}  // namespace
+
+std::vector<AnswerRow> ComputeAnswerKey(const AnswerSelection& selection) {
+  const auto [firstGroup, lastGroup] = Bounds(selection.group, kGroupCount);
+  const auto [firstNumber, lastNumber] = Bounds(selection.number, kPlacesPerGroup);
+  std::vector<AnswerRow> rows;
+  for (const int topic : SelectedTopics(selection.topic)) {
+    const TopicSolver solver = FindSolver(topic);
+    for (int g = firstGroup; g <= lastGroup; ++g) {
+      for (int n = firstNumber; n <= lastNumber; ++n) {
+        AnswerRow row{g, n, topic, std::nullopt, {}};
+        try {
+          row.answers = SolveGuarded(solver, g, n);
+        } catch (const FloatingPointError& fault) {
+          row.error = fault.what();
+        }
+        rows.push_back(std::move(row));
+      }
+    }
+  }
+  return rows;
+}
+
+}  // namespace ortan

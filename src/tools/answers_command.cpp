@@ -1,0 +1,48 @@
+#include <memory>
+
+#include "register/student_rec.h"
+#include "tools/answer_key.h"
+#include "tools/commands.h"
+#include "tools/whole_number.h"
+
+namespace ortan {
+
+void AddAnswersCommand(CLI::App& tool, std::ostream& out) {
+  struct Options {
+    int group = 0;
+    int number = 0;
+    int topic = 0;
+    std::string format = "csv";
+  };
+  auto options = std::make_shared<Options>();
+  CLI::App* command = tool.add_subcommand(
+      "answers",
+      "Print the reference answers of every implemented topic and variant, or of the chosen "
+      "ones. A variant whose solver meets a floating-point fault has no answers and the fault's "
+      "message in the error column.");
+  CLI::Option* group = command->add_option("--group", options->group, "Only this group")
+                           ->transform(WholeNumber(1, kGroupCount));
+  CLI::Option* number = command->add_option("--number", options->number, "Only this list number")
+                            ->transform(WholeNumber(1, kPlacesPerGroup));
+  CLI::Option* topic = command->add_option("--topic", options->topic, "Only this topic")
+                           ->transform(WholeNumber(1, kTopicCount));
+  command
+      ->add_option("--format", options->format,
+                   "csv: every digit (%.21Lg), for comparing; table: aligned, 6 digits")
+      ->check(CLI::IsMember({"csv", "table"}));
+
+  command->callback([options, group, number, topic, &out] {
+    AnswerSelection selection;
+    if (*group) selection.group = options->group;
+    if (*number) selection.number = options->number;
+    if (*topic) selection.topic = options->topic;
+    const std::vector<AnswerRow> rows = ComputeAnswerKey(selection);
+    if (options->format == "table") {
+      WriteAnswersTable(out, rows);
+    } else {
+      WriteAnswersCsv(out, rows);
+    }
+  });
+}
+
+}  // namespace ortan

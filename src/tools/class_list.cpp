@@ -1,0 +1,199 @@
+#include "tools/class_list.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <map>
+#include <utility>
+
+#include <csv.h>
+
+#include "register/cp1251.h"
+#include "register/io_error.h"
+#include "register/student_rec.h"
+#include "tools/tool_error.h"
+#include "tools/whole_number.h"
+
+namespace ortan {
+
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+struct Row {
+  int line = 0;
+  std::vector<std::string> fields;
+};
+
+// Collects the rows that libcsv reports, with the line each one starts on.
+struct RowCollector {
+  std::vector<Row> rows;
+  Row current;
+  int line = 1;
+  bool atRowStart = true;
+
+  // libcsv skips blank lines and blanks before a field; a row starts at its first other byte.
+  void BeforeByte(char byte) {
+    if (atRowStart && byte != ' ' && byte != '\t' && byte != '\r' && byte != '\n') {
+      current.line = line;
+      atRowStart = false;
+    }
+  }
+  void AfterByte(char byte) {
+    if (byte == '\n') ++line;
+  }
+};
+
+void OnField(void* data, std::size_t size, void* context) {
+  auto& collector = *static_cast<RowCollector*>(context);
+  collector.current.fields.emplace_back(size == 0 ? ""
+                                                  : std::string(static_cast<char*>(data), size));
+}
+
+void OnRowEnd(int /*terminator*/, void* context) {
+  auto& collector = *static_cast<RowCollector*>(context);
+  collector.rows.push_back(std::move(collector.current));
+  collector.current = Row{};
+  collector.atRowStart = true;
+}
+
+class CsvParser {
+ public:
+  CsvParser() {
+    if (csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI) != 0) throw std::bad_alloc();
+  }
+  ~CsvParser() { csv_free(&parser_); }
+  CsvParser(const CsvParser&) = delete;
+  CsvParser& operator=(const CsvParser&) = delete;
+
+  bool Feed(char byte, RowCollector& collector) {
+    return csv_parse(&parser_, &byte, 1, OnField, OnRowEnd, &collector) == 1;
+  }
+  bool Finish(RowCollector& collector) {
+    return csv_fini(&parser_, OnField, OnRowEnd, &collector) == 0;
+  }
+  std::string Error() { return csv_strerror(csv_error(&parser_)); }
+
+ private:
+  csv_parser parser_{};
+};
+
+ToolFailure LineFailure(const std::string& source, int line, const std::string& cause) {
+  return ToolFailure(source + " line " + std::to_string(line) + ": " + cause);
+}
+
+// The rows of the text, each with the line it starts on; a malformed line fails.
+std::vector<Row> SplitRows(std::string_view text, const std::string& source) {
+  if (text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
+  RowCollector collector;
+  CsvParser parser;
+  for (const char byte : text) {
+    collector.BeforeByte(byte);
+    if (!parser.Feed(byte, collector)) {
+      throw LineFailure(source, collector.line, "malformed line (" + parser.Error() + ")");
+    }
+    collector.AfterByte(byte);
+  }
+  if (!parser.Finish(collector)) {
+    throw LineFailure(source, collector.current.line, "a quoted field is not closed");
+  }
+  return std::move(collector.rows);
+}
+
+std::string CheckedName(const std::string& utf8, const std::string& source, int line) {
+  if (utf8.empty()) throw LineFailure(source, line, "the name is empty");
+  const auto cp1251 = Utf8ToCp1251(utf8);
+  if (!cp1251) {
+    throw LineFailure(source, line,
+                      "the name is not UTF-8 text that Windows-1251 can store: \"" + utf8 + "\"");
+  }
+  const auto isControl = [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+  };
+  if (std::ranges::any_of(*cp1251, isControl)) {
+    throw LineFailure(source, line, "the name holds a control character");
+  }
+  if (cp1251->size() > static_cast<std::size_t>(kNameCapacity)) {
+    throw LineFailure(source, line,
+                      "the name \"" + utf8 + "\" has " + std::to_string(cp1251->size()) +
+                          " characters; at most " + std::to_string(kNameCapacity) + " fit");
+  }
+  return *cp1251;
+}
+
+int CheckedNumber(const std::string& text, const char* what, int max, const std::string& source,
+                  int line) {
+  const auto value = ParseWholeNumber(text, 1, max);
+  if (!value) {
+    throw LineFailure(source, line,
+                      std::string(what) + " '" + text + "' is not a whole number from 1 to " +
+                          std::to_string(max));
+  }
+  return *value;
+}
+
+std::string ReadWholeFile(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw IoErrorFromErrno(errno);
+  std::string text;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;
+      ::close(fd);
+      throw IoErrorFromErrno(error);
+    }
+    if (got == 0) break;
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return text;
+}
+
+}  // namespace
+
+std::vector<ClassListEntry> ParseClassList(std::string_view text, const std::string& source) {
+  const std::vector<Row> rows = SplitRows(text, source);
+  const std::vector<std::string> header = {"group", "number", "name"};
+  if (rows.empty() || rows.front().fields != header) {
+    throw LineFailure(source, rows.empty() ? 1 : rows.front().line,
+                      "the header must be group,number,name");
+  }
+
+  std::vector<ClassListEntry> entries;
+  std::map<int, int> lineOfPlace;  // record index -> line that gives it
+  for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
+    if (row->fields.size() != header.size()) {
+      throw LineFailure(
+          source, row->line,
+          "expected 3 fields group,number,name, found " + std::to_string(row->fields.size()));
+    }
+    ClassListEntry entry;
+    entry.line = row->line;
+    entry.group = CheckedNumber(row->fields[0], "group", kGroupCount, source, row->line);
+    entry.number = CheckedNumber(row->fields[1], "number", kPlacesPerGroup, source, row->line);
+    entry.cp1251Name = CheckedName(row->fields[2], source, row->line);
+    const auto [place, isNew] =
+        lineOfPlace.emplace(RecordIndex(entry.group, entry.number), entry.line);
+    if (!isNew) {
+      throw LineFailure(source, row->line,
+                        "group " + std::to_string(entry.group) + ", number " +
+                            std::to_string(entry.number) + " is already given on line " +
+                            std::to_string(place->second));
+    }
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+std::vector<ClassListEntry> ReadClassList(const std::filesystem::path& file) {
+  const std::string text = OnFile(file, [&] { return ReadWholeFile(file); });
+  return ParseClassList(text, file.string());
+}
+
+}  // namespace ortan

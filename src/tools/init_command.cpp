@@ -1,0 +1,45 @@
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "register/key_table.h"
+#include "tools/class_list.h"
+#include "tools/commands.h"
+#include "tools/new_register.h"
+#include "tools/tool_error.h"
+
+namespace ortan {
+
+void AddInitCommand(CLI::App& tool, std::ostream& out) {
+  struct Options {
+    std::string file;
+    std::string classList;
+    bool force = false;
+  };
+  auto options = std::make_shared<Options>();
+  CLI::App* command = tool.add_subcommand(
+      "init",
+      "Write a new register from a class list: 480 places, the listed ones named, no "
+      "checks made.");
+  command->add_option("file", options->file, "The register file to write (Spisok.dat)")->required();
+  command
+      ->add_option("--from", options->classList,
+                   "The class list: UTF-8 CSV with the header group,number,name")
+      ->required();
+  command->add_flag("--force", options->force, "Replace the register file if it exists");
+
+  command->callback([options, &out] {
+    const std::filesystem::path file = options->file;
+    std::error_code error;
+    if (!options->force && std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+      throw FileFailure(file, "already exists (--force replaces it)");
+    }
+    const std::vector<ClassListEntry> entries = ReadClassList(options->classList);
+    const KeyTable keys = BuildKeyTable();
+    WriteNewRegister(file, NewRegisterRecords(entries, keys));
+    out << "Wrote " << file.string() << ": " << kRecordCount << " places, " << entries.size()
+        << " with a name.\n";
+  });
+}
+
+}  // namespace ortan

@@ -1,0 +1,57 @@
+#include <cstdio>
+#include <memory>
+
+#include "register/cp1251.h"
+#include "register/key_table.h"
+#include "register/register_file.h"
+#include "tools/commands.h"
+#include "tools/progress_text.h"
+#include "tools/tool_error.h"
+#include "tools/whole_number.h"
+
+namespace ortan {
+
+void AddShowCommand(CLI::App& tool, std::ostream& out) {
+  struct Options {
+    std::string file;
+    int group = 0;
+    int number = 0;
+  };
+  auto options = std::make_shared<Options>();
+  CLI::App* command = tool.add_subcommand(
+      "show",
+      "Print a place's name and, for every topic checked at least once, the answer marks "
+      "('+' found correct, '-' not yet; answer 1 first) and the number of checks.");
+  command->add_option("file", options->file, "The register file")->required();
+  command->add_option("group", options->group, "Group number")
+      ->required()
+      ->transform(WholeNumber(1, kGroupCount));
+  command->add_option("number", options->number, "List number")
+      ->required()
+      ->transform(WholeNumber(1, kPlacesPerGroup));
+
+  command->callback([options, &out] {
+    const KeyTable keys = BuildKeyTable();
+    const int r = RecordIndex(options->group, options->number);
+    const TStudentRec rec = OnFile(options->file, [&] {
+      RegisterFile registerFile(options->file);
+      const TStudentRec read = registerFile.ReadStudentRec(r);
+      registerFile.Close();
+      return read;
+    });
+    const KeyString& key = keys[static_cast<std::size_t>(r)];
+    out << "group " << options->group << ", number " << options->number << ": "
+        << Cp1251ToUtf8(DecodeName(rec, key)) << '\n';
+    out << "topic  answers  checks\n";
+    for (int topic = 1; topic <= kTopicCount; ++topic) {
+      const Progress progress = DecodeProgress(rec, key, topic);
+      if (progress.count == 0) continue;
+      char line[64];
+      std::snprintf(line, sizeof line, "%5d  %-7s  %6d\n", topic, AnswerMarks(progress).c_str(),
+                    progress.count);
+      out << line;
+    }
+  });
+}
+
+}  // namespace ortan

@@ -1,0 +1,54 @@
+#include "tools/tool.h"
+
+#include <exception>
+
+#include <CLI/CLI.hpp>
+
+#include "tools/commands.h"
+#include "tools/tool_error.h"
+
+namespace ortan {
+
+namespace {
+
+std::string FailureLine(const std::string& message) {
+  return std::string(kToolName) + ": " + message + "\n";
+}
+
+std::string UsageMessage(const CLI::App* /*tool*/, const CLI::Error& error) {
+  return FailureLine(error.what()) + "Run with --help for more information.\n";
+}
+
+}  // namespace
+
+int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CLI::App tool(
+      "Prepares and maintains the register file of the answer checker and prints the "
+      "reference answers.\nThe register's key table follows ORTAN_KEY_SEED when it is "
+      "set (an integer 0..4294967295).",
+      kToolName);
+  tool.require_subcommand(1);
+  tool.failure_message(UsageMessage);
+  AddInitCommand(tool, out);
+  AddListCommand(tool, out);
+  AddShowCommand(tool, out);
+  AddSetCommand(tool, out);
+  AddAnswersCommand(tool, out);
+
+  std::vector<std::string> reversed(args.rbegin(), args.rend());  // the order CLI11 expects
+  try {
+    tool.parse(reversed);
+    return kExitDone;
+  } catch (const CLI::ParseError& error) {
+    return tool.exit(error, out, err) == 0 ? kExitDone : kExitUsage;
+  } catch (const UsageError& error) {
+    err << UsageMessage(&tool, CLI::Error("UsageError", error.what()));
+    return kExitUsage;
+  } catch (const std::exception& error) {
+    // ToolFailure names its file; the rest (a bad ORTAN_KEY_SEED, no memory) speak for themselves.
+    err << FailureLine(error.what());
+    return kExitFailed;
+  }
+}
+
+}  // namespace ortan

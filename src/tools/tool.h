@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace ortan {
+
+inline constexpr const char* kToolName = "ortan-register";
+
+// Exit statuses of ortan-register.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+
+// Runs ortan-register with the arguments after the program name; returns the exit status.
+// Results go to `out`; help and error messages to `out` and `err` respectively.
+int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace ortan

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "register/io_error.h"
+
+namespace ortan {
+
+// A command that could not be carried out; the message names the file and the cause.
+class ToolFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A command line that asks for something that does not exist (a topic without a solver).
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+inline ToolFailure FileFailure(const std::filesystem::path& file, const std::string& cause) {
+  return ToolFailure(file.string() + ": " + cause);
+}
+
+// Runs `work` on one file; an input/output failure becomes a failure naming that file.
+template <class Work>
+decltype(auto) OnFile(const std::filesystem::path& file, Work&& work) {
+  try {
+    return std::forward<Work>(work)();
+  } catch (const IoError& error) {
+    throw FileFailure(file, error.what());
+  }
+}
+
+}  // namespace ortan
