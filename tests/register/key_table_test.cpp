@@ -1,0 +1,106 @@
+#include "register/key_table.h"
+
+#include <stdlib.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "register/student_rec.h"
+
+namespace ortan {
+namespace {
+
+// Expected bytes computed independently: state = state * 134775813 + 1 mod 2^32, byte =
+// state >> 24, one sequence of 480 * 255 draws, record by record.
+TEST(KeyTable, HoldsTheDrawsOfTheFixedSequenceRecordByRecord) {
+  const KeyTable table = BuildKeyTable(0);
+  ASSERT_EQ(table.size(), 480u);
+  const KeyString& first = table[0];
+  EXPECT_EQ(KeyChar(first, 1), 0);
+  EXPECT_EQ(KeyChar(first, 2), 8);
+  EXPECT_EQ(KeyChar(first, 3), 220);
+  EXPECT_EQ(KeyChar(first, 4), 51);
+  EXPECT_EQ(KeyChar(first, 8), 41);
+  EXPECT_EQ(KeyChar(first, 30), 71);
+  EXPECT_EQ(KeyChar(first, 255), 179);
+  EXPECT_EQ(KeyChar(table[1], 1), 116);
+  EXPECT_EQ(KeyChar(table[479], 1), 215);
+  EXPECT_EQ(KeyChar(table[479], 30), 167);
+  EXPECT_EQ(KeyChar(table[479], 255), 194);
+}
+
+TEST(KeyTable, StartsFromTheGivenState) {
+  const KeyString& first = BuildKeyTable(12345)[0];
+  EXPECT_EQ(KeyChar(first, 1), 98);
+  EXPECT_EQ(KeyChar(first, 2), 74);
+  EXPECT_EQ(KeyChar(first, 3), 20);
+  EXPECT_EQ(KeyChar(first, 4), 141);
+}
+
+struct SeedCase {
+  std::string text;
+  std::optional<std::uint32_t> seed;
+};
+
+class KeySeedParsing : public testing::TestWithParam<SeedCase> {};
+
+TEST_P(KeySeedParsing, AcceptsOnlyPlainDecimalsOfThirtyTwoBits) {
+  EXPECT_EQ(ParseKeySeed(GetParam().text), GetParam().seed) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, KeySeedParsing,
+                         testing::Values(SeedCase{"0", 0u}, SeedCase{"12345", 12345u},
+                                         SeedCase{"007", 7u}, SeedCase{"4294967295", 4294967295u},
+                                         SeedCase{"4294967296", std::nullopt},
+                                         SeedCase{"", std::nullopt}, SeedCase{"-1", std::nullopt},
+                                         SeedCase{"+1", std::nullopt}, SeedCase{" 1", std::nullopt},
+                                         SeedCase{"1 ", std::nullopt},
+                                         SeedCase{"0x10", std::nullopt},
+                                         SeedCase{"seed", std::nullopt}));
+
+// Sets or clears ORTAN_KEY_SEED for one test and puts back what was there.
+class KeySeedEnvironment : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* old = ::getenv(kKeySeedVariable)) saved_ = old;
+  }
+  void TearDown() override {
+    if (saved_) {
+      ::setenv(kKeySeedVariable, saved_->c_str(), 1);
+    } else {
+      ::unsetenv(kKeySeedVariable);
+    }
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+TEST_F(KeySeedEnvironment, UnsetMeansTheFixedStartState) {
+  ::unsetenv(kKeySeedVariable);
+  EXPECT_EQ(KeySeedFromEnvironment(), 0u);
+  EXPECT_EQ(BuildKeyTable(), BuildKeyTable(0));
+}
+
+TEST_F(KeySeedEnvironment, ASeedChangesTheWholeTable) {
+  ::setenv(kKeySeedVariable, "12345", 1);
+  EXPECT_EQ(KeySeedFromEnvironment(), 12345u);
+  EXPECT_EQ(BuildKeyTable(), BuildKeyTable(12345));
+}
+
+TEST_F(KeySeedEnvironment, AnInvalidSeedIsRefusedWithItsName) {
+  ::setenv(kKeySeedVariable, "twelve", 1);
+  try {
+    BuildKeyTable();
+    FAIL() << "an invalid seed was accepted";
+  } catch (const std::invalid_argument& error) {
+    EXPECT_NE(std::string(error.what()).find("ORTAN_KEY_SEED"), std::string::npos);
+    EXPECT_NE(std::string(error.what()).find("twelve"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace ortan
