@@ -1,0 +1,19 @@
+#include "shell/gradient_background.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include "shell/design.h"
+
+namespace ortan {
+
+GradientBackground::GradientBackground(QWidget* parent) : QWidget(parent) {}
+
+void GradientBackground::paintEvent(QPaintEvent*) {
+  QLinearGradient shade(0, 0, 0, height());
+  shade.setColorAt(0, kSilver);
+  shade.setColorAt(1, Qt::white);
+  QPainter(this).fillRect(rect(), shade);
+}
+
+}  // namespace ortan

@@ -1,0 +1,42 @@
+#include "shell/panel.h"
+
+#include <QPainter>
+
+#include "shell/design.h"
+
+namespace ortan {
+
+namespace {
+
+void DrawBevel(QPainter& painter, QRect rect, Panel::Bevel bevel) {
+  if (bevel == Panel::Bevel::None) return;
+  const bool raised = bevel == Panel::Bevel::Raised;
+  const QColor topLeft = raised ? kBevelLight : kBevelShadow;
+  const QColor bottomRight = raised ? kBevelShadow : kBevelLight;
+  painter.setPen(topLeft);
+  painter.drawLine(rect.topLeft(), rect.topRight());
+  painter.drawLine(rect.topLeft(), rect.bottomLeft());
+  painter.setPen(bottomRight);
+  painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+  painter.drawLine(rect.topRight(), rect.bottomRight());
+}
+
+}  // namespace
+
+Panel::Panel(QWidget* parent, Bevel outer, Bevel inner)
+    : QWidget(parent), outer_(outer), inner_(inner) {
+  setAutoFillBackground(true);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, kButtonFace);
+  setPalette(colours);
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QRect frame = rect();
+  DrawBevel(painter, frame, outer_);
+  if (outer_ != Bevel::None) frame.adjust(1, 1, -1, -1);
+  DrawBevel(painter, frame, inner_);
+}
+
+}  // namespace ortan

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+namespace ortan {
+
+// A plain rectangle in the button-face colour framed by a one-pixel outer and inner bevel.
+class Panel : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Bevel { None, Raised, Lowered };
+
+  explicit Panel(QWidget* parent, Bevel outer = Bevel::Raised, Bevel inner = Bevel::None);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Bevel outer_;
+  Bevel inner_;
+};
+
+}  // namespace ortan

@@ -1,0 +1,94 @@
+// Test-only program behind scripts/screenshot: opens the checker window on the register in the
+// working directory, checks topic 1 of one place twice (the second time after a new check-in)
+// and saves a picture of the window.
+//
+//   ortan_window_shot OUTPUT.png GROUP NUMBER [NAME]
+//
+// With NAME it first writes a fresh register there holding only that name at that place.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <cstdio>
+#include <vector>
+
+#include "register/register_file.h"
+#include "shell/fake_dialogs.h"
+#include "shell/form1.h"
+#include "shell/test_register.h"
+#include "topics/dispatch.h"
+
+namespace {
+
+using ortan::TForm1;
+
+// Answers as a student might type them: close to the reference or plainly off.
+QString Near(ortan::Extended reference) {
+  return QString::number(static_cast<double>(reference) * 1.004, 'f', 1);
+}
+QString Off(ortan::Extended reference) {
+  return QString::number(static_cast<double>(reference) * 1.3 + 7, 'f', 1);
+}
+
+void Type(QLineEdit* field, const QString& text) {
+  for (qsizetype length = 1; length <= text.size(); ++length) field->setText(text.left(length));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr, "usage: %s OUTPUT.png GROUP NUMBER [NAME]\n", argv[0]);
+    return 2;
+  }
+  const QString group = QString::fromLocal8Bit(argv[2]);
+  const QString number = QString::fromLocal8Bit(argv[3]);
+  if (argc == 5) {
+    const ortan::KeyTable keys = ortan::BuildKeyTable();
+    ortan::testing::CreateRegister(ortan::kRegisterFileName, keys);
+    ortan::testing::PutStudent(ortan::kRegisterFileName, keys, group.toInt(), number.toInt(),
+                               argv[4], 1, {});
+  }
+
+  ortan::testing::FakeDialogs dialogs;
+  TForm1 form(dialogs);
+  if (form.TerminationRequested()) {
+    std::fprintf(stderr, "no register in the working directory\n");
+    return 1;
+  }
+  form.show();
+  Type(form.Edit1, group);
+  Type(form.Edit2, number);
+  Type(form.Edit3, QStringLiteral("1"));
+  const ortan::TAnswers reference =
+      ortan::SolveGuarded(ortan::FindSolver(1), group.toInt(), number.toInt());
+
+  // First check: answers 1, 2 and 4 right, 3 wrong, 5 and 6 not yet found.
+  form.Button2->click();
+  Type(form.Edit5, Near(reference[0]));
+  Type(form.Edit6, Near(reference[1]));
+  Type(form.Edit7, Off(reference[2]));
+  Type(form.Edit8, Near(reference[3]));
+  form.Button3->click();
+
+  // Second check-in and check: the answers found right stay locked.
+  form.Button2->click();
+  Type(form.Edit7, Near(reference[2]));
+  Type(form.Edit9, Near(reference[4]));
+  Type(form.Edit10, Off(reference[5]));
+  form.Button3->click();
+
+  for (const std::string& box : dialogs.shown) {
+    if (box != "ConfirmInput") {
+      std::fprintf(stderr, "unexpected box: %s\n", box.c_str());
+      return 1;
+    }
+  }
+  QApplication::processEvents();
+  if (!form.grab().save(QString::fromLocal8Bit(argv[1]))) {
+    std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}
