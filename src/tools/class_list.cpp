@@ -106,8 +106,7 @@ std::string CheckedName(const std::string& utf8, const std::string& source, int 
   if (utf8.empty()) throw LineFailure(source, line, "the name is empty");
   const auto cp1251 = Utf8ToCp1251(utf8);
   if (!cp1251) {
-    throw LineFailure(source, line,
-                      "the name is not UTF-8 text that Windows-1251 can store: \"" + utf8 + "\"");
+    throw LineFailure(source, line, "the name is not UTF-8 text that Windows-1251 can store");
   }
   const auto isControl = [](char c) {
     const auto byte = static_cast<unsigned char>(c);

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "register/key_table.h"
+#include "register/scratch_dir.h"
+#include "tools/tool.h"
+
+namespace ortan {
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+inline ToolRun RunToolWith(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunTool(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// A scratch directory with a class list and a register file name in it. ORTAN_KEY_SEED is
+// cleared for the test and put back afterwards.
+class ToolTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* seed = ::getenv(kKeySeedVariable)) savedSeed_ = seed;
+    ::unsetenv(kKeySeedVariable);
+  }
+  void TearDown() override {
+    if (savedSeed_) ::setenv(kKeySeedVariable, savedSeed_->c_str(), 1);
+  }
+
+  ToolRun Run(const std::vector<std::string>& args) { return RunToolWith(args); }
+
+  // Writes the class list and makes a register from it.
+  ToolRun Init(const std::string& classList) {
+    WriteBytes(classListFile, classList);
+    return Run({"init", registerFile, "--from", classListFile});
+  }
+
+  // The names in the scratch directory, to show that nothing was left behind.
+  std::vector<std::string> DirectoryEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  ScratchDir dir;
+  const std::string registerFile = (dir / "Spisok.dat").string();
+  const std::string classListFile = (dir / "class.csv").string();
+
+ private:
+  std::optional<std::string> savedSeed_;
+};
+
+inline bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+}  // namespace ortan
