@@ -1,22 +1,12 @@
 #include <cmath>
 
 #include "numeric/rounding.h"
+#include "numeric/stored_double.h"
 #include "topics/solvers.h"
 
 namespace ortan {
 
 namespace {
-
-// A named intermediate of this topic: rounded to a double when stored, read back as an extended
-// value, so every expression that uses it runs in extended precision.
-class StoredDouble {
- public:
-  StoredDouble(Extended value) : value_(static_cast<double>(value)) {}
-  operator Extended() const { return value_; }
-
- private:
-  double value_;
-};
 
 struct Coefficients {
   StoredDouble A, B, H, K, M, Q;
@@ -49,7 +39,7 @@ Values RowWithoutB2(int b4, StoredDouble R, const Coefficients& c) {
 Values RowWithB2(int b4, int b0, const Coefficients& c) {
   const auto& [A, B, H, K, M, Q] = c;
   // F is evaluated anew wherever it occurs, never stored.
-  const auto F = [&] { return (B + K) * H + B * K; };
+  const auto F = [B = B, H = H, K = K] { return (B + K) * H + B * K; };
 
   if (b4 == 0 && b0 == 0) {
     const StoredDouble X1 = F() * M;

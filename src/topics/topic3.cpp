@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "numeric/rounding.h"
+#include "numeric/stored_double.h"
 #include "topics/solvers.h"
 
 namespace ortan {
@@ -10,16 +11,16 @@ namespace ortan {
 void SolveTopic3(int g, int n, TAnswers& answers) {
   const int p = (g + n) % 2;
 
-  const double A3 = 2 * (1 - 2 * p) * n + 120;
-  const double B3 = 3 * g + n + 10;
-  const Extended C3 = std::cos(1.2L * g) * (static_cast<Extended>(A3) * static_cast<Extended>(B3));
+  const StoredDouble A3 = 2 * (1 - 2 * p) * n + 120;
+  const StoredDouble B3 = 3 * g + n + 10;
+  const Extended C3 = std::cos(1.2L * g) * (A3 * B3);
   answers[0] = RoundedAnswer(std::sin(0.4L * n + g) * C3);
 
-  const double D3 = 2 * (1 - 2 * p) * n - 8 * g - 4 * n + 120;
+  const StoredDouble D3 = 2 * (1 - 2 * p) * n - 8 * g - 4 * n + 120;
   if (D3 > 180) {
-    answers[1] = RoundedAnswer(static_cast<Extended>(D3) - 360);
+    answers[1] = RoundedAnswer(D3 - 360);
   } else if (D3 < -180) {
-    answers[1] = RoundedAnswer(static_cast<Extended>(D3) + 360);
+    answers[1] = RoundedAnswer(D3 + 360);
   } else {
     answers[1] = RoundedAnswer(D3);
   }
@@ -31,11 +32,11 @@ void SolveTopic3(int g, int n, TAnswers& answers) {
   answers[4] = RoundedAnswer(
       (((static_cast<Extended>((1 - 2 * p) * n) / g + 40) * (g + n + 25)) * 0.18L) / 3.14L);
 
-  const double E3 = (g + 1) * (n + 2);
+  const StoredDouble E3 = (g + 1) * (n + 2);
   if (E3 < 40) {
-    answers[5] = RoundedAnswer(((320 + static_cast<Extended>(E3)) * n) / 3);
+    answers[5] = RoundedAnswer(((320 + E3) * n) / 3);
   } else {
-    answers[5] = RoundedAnswer(((static_cast<Extended>(E3) - 40) * n) / 3);
+    answers[5] = RoundedAnswer(((E3 - 40) * n) / 3);
   }
 }
 

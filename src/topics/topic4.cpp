@@ -2,22 +2,12 @@
 #include <cmath>
 
 #include "numeric/rounding.h"
+#include "numeric/stored_double.h"
 #include "topics/solvers.h"
 
 namespace ortan {
 
 namespace {
-
-// A named intermediate of topic 4: rounded to double when it is stored, and taking part in
-// every later expression only as an extended value, so the arithmetic stays extended.
-class StoredDouble {
- public:
-  StoredDouble(Extended x) : value_(static_cast<double>(x)) {}
-  operator Extended() const { return value_; }
-
- private:
-  double value_;
-};
 
 // The switch bits b0..b4 of k, taken from the highest power of two down.
 std::array<int, 5> SwitchBits(int k) {

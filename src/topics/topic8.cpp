@@ -1,24 +1,10 @@
 #include <cmath>
 
 #include "numeric/rounding.h"
+#include "numeric/stored_double.h"
 #include "topics/solvers.h"
 
 namespace ortan {
-
-namespace {
-
-// Topic 8 keeps its named intermediates in double precision: a value is rounded to double when
-// it is stored and read back as extended, so every expression still runs in extended precision.
-class StoredDouble {
- public:
-  StoredDouble(Extended value) : value_(static_cast<double>(value)) {}
-  operator Extended() const { return value_; }
-
- private:
-  double value_;
-};
-
-}  // namespace
 
 void SolveTopic8(int g, int n, TAnswers& answers) {
   const int p = (g + n) % 2;
