@@ -32,8 +32,11 @@ std::pair<int, int> Bounds(const std::optional<int>& chosen, int count) {
 std::vector<AnswerRow> ComputeAnswerKey(const AnswerSelection& selection) {
   const auto [firstGroup, lastGroup] = Bounds(selection.group, kGroupCount);
   const auto [firstNumber, lastNumber] = Bounds(selection.number, kPlacesPerGroup);
+  const std::vector<int> topics = SelectedTopics(selection.topic);
   std::vector<AnswerRow> rows;
-  for (const int topic : SelectedTopics(selection.topic)) {
+  rows.reserve(topics.size() * static_cast<std::size_t>((lastGroup - firstGroup + 1) *
+                                                        (lastNumber - firstNumber + 1)));
+  for (const int topic : topics) {
     const TopicSolver solver = FindSolver(topic);
     for (int g = firstGroup; g <= lastGroup; ++g) {
       for (int n = firstNumber; n <= lastNumber; ++n) {

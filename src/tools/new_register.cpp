@@ -26,8 +26,14 @@ class TemporaryFile {
     static std::atomic<int> counter{0};
     const std::filesystem::path folder = target.parent_path();
     for (;;) {
-      path_ = folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                        std::to_string(counter++) + ".tmp");
+      std::string name = ".";  // appended piece by piece: GCC 12 misreports a chain of +
+      name += target.filename().string();
+      name += '.';
+      name += std::to_string(::getpid());
+      name += '.';
+      name += std::to_string(counter++);
+      name += ".tmp";
+      path_ = folder / name;
       fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd_ >= 0) return;
       if (errno != EEXIST) ThrowErrno();

@@ -8,6 +8,7 @@ ProgressChange UpdateTopicProgress(const std::filesystem::path& file, const KeyT
                                    int topic, const std::function<Progress(Progress)>& change) {
   const KeyString& key = keys.at(static_cast<std::size_t>(r));
   RegisterFile registerFile(file);
+  registerFile.LockRecord(r, LockKind::Exclusive);  // no checker may write it meanwhile
   TStudentRec rec = registerFile.ReadStudentRec(r);
   ProgressChange result;
   result.before = DecodeProgress(rec, key, topic);
