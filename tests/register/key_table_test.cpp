@@ -33,7 +33,7 @@ TEST(KeyTable, HoldsTheDrawsOfTheFixedSequenceRecordByRecord) {
 }
 
 TEST(KeyTable, StartsFromTheGivenState) {
-  const KeyString& first = BuildKeyTable(12345)[0];
+  const KeyString first = BuildKeyTable(12345)[0];
   EXPECT_EQ(KeyChar(first, 1), 98);
   EXPECT_EQ(KeyChar(first, 2), 74);
   EXPECT_EQ(KeyChar(first, 3), 20);
