@@ -92,8 +92,13 @@ TEST_F(AnswersCommand, CsvOfTopicOneUsesTwentyOneSignificantDigits) {
   ASSERT_EQ(lines.size(), 41u);
   for (int n = 1; n <= 40; ++n) {
     const TAnswers answers = SolveGuarded(FindSolver(1), 2, n);
-    std::string expected = "2," + std::to_string(n) + ",1";
-    for (const Extended answer : answers) expected += "," + Formatted("%.21Lg", answer);
+    char place[32];
+    std::snprintf(place, sizeof place, "2,%d,1", n);
+    std::string expected = place;
+    for (const Extended answer : answers) {
+      expected += ',';
+      expected += Formatted("%.21Lg", answer);
+    }
     EXPECT_EQ(lines[static_cast<std::size_t>(n)], expected + ",");
   }
 }
