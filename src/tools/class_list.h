@@ -18,7 +18,8 @@ struct ClassListEntry {
 // Reads a class list: UTF-8 CSV with the header "group,number,name", one place a line, quoted
 // fields allowed. Any fault refuses the whole list with a ToolFailure naming the file and line:
 // a malformed line or header, a group or number out of range, a place given twice, or a name
-// that is empty, longer than 30 characters, or not storable in Windows-1251.
+// that is empty, longer than 30 characters, not storable in Windows-1251 or holding a control
+// character.
 std::vector<ClassListEntry> ReadClassList(const std::filesystem::path& file);
 
 // The same for the text of a list; `source` names it in messages.

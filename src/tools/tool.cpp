@@ -15,8 +15,12 @@ std::string FailureLine(const std::string& message) {
   return std::string(kToolName) + ": " + message + "\n";
 }
 
+std::string UsageLines(const std::string& message) {
+  return FailureLine(message) + "Run with --help for more information.\n";
+}
+
 std::string UsageMessage(const CLI::App* /*tool*/, const CLI::Error& error) {
-  return FailureLine(error.what()) + "Run with --help for more information.\n";
+  return UsageLines(error.what());
 }
 
 }  // namespace
@@ -42,7 +46,7 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   } catch (const CLI::ParseError& error) {
     return tool.exit(error, out, err) == 0 ? kExitDone : kExitUsage;
   } catch (const UsageError& error) {
-    err << UsageMessage(&tool, CLI::Error("UsageError", error.what()));
+    err << UsageLines(error.what());
     return kExitUsage;
   } catch (const std::exception& error) {
     // ToolFailure names its file; the rest (a bad ORTAN_KEY_SEED, no memory) speak for themselves.
