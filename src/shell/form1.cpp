@@ -199,6 +199,8 @@ void TForm1::SetVerdictLabel(int i, const QString& text) {
   QLabel* label = VerdictLabels()[static_cast<std::size_t>(i)];
   label->setText(text);
   label->adjustSize();
+  // An empty label leaves no white mark behind.
+  if (text.isEmpty()) label->resize(0, label->height());
 }
 
 void TForm1::ReportFailure(const std::exception& failure) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <exception>
 
 #include "checker/answer_check.h"
 #include "register/key_table.h"

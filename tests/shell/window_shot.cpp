@@ -85,6 +85,7 @@ int main(int argc, char* argv[]) {
       return 1;
     }
   }
+  form.Button2->setFocus();
   QApplication::processEvents();
   if (!form.grab().save(QString::fromLocal8Bit(argv[1]))) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
