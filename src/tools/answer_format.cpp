@@ -1,10 +1,8 @@
 #include <cstdio>
-#include <string_view>
-
-#include <csv.h>
 
 #include "checker/answer_check.h"
 #include "tools/answer_key.h"
+#include "tools/csv_field.h"
 
 namespace ortan {
 
@@ -14,14 +12,6 @@ std::string FormatAnswer(const char* format, Extended value) {
   char text[64];
   std::snprintf(text, sizeof text, format, value);
   return text;
-}
-
-// A CSV field, quoted only when it has to be.
-std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted(csv_write(nullptr, 0, text.data(), text.size()), '\0');
-  csv_write(quoted.data(), quoted.size(), text.data(), text.size());
-  return quoted;
 }
 
 std::string PadLeft(const std::string& text, std::size_t width) {

@@ -13,5 +13,7 @@ void AddListCommand(CLI::App& tool, std::ostream& out);
 void AddShowCommand(CLI::App& tool, std::ostream& out);
 void AddSetCommand(CLI::App& tool, std::ostream& out);
 void AddAnswersCommand(CLI::App& tool, std::ostream& out);
+void AddReportCommand(CLI::App& tool, std::ostream& out);
+void AddExportCommand(CLI::App& tool, std::ostream& out);
 
 }  // namespace ortan

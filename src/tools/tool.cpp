@@ -38,6 +38,8 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   AddShowCommand(tool, out);
   AddSetCommand(tool, out);
   AddAnswersCommand(tool, out);
+  AddReportCommand(tool, out);
+  AddExportCommand(tool, out);
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());  // the order CLI11 expects
   try {

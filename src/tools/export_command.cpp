@@ -1,0 +1,45 @@
+#include <memory>
+#include <string>
+
+#include "register/key_table.h"
+#include "tools/commands.h"
+#include "tools/csv_field.h"
+#include "tools/place_progress.h"
+#include "tools/whole_number.h"
+
+namespace ortan {
+
+void AddExportCommand(CLI::App& tool, std::ostream& out) {
+  struct Options {
+    std::string file;
+    int group = 0;
+  };
+  auto options = std::make_shared<Options>();
+  CLI::App* command = tool.add_subcommand(
+      "export",
+      "Print the progress as CSV (UTF-8): header group,number,name,topic,correct,checks and "
+      "one row per place and topic 1..30 that was checked or has an answer found correct.");
+  command->add_option("file", options->file, "The register file")->required();
+  CLI::Option* group = command->add_option("--group", options->group, "Only this group")
+                           ->transform(WholeNumber(1, kGroupCount));
+
+  command->callback([options, group, &out] {
+    const KeyTable keys = BuildKeyTable();
+    const RegisterProgress progress = ReadRegisterProgress(
+        options->file, keys, *group ? std::optional<int>(options->group) : std::nullopt);
+    std::string csv = "group,number,name,topic,correct,checks\n";
+    for (const PlaceProgress& place : progress.places) {
+      const std::string placeFields = std::to_string(place.group) + ',' +
+                                      std::to_string(place.number) + ',' + CsvField(place.name);
+      for (std::size_t t = 0; t < place.topics.size(); ++t) {
+        const Progress topic = place.topics[t];
+        if (!IsTouched(topic)) continue;
+        csv += placeFields + ',' + std::to_string(t + 1) + ',' +
+               std::to_string(CorrectAnswers(topic)) + ',' + std::to_string(topic.count) + '\n';
+      }
+    }
+    out << csv;
+  });
+}
+
+}  // namespace ortan

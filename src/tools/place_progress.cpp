@@ -1,0 +1,50 @@
+#include "tools/place_progress.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "checker/answer_check.h"
+#include "register/cp1251.h"
+#include "register/register_file.h"
+#include "tools/tool_error.h"
+
+namespace ortan {
+
+namespace {
+constexpr unsigned kAnswerBits = (1u << kAnswerCount) - 1;
+}  // namespace
+
+int CorrectAnswers(Progress progress) {
+  return std::popcount(progress.mask & kAnswerBits);
+}
+
+bool IsTouched(Progress progress) {
+  return progress.count > 0 || CorrectAnswers(progress) > 0;
+}
+
+RegisterProgress ReadRegisterProgress(const std::filesystem::path& file, const KeyTable& keys,
+                                      std::optional<int> group) {
+  RegisterProgress result;
+  for (int g = group.value_or(1); g <= group.value_or(kGroupCount); ++g) result.groups.push_back(g);
+  OnFile(file, [&] {
+    RegisterFile registerFile(file);
+    for (const int g : result.groups) {
+      for (int n = 1; n <= kPlacesPerGroup; ++n) {
+        const int r = RecordIndex(g, n);
+        const KeyString& key = keys.at(static_cast<std::size_t>(r));
+        const TStudentRec rec = registerFile.ReadStudentRec(r);
+        PlaceProgress place{g, n, Cp1251ToUtf8(DecodeName(rec, key)), {}};
+        for (int topic = 1; topic <= kTopicCount; ++topic) {
+          place.topics[static_cast<std::size_t>(topic - 1)] = DecodeProgress(rec, key, topic);
+        }
+        if (!place.name.empty() || std::ranges::any_of(place.topics, IsTouched)) {
+          result.places.push_back(std::move(place));
+        }
+      }
+    }
+    registerFile.Close();
+  });
+  return result;
+}
+
+}  // namespace ortan

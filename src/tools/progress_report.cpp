@@ -1,0 +1,190 @@
+#include "tools/progress_report.h"
+
+#include <string_view>
+#include <vector>
+
+#include "checker/answer_check.h"
+#include "topics/dispatch.h"
+
+namespace ortan {
+
+namespace {
+
+// Colours from red (no answer correct) to green (all six), one class per count.
+constexpr std::string_view kStyle = R"(
+body { font-family: "DejaVu Sans", Arial, sans-serif; margin: 24px; color: #222; }
+h1 { font-size: 20px; margin: 0 0 8px; }
+h2 { font-size: 16px; margin: 28px 0 8px; }
+p { margin: 4px 0; }
+table { border-collapse: collapse; font-size: 12px; }
+th, td { border: 1px solid #fff; padding: 3px 4px; text-align: center; min-width: 22px; }
+thead th, tfoot th, .total { background: #e6e6e6; }
+th.name { text-align: left; white-space: nowrap; font-weight: normal; }
+th.unnamed { color: #888; font-style: italic; }
+thead th.no-solver { color: #aaa; font-weight: normal; }
+.total { font-weight: bold; }
+.n { background: #f3f3f3; }
+.c0 { background: #d73027; color: #fff; }
+.c1 { background: #f46d43; }
+.c2 { background: #fdae61; }
+.c3 { background: #fee08b; }
+.c4 { background: #d9ef8b; }
+.c5 { background: #a6d96a; }
+.c6 { background: #1a9850; color: #fff; }
+.full { font-weight: bold; outline: 2px solid #222; outline-offset: -3px; }
+.legend { display: flex; flex-wrap: wrap; gap: 4px 16px; align-items: center; margin: 12px 0; }
+.legend span.swatch { display: inline-block; width: 26px; padding: 2px 0; text-align: center;
+  border: 1px solid #ccc; margin-right: 4px; }
+.empty { color: #666; }
+)";
+
+// Text for HTML content and attribute values. Control characters (only a damaged register has
+// them in a name) become U+FFFD so that the page stays well formed.
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      case '\'':
+        escaped += "&#39;";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+          escaped += "\xEF\xBF\xBD";
+        } else {
+          escaped += c;
+        }
+    }
+  }
+  return escaped;
+}
+
+std::string Cell(Progress progress, int topic) {
+  if (!IsTouched(progress)) return "<td class=\"n\"></td>";
+  const int correct = CorrectAnswers(progress);
+  std::string cell = "<td class=\"c" + std::to_string(correct);
+  if (progress.count >= kMaxChecks) cell += " full";
+  cell += "\" title=\"topic " + std::to_string(topic) + ": " + std::to_string(correct) + " of " +
+          std::to_string(kAnswerCount) + " correct, " + std::to_string(progress.count) +
+          " checks\">" + std::to_string(progress.count) + "</td>";
+  return cell;
+}
+
+std::string TopicHeader() {
+  std::string row = "<tr><th>No.</th><th class=\"name\">Name</th>";
+  for (int topic = 1; topic <= kTopicCount; ++topic) {
+    row += FindSolver(topic) == nullptr ? "<th class=\"no-solver\" title=\"topic " +
+                                              std::to_string(topic) + " has no solver\">"
+                                        : "<th>";
+    row += std::to_string(topic) + "</th>";
+  }
+  return row + "<th>Correct</th><th>Checks</th></tr>\n";
+}
+
+struct Totals {
+  std::array<int, kTopicCount> correct{};
+  std::array<int, kTopicCount> checks{};
+  int allCorrect = 0;
+  int allChecks = 0;
+};
+
+std::string PlaceRow(const PlaceProgress& place, Totals& totals) {
+  std::string row = "<tr><th>" + std::to_string(place.number) + "</th>";
+  row += place.name.empty() ? "<th class=\"name unnamed\">no name</th>"
+                            : "<th class=\"name\">" + Escaped(place.name) + "</th>";
+  int correct = 0;
+  int checks = 0;
+  for (std::size_t t = 0; t < place.topics.size(); ++t) {
+    const Progress progress = place.topics[t];
+    row += Cell(progress, static_cast<int>(t) + 1);
+    correct += CorrectAnswers(progress);
+    checks += progress.count;
+    totals.correct[t] += CorrectAnswers(progress);
+    totals.checks[t] += progress.count;
+  }
+  totals.allCorrect += correct;
+  totals.allChecks += checks;
+  return row + "<td class=\"total\">" + std::to_string(correct) + "</td><td class=\"total\">" +
+         std::to_string(checks) + "</td></tr>\n";
+}
+
+std::string TotalRow(const char* label, const std::array<int, kTopicCount>& perTopic,
+                     const std::string& correctTotal, const std::string& checksTotal) {
+  std::string row = "<tr><th colspan=\"2\" class=\"name\">" + std::string(label) + "</th>";
+  for (const int value : perTopic) row += "<td class=\"total\">" + std::to_string(value) + "</td>";
+  return row + "<td class=\"total\">" + correctTotal + "</td><td class=\"total\">" + checksTotal +
+         "</td></tr>\n";
+}
+
+std::string GroupSection(int group, const std::vector<const PlaceProgress*>& places) {
+  std::string section = "<section>\n<h2>Group " + std::to_string(group) + "</h2>\n<table>\n";
+  section += "<thead>" + TopicHeader() + "</thead>\n<tbody>\n";
+  Totals totals;
+  for (const PlaceProgress* place : places) section += PlaceRow(*place, totals);
+  section += "</tbody>\n<tfoot>\n";
+  section += TotalRow("Correct answers", totals.correct, std::to_string(totals.allCorrect), "");
+  section += TotalRow("Checks", totals.checks, "", std::to_string(totals.allChecks));
+  return section + "</tfoot>\n</table>\n</section>\n";
+}
+
+std::string Legend() {
+  std::string legend = "<div class=\"legend\"><span>Answers found correct:</span>";
+  for (int correct = 0; correct <= kAnswerCount; ++correct) {
+    legend += "<span><span class=\"swatch c" + std::to_string(correct) + "\">" +
+              std::to_string(correct) + "</span></span>";
+  }
+  legend +=
+      "<span><span class=\"swatch n\">&nbsp;</span>not checked</span>"
+      "<span>the number in a cell: checks made</span>"
+      "<span><span class=\"swatch c3 full\">" +
+      std::to_string(kMaxChecks) + "</span>no further check allowed</span></div>\n";
+  return legend;
+}
+
+std::string EmptyGroupsNote(const std::vector<int>& groups) {
+  std::string list;
+  for (const int group : groups) list += (list.empty() ? "" : ", ") + std::to_string(group);
+  return "<p class=\"empty\">No place has a name or a check in group" +
+         std::string(groups.size() > 1 ? "s " : " ") + list + ".</p>\n";
+}
+
+}  // namespace
+
+void WriteProgressReport(std::ostream& out, const RegisterProgress& progress,
+                         const std::string& registerName) {
+  std::string page =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Progress: " +
+      Escaped(registerName) + "</title>\n<style>" + std::string(kStyle) +
+      "</style>\n</head>\n<body>\n";
+  page += "<h1>Progress of the register " + Escaped(registerName) + "</h1>\n";
+  page += "<p>Each row is a place of the group's list, each column a topic.</p>\n" + Legend();
+
+  std::vector<int> emptyGroups;
+  for (const int group : progress.groups) {
+    std::vector<const PlaceProgress*> places;
+    for (const PlaceProgress& place : progress.places) {
+      if (place.group == group) places.push_back(&place);
+    }
+    if (places.empty()) {
+      emptyGroups.push_back(group);
+    } else {
+      page += GroupSection(group, places);
+    }
+  }
+  if (!emptyGroups.empty()) page += EmptyGroupsNote(emptyGroups);
+  out << page << "</body>\n</html>\n";
+}
+
+}  // namespace ortan

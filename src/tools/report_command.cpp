@@ -1,0 +1,64 @@
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <system_error>
+
+#include "register/key_table.h"
+#include "tools/commands.h"
+#include "tools/place_progress.h"
+#include "tools/progress_report.h"
+#include "tools/text_file.h"
+#include "tools/tool_error.h"
+#include "tools/whole_number.h"
+
+namespace ortan {
+
+namespace {
+
+// Writing the page over the register would destroy every student's progress.
+bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error);
+}
+
+}  // namespace
+
+void AddReportCommand(CLI::App& tool, std::ostream& out) {
+  struct Options {
+    std::string file;
+    int group = 0;
+    std::string output;
+  };
+  auto options = std::make_shared<Options>();
+  CLI::App* command = tool.add_subcommand(
+      "report",
+      "Write the progress of every place that has a name or a check as one HTML page: per group "
+      "a table of places and topics 1..30, each cell coloured by the answers found correct and "
+      "showing the number of checks, with totals per topic and per place.");
+  command->add_option("file", options->file, "The register file")->required();
+  CLI::Option* group = command->add_option("--group", options->group, "Only this group")
+                           ->transform(WholeNumber(1, kGroupCount));
+  CLI::Option* output =
+      command->add_option("-o,--output", options->output,
+                          "Write the page to this file (replaced if it exists) instead of the "
+                          "standard output");
+
+  command->callback([options, group, output, &out] {
+    if (*output && IsSameFile(options->output, options->file)) {
+      throw UsageError("the report would overwrite the register " + options->file);
+    }
+    const KeyTable keys = BuildKeyTable();
+    const RegisterProgress progress = ReadRegisterProgress(
+        options->file, keys, *group ? std::optional<int>(options->group) : std::nullopt);
+    const std::string registerName = std::filesystem::path(options->file).filename().string();
+    if (!*output) {
+      WriteProgressReport(out, progress, registerName);
+      return;
+    }
+    std::ostringstream page;
+    WriteProgressReport(page, progress, registerName);
+    WriteTextFile(options->output, page.str());
+  });
+}
+
+}  // namespace ortan
