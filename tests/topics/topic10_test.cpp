@@ -1,31 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 
-#include "topics/dispatch.h"
-#include "topics/solvers.h"
+#include "topics/topic_test_support.h"
 
 namespace ortan {
 namespace {
 
-TAnswers Solve(int g, int n) {
-  return SolveGuarded(FindSolver(10), g, n);
-}
-
-TEST(Topic10Solver, IsRegistered) {
-  EXPECT_EQ(FindSolver(10), &SolveTopic10);
-}
-
-struct ReferenceCase {
-  int g;
-  int n;
-  TAnswers answers;
-};
-
 // Printed by tests/topics/reference/topics_7_10_23.py. The topic uses only + - * /, which are
 // correctly rounded in both, so the rounded answers must match exactly.
-TEST(Topic10Solver, MatchesReferenceValuesOfEachCase) {
+TEST(Topic10, MatchesIndependentlyComputedAnswers) {
   const ReferenceCase cases[] = {
       // Odd n: A1 holds the real half n/2 = 0.5.
       {1, 1, {357, 312, 750, 718, 874, 437}},
@@ -35,9 +19,7 @@ TEST(Topic10Solver, MatchesReferenceValuesOfEachCase) {
       {8, 24, {158, 628, 37, 1339, 2415, 451}},
       {12, 40, {116, 125, 41, 23106, 2692, 297}},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(Solve(c.g, c.n), c.answers) << "g = " << c.g << ", n = " << c.n;
-  }
+  ExpectReferenceAnswers(10, cases);
 }
 
 struct BoundaryCase {
@@ -46,7 +28,7 @@ struct BoundaryCase {
 };
 
 void ExpectAnswers3To5(int g, const BoundaryCase& c) {
-  const TAnswers answers = Solve(g, c.n);
+  const TAnswers answers = Solve(10, g, c.n);
   EXPECT_EQ((std::array{answers[2], answers[3], answers[4]}), c.answers3to5)
       << "g = " << g << ", n = " << c.n;
 }
@@ -54,7 +36,7 @@ void ExpectAnswers3To5(int g, const BoundaryCase& c) {
 // Both sides of every boundary of the tables of answers 3, 4 and 5, for odd and for even g.
 // Printed by tests/topics/reference/topics_7_10_23.py, which also checks that at each of these
 // list numbers the row of the other side of the boundary would give a different answer.
-TEST(Topic10Solver, AnswersOnBothSidesOfEveryTableBoundaryForOddG) {
+TEST(Topic10, AnswersOnBothSidesOfEveryTableBoundaryForOddG) {
   const BoundaryCase cases[] = {
       {3, {262, 3526, 2285}},  {4, {263, 3763, 57}},    {5, {249, 3572, 218}},
       {6, {256, 221, 79}},     {9, {254, 286, 449}},    {10, {449, 345, 306}},
@@ -66,7 +48,7 @@ TEST(Topic10Solver, AnswersOnBothSidesOfEveryTableBoundaryForOddG) {
   for (const auto& c : cases) ExpectAnswers3To5(5, c);
 }
 
-TEST(Topic10Solver, AnswersOnBothSidesOfEveryTableBoundaryForEvenG) {
+TEST(Topic10, AnswersOnBothSidesOfEveryTableBoundaryForEvenG) {
   const BoundaryCase cases[] = {
       {4, {114, 6244, 34}},    {5, {156, 5884, 514}},  {6, {144, 6586, 234}},
       {7, {179, 1571, 606}},   {8, {157, 1922, 327}},  {9, {245, 1604, 693}},
@@ -78,18 +60,13 @@ TEST(Topic10Solver, AnswersOnBothSidesOfEveryTableBoundaryForEvenG) {
 }
 
 // No variant faults, and every answer is a magnitude: a whole number, zero or positive.
-TEST(Topic10Solver, EveryVariantGivesWholeNonNegativeAnswers) {
-  for (int g = 1; g <= 12; ++g) {
-    for (int n = 1; n <= 40; ++n) {
-      SCOPED_TRACE(testing::Message() << "g = " << g << ", n = " << n);
-      TAnswers answers{};
-      ASSERT_NO_THROW(answers = Solve(g, n));
-      for (const Extended answer : answers) {
-        EXPECT_EQ(answer, std::trunc(answer));
-        EXPECT_GE(answer, 0);
-      }
+TEST(Topic10, EveryVariantGivesWholeNonNegativeAnswers) {
+  ForEachSolvedVariant(10, [](int, int, const TAnswers& answers) {
+    ExpectWholeNumbers(answers);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+      EXPECT_GE(answers[i], 0) << "answer " << i + 1;
     }
-  }
+  });
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "topics/dispatch.h"
+#include "topics/topic_test_support.h"
 
 namespace ortan {
 namespace {
@@ -11,10 +11,7 @@ TEST(Topic13, MatchesIndependentlyComputedAnswers) {
   // answer 2 in exact arithmetic, so the extended evaluation decides the rounding: with a
   // 53-bit mantissa answer 1 of (4, 25), (5, 20), (12, 25) and answer 2 of (12, 1) come out one
   // unit away.
-  const struct {
-    int g, n;
-    TAnswers expected;
-  } cases[] = {
+  const ReferenceCase cases[] = {
       {4, 25, {107, 1278, 714, 632, 1181, 156}},
       {5, 20, {437, 1873, 854, 414, 3689, 25}},
       {12, 25, {107, 8475, 681, 685, 1741, 9996}},
@@ -23,18 +20,13 @@ TEST(Topic13, MatchesIndependentlyComputedAnswers) {
       // The smallest M: 600 − 480 = 120.
       {12, 40, {1467, 9436, 908, 319, 7394, 319}},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(SolveGuarded(FindSolver(13), c.g, c.n), c.expected) << c.g << "/" << c.n;
-  }
+  ExpectReferenceAnswers(13, cases);
 }
 
 TEST(Topic13, EveryVariantCompletesWithPositiveAnswers) {
-  for (int g = 1; g <= 12; ++g) {
-    for (int n = 1; n <= 40; ++n) {
-      const TAnswers answers = SolveGuarded(FindSolver(13), g, n);
-      for (const Extended a : answers) EXPECT_GT(a, 0) << g << "/" << n;
-    }
-  }
+  ForEachSolvedVariant(13, [](int, int, const TAnswers& answers) {
+    for (std::size_t i = 0; i < answers.size(); ++i) EXPECT_GT(answers[i], 0) << "answer " << i + 1;
+  });
 }
 
 }  // namespace

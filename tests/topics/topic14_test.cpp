@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "numeric/fp_guard.h"
-#include "topics/dispatch.h"
+#include "topics/topic_test_support.h"
 
 namespace ortan {
 namespace {
@@ -12,10 +12,7 @@ using ::testing::ThrowsMessage;
 
 TEST(Topic14, MatchesIndependentlyComputedAnswers) {
   // From tests/topics/reference/topics_12_13_14_18_19.py (64-bit mantissa arithmetic in mpmath).
-  const struct {
-    int g, n;
-    TAnswers expected;
-  } cases[] = {
+  const ReferenceCase cases[] = {
       {1, 1, {101, 508, 86, 75, 35, 105}},
       {1, 2, {29, 2060, 90, 33, 84, 156}},
       // Answer 4 is 52.5 in exact arithmetic; the extended evaluation gives 53.
@@ -26,9 +23,7 @@ TEST(Topic14, MatchesIndependentlyComputedAnswers) {
       {2, 38, {82, 6280, 145, 330, 126, 67}},
       {7, 39, {19239, 172, 76, 2, 29, 104}},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(SolveGuarded(FindSolver(14), c.g, c.n), c.expected) << c.g << "/" << c.n;
-  }
+  ExpectReferenceAnswers(14, cases);
 }
 
 // The 42 variants whose x2 falls below 1: for each even list number from 30 up, the smallest
@@ -45,18 +40,15 @@ bool FaultsOnNegativeRadicand(int g, int n) {
 
 TEST(Topic14, FaultsWithTheInvalidOperationExactlyOnTheListedVariants) {
   int faults = 0;
-  for (int g = 1; g <= 12; ++g) {
-    for (int n = 1; n <= 40; ++n) {
-      const auto solve = [&] { SolveGuarded(FindSolver(14), g, n); };
-      if (FaultsOnNegativeRadicand(g, n)) {
-        ++faults;
-        EXPECT_THAT(solve, ThrowsMessage<FloatingPointError>(StrEq(kInvalidOperationMessage)))
-            << g << "/" << n;
-      } else {
-        EXPECT_NO_THROW(solve()) << g << "/" << n;
-      }
+  ForEachVariant([&](int g, int n) {
+    const auto solve = [&] { Solve(14, g, n); };
+    if (FaultsOnNegativeRadicand(g, n)) {
+      ++faults;
+      EXPECT_THAT(solve, ThrowsMessage<FloatingPointError>(StrEq(kInvalidOperationMessage)));
+    } else {
+      EXPECT_NO_THROW(solve());
     }
-  }
+  });
   EXPECT_EQ(faults, 42);
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "topics/dispatch.h"
+#include "topics/topic_test_support.h"
 
 namespace ortan {
 namespace {
@@ -10,10 +10,7 @@ TEST(Topic19, MatchesIndependentlyComputedAnswers) {
   // Answer 1 of the first four is decided by the extended rounding of each step: it comes out
   // one unit away with a 53-bit mantissa for (1, 2) and (3, 7), and with a 300-bit one for
   // (1, 6) and (4, 3).
-  const struct {
-    int g, n;
-    TAnswers expected;
-  } cases[] = {
+  const ReferenceCase cases[] = {
       {1, 2, {5104, 548, 410, 21, 95, 2168}},
       {1, 6, {1825, 276, 764, 18, 102, 3525}},
       {4, 3, {2978, 813, 369, 349, 388, 6342}},
@@ -22,19 +19,14 @@ TEST(Topic19, MatchesIndependentlyComputedAnswers) {
       {6, 9, {5002, 984, 144, 818, 646, 10140}},
       {12, 40, {587, 170, 224, 843, 2849, 20014}},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(SolveGuarded(FindSolver(19), c.g, c.n), c.expected) << c.g << "/" << c.n;
-  }
+  ExpectReferenceAnswers(19, cases);
 }
 
 TEST(Topic19, EveryVariantCompletesWithAnswer1WithinOneTurn) {
-  for (int g = 1; g <= 12; ++g) {
-    for (int n = 1; n <= 40; ++n) {
-      const Extended answer1 = SolveGuarded(FindSolver(19), g, n)[0];
-      EXPECT_GE(answer1, 0) << g << "/" << n;
-      EXPECT_LE(answer1, 6283) << g << "/" << n;
-    }
-  }
+  ForEachSolvedVariant(19, [](int, int, const TAnswers& answers) {
+    EXPECT_GE(answers[0], 0);
+    EXPECT_LE(answers[0], 6283);
+  });
 }
 
 }  // namespace

@@ -1,24 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "topics/dispatch.h"
+#include "topics/topic_test_support.h"
 
 namespace ortan {
 namespace {
-
-TAnswers Solve20(int g, int n) {
-  return SolveGuarded(FindSolver(20), g, n);
-}
 
 TEST(Topic20, MatchesIndependentlyComputedAnswers) {
   // From tests/topics/reference/topics_20_21_25_26_27_28.py (64-bit mantissa arithmetic in
   // mpmath). One variant per combination of the switch bits b0, b1, beta and b4; (8, 37) and
   // (12, 35) put answer 2 on a half-integer in exact arithmetic, and (1, 31) has E below 16.
-  const struct {
-    int g, n;
-    TAnswers expected;
-  } cases[] = {
+  const ReferenceCase cases[] = {
       {8, 37, {-4473, 6412, 4473, -2516, 13077, 5442}},
       {12, 35, {1590, 3187, 8535, 1341, 5569, 7995}},
       {1, 31, {-9881, 12750, 9881, -2253, 25474, 203}},
@@ -27,7 +18,7 @@ TEST(Topic20, MatchesIndependentlyComputedAnswers) {
       {7, 19, {4763, 6364, 3237, 1927, 14658, 2013}},
       {2, 9, {-5016, 10650, 5016, -576, 22064, 715}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Solve20(c.g, c.n), c.expected) << c.g << "/" << c.n;
+  ExpectReferenceAnswers(20, cases);
 }
 
 // Answers 1 and 4 are negative exactly for these switch-bit combinations of k (the list number,
@@ -41,19 +32,15 @@ bool FirstAndFourthAreNegative(int n) {
 }
 
 TEST(Topic20, EveryVariantGivesWholeNumbersWithTheSignsOfItsSwitchBits) {
-  for (int g = 1; g <= 12; ++g) {
-    for (int n = 1; n <= 40; ++n) {
-      const TAnswers answers = Solve20(g, n);
-      const bool negative = FirstAndFourthAreNegative(n);
-      for (int i = 0; i < 6; ++i) {
-        const Extended a = answers[static_cast<std::size_t>(i)];
-        EXPECT_EQ(a, std::nearbyint(a)) << g << "/" << n << " answer " << i + 1;
-        const bool expect_negative = negative && (i == 0 || i == 3);
-        EXPECT_EQ(a < 0, expect_negative) << g << "/" << n << " answer " << i + 1;
-        EXPECT_NE(a, 0) << g << "/" << n << " answer " << i + 1;
-      }
+  ForEachSolvedVariant(20, [](int, int n, const TAnswers& answers) {
+    ExpectWholeNumbers(answers);
+    const bool negative = FirstAndFourthAreNegative(n);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+      const bool expect_negative = negative && (i == 0 || i == 3);
+      EXPECT_EQ(answers[i] < 0, expect_negative) << "answer " << i + 1;
+      EXPECT_NE(answers[i], 0) << "answer " << i + 1;
     }
-  }
+  });
 }
 
 }  // namespace

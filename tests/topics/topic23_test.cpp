@@ -1,31 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "topics/dispatch.h"
-#include "topics/solvers.h"
+#include "topics/topic_test_support.h"
 
 namespace ortan {
 namespace {
 
-TAnswers Solve(int g, int n) {
-  return SolveGuarded(FindSolver(23), g, n);
-}
-
-TEST(Topic23Solver, IsRegistered) {
-  EXPECT_EQ(FindSolver(23), &SolveTopic23);
-}
-
-struct ReferenceCase {
-  int g;
-  int n;
-  TAnswers answers;
-};
-
 // Printed by tests/topics/reference/topics_7_10_23.py, one variant for each row of switch bits
 // (b2, b4, b0). Every answer is rounded; the script finds none of these within a few last places
 // of a rounding tie, so the values must match exactly.
-TEST(Topic23Solver, MatchesReferenceValuesOfEachRow) {
+TEST(Topic23, MatchesIndependentlyComputedAnswersOfEachRow) {
   const ReferenceCase cases[] = {
       // n = 32: bits of 0, the first row, H = 0.
       {1, 32, {381, 250, 17536, 4344, 17774, 449}},
@@ -40,23 +23,16 @@ TEST(Topic23Solver, MatchesReferenceValuesOfEachRow) {
       // n = 33: the row and H of n = 1, with its own B, K, M, V, t1 and t2.
       {9, 33, {354, 38, 4773, 12556, 5001, 408}},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(Solve(c.g, c.n), c.answers) << "g = " << c.g << ", n = " << c.n;
-  }
+  ExpectReferenceAnswers(23, cases);
 }
 
 // No variant faults; every answer is a whole number, and answers 1, 3, 4 and 5 are positive
 // (answers 2 and 6 take either sign).
-TEST(Topic23Solver, EveryVariantGivesWholeAnswersWithTheirSigns) {
-  for (int g = 1; g <= 12; ++g) {
-    for (int n = 1; n <= 40; ++n) {
-      SCOPED_TRACE(testing::Message() << "g = " << g << ", n = " << n);
-      TAnswers answers{};
-      ASSERT_NO_THROW(answers = Solve(g, n));
-      for (const Extended answer : answers) EXPECT_EQ(answer, std::trunc(answer));
-      for (const int k : {0, 2, 3, 4}) EXPECT_GT(answers[k], 0) << "answer " << k + 1;
-    }
-  }
+TEST(Topic23, EveryVariantGivesWholeAnswersWithTheirSigns) {
+  ForEachSolvedVariant(23, [](int, int, const TAnswers& answers) {
+    ExpectWholeNumbers(answers);
+    for (const int k : {0, 2, 3, 4}) EXPECT_GT(answers[k], 0) << "answer " << k + 1;
+  });
 }
 
 }  // namespace

@@ -3,24 +3,16 @@
 #include <cmath>
 #include <limits>
 
-#include "topics/dispatch.h"
-#include "topics/extended_near.h"
+#include "topics/topic_test_support.h"
 
 namespace ortan {
 namespace {
-
-TAnswers Solve25(int g, int n) {
-  return SolveGuarded(FindSolver(25), g, n);
-}
 
 TEST(Topic25, MatchesIndependentlyComputedAnswers) {
   // From tests/topics/reference/topics_20_21_25_26_27_28.py (64-bit mantissa arithmetic in
   // mpmath). n = 31 switches every second member off, n = 32 keeps them all, n = 17 and n = 40
   // mix the bits. Sine enters every answer: compared to a few units in the last place.
-  const struct {
-    int g, n;
-    TAnswers expected;
-  } cases[] = {
+  const ReferenceCase cases[] = {
       {1,
        31,
        {3926.38437487814499516L, 1419.70489893883886623L, 2506.67947593930612915L,
@@ -38,27 +30,18 @@ TEST(Topic25, MatchesIndependentlyComputedAnswers) {
        {6810.35234373820831744L, 1537.71653406305013612L, 770.338968110054043592L,
         497.811442258932369098L, 254.355628374783122897L, 171.225192172202254834L}},
   };
-  for (const auto& c : cases) {
-    const TAnswers answers = Solve25(c.g, c.n);
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-      EXPECT_TRUE(ExtendedNear(answers[i], c.expected[i], kFewUnitsInTheLastPlace))
-          << c.g << "/" << c.n << " answer " << i + 1;
-    }
-  }
+  ExpectReferenceAnswersNear(25, cases, kFewUnitsInTheLastPlace);
 }
 
 TEST(Topic25, EveryAnswerIsPositiveAndTheTotalCurrentIsTheLargest) {
-  for (int g = 1; g <= 12; ++g) {
-    for (int n = 1; n <= 40; ++n) {
-      const TAnswers answers = Solve25(g, n);
-      for (std::size_t i = 0; i < answers.size(); ++i) {
-        EXPECT_GT(answers[i], 0) << g << "/" << n << " answer " << i + 1;
-        if (i > 0) {
-          EXPECT_LT(answers[i], answers[0]) << g << "/" << n << " answer " << i + 1;
-        }
+  ForEachSolvedVariant(25, [](int, int, const TAnswers& answers) {
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+      EXPECT_GT(answers[i], 0) << "answer " << i + 1;
+      if (i > 0) {
+        EXPECT_LT(answers[i], answers[0]) << "answer " << i + 1;
       }
     }
-  }
+  });
 }
 
 // A node law of the network holds only where every pair value on its branches is the first
@@ -71,17 +54,13 @@ TEST(Topic25, BranchCurrentsAddUpExactlyWhereTheirSecondMembersAreSwitchedOff) {
   // b0 switches R5 off (pair 2), b1 R3 (pair 1), b2 R9 (pair 4), b3 R7 (pair 3), b4 R11 (pair 5);
   // list numbers from 32 on take the bits of n - 32.
   const Extended tolerance = 16 * std::numeric_limits<Extended>::epsilon();
-  for (int g = 1; g <= 12; ++g) {
-    for (int n = 1; n <= 40; ++n) {
-      const int d = n <= 31 ? n : n - 32;
-      const auto bit = [d](int i) { return (d >> i) % 2 == 1; };
-      const TAnswers a = Solve25(g, n);
-      EXPECT_EQ(NodeLawHolds(a[0], a[1] + a[2], tolerance), bit(0) && bit(1)) << g << "/" << n;
-      EXPECT_EQ(NodeLawHolds(a[2], a[3] + a[4], tolerance), bit(0) && bit(2) && bit(3))
-          << g << "/" << n;
-      EXPECT_EQ(NodeLawHolds(a[4], a[5], tolerance), bit(2) && bit(4)) << g << "/" << n;
-    }
-  }
+  ForEachSolvedVariant(25, [&](int, int n, const TAnswers& a) {
+    const int d = n <= 31 ? n : n - 32;
+    const auto bit = [d](int i) { return (d >> i) % 2 == 1; };
+    EXPECT_EQ(NodeLawHolds(a[0], a[1] + a[2], tolerance), bit(0) && bit(1));
+    EXPECT_EQ(NodeLawHolds(a[2], a[3] + a[4], tolerance), bit(0) && bit(2) && bit(3));
+    EXPECT_EQ(NodeLawHolds(a[4], a[5], tolerance), bit(2) && bit(4));
+  });
 }
 
 }  // namespace

@@ -3,23 +3,15 @@
 #include <cmath>
 #include <limits>
 
-#include "topics/dispatch.h"
-#include "topics/extended_near.h"
+#include "topics/topic_test_support.h"
 
 namespace ortan {
 namespace {
 
-TAnswers Solve26(int g, int n) {
-  return SolveGuarded(FindSolver(26), g, n);
-}
-
 TEST(Topic26, MatchesIndependentlyComputedAnswers) {
   // From tests/topics/reference/topics_20_21_25_26_27_28.py (64-bit mantissa arithmetic in
   // mpmath). Sine enters every answer: compared to a few units in the last place.
-  const struct {
-    int g, n;
-    TAnswers expected;
-  } cases[] = {
+  const ReferenceCase cases[] = {
       {1,
        31,
        {3123.22564502794072872L, 1188.52698347967829384L, 386.158615215911583646L,
@@ -37,24 +29,15 @@ TEST(Topic26, MatchesIndependentlyComputedAnswers) {
        {986.000681403164423999L, 753.302602650742301971L, 197.894769549313548573L,
         1516.18955039107973193L, 375.002655082973475276L, 33.8845699459548913603L}},
   };
-  for (const auto& c : cases) {
-    const TAnswers answers = Solve26(c.g, c.n);
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-      EXPECT_TRUE(ExtendedNear(answers[i], c.expected[i], kFewUnitsInTheLastPlace))
-          << c.g << "/" << c.n << " answer " << i + 1;
-    }
-  }
+  ExpectReferenceAnswersNear(26, cases, kFewUnitsInTheLastPlace);
 }
 
 TEST(Topic26, VoltagesFallAlongTheLadderAndEveryAnswerIsPositive) {
-  for (int g = 1; g <= 12; ++g) {
-    for (int n = 1; n <= 40; ++n) {
-      const TAnswers answers = Solve26(g, n);
-      for (const Extended a : answers) EXPECT_GT(a, 0) << g << "/" << n;
-      EXPECT_GE(answers[0], answers[1]) << g << "/" << n;
-      EXPECT_GE(answers[1], answers[2]) << g << "/" << n;
-    }
-  }
+  ForEachSolvedVariant(26, [](int, int, const TAnswers& answers) {
+    for (std::size_t i = 0; i < answers.size(); ++i) EXPECT_GT(answers[i], 0) << "answer " << i + 1;
+    EXPECT_GE(answers[0], answers[1]);
+    EXPECT_GE(answers[1], answers[2]);
+  });
 }
 
 TEST(Topic26, PowersAreTheVoltagesTimesTopic25sCurrents) {
@@ -62,17 +45,13 @@ TEST(Topic26, PowersAreTheVoltagesTimesTopic25sCurrents) {
   // units of 1/1000) times a current of topic 25 (answers 2, 4 and 6, in units of 1/1000000).
   const Extended tolerance = 16 * std::numeric_limits<Extended>::epsilon();
   const struct { std::size_t power, voltage, current; } pairs[] = {{3, 0, 1}, {4, 1, 3}, {5, 2, 5}};
-  for (int g = 1; g <= 12; ++g) {
-    for (int n = 1; n <= 40; ++n) {
-      const TAnswers network = SolveGuarded(FindSolver(25), g, n);
-      const TAnswers answers = Solve26(g, n);
-      for (const auto& p : pairs) {
-        const Extended expected = answers[p.voltage] * network[p.current] / 1000;
-        EXPECT_TRUE(ExtendedNear(answers[p.power], expected, tolerance))
-            << g << "/" << n << " answer " << p.power + 1;
-      }
+  ForEachSolvedVariant(26, [&](int g, int n, const TAnswers& answers) {
+    const TAnswers network = Solve(25, g, n);
+    for (const auto& p : pairs) {
+      const Extended expected = answers[p.voltage] * network[p.current] / 1000;
+      EXPECT_TRUE(ExtendedNear(answers[p.power], expected, tolerance)) << "answer " << p.power + 1;
     }
-  }
+  });
 }
 
 }  // namespace

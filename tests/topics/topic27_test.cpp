@@ -3,23 +3,15 @@
 #include <cmath>
 #include <limits>
 
-#include "topics/dispatch.h"
-#include "topics/extended_near.h"
+#include "topics/topic_test_support.h"
 
 namespace ortan {
 namespace {
 
-TAnswers Solve27(int g, int n) {
-  return SolveGuarded(FindSolver(27), g, n);
-}
-
 TEST(Topic27, MatchesIndependentlyComputedAnswers) {
   // From tests/topics/reference/topics_20_21_25_26_27_28.py (64-bit mantissa arithmetic in
   // mpmath). Sine and cosine enter every answer: compared to a few units in the last place.
-  const struct {
-    int g, n;
-    TAnswers expected;
-  } cases[] = {
+  const ReferenceCase cases[] = {
       {1,
        1,
        {116.326791838827480467L, 39.7911428496708776507L, 2923.43429989695930615L,
@@ -33,27 +25,18 @@ TEST(Topic27, MatchesIndependentlyComputedAnswers) {
        {107.314484665472290641L, 41.4732887650390023813L, 2587.55666263766024171L,
         75.8827998264952247251L, 29.3260437238669336626L, 2587.55666263766024171L}},
   };
-  for (const auto& c : cases) {
-    const TAnswers answers = Solve27(c.g, c.n);
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-      EXPECT_TRUE(ExtendedNear(answers[i], c.expected[i], kFewUnitsInTheLastPlace))
-          << c.g << "/" << c.n << " answer " << i + 1;
-    }
-  }
+  ExpectReferenceAnswersNear(27, cases, kFewUnitsInTheLastPlace);
 }
 
 TEST(Topic27, DoublingDividesFAndZBySqrtTwoAndKeepsB) {
   const Extended tolerance = 16 * std::numeric_limits<Extended>::epsilon();
   const Extended sqrt2 = std::sqrt(2.0L);
-  for (int g = 1; g <= 12; ++g) {
-    for (int n = 1; n <= 40; ++n) {
-      const TAnswers a = Solve27(g, n);
-      for (const Extended answer : a) EXPECT_GT(answer, 0) << g << "/" << n;
-      EXPECT_TRUE(ExtendedNear(a[3], a[0] / sqrt2, tolerance)) << g << "/" << n;
-      EXPECT_TRUE(ExtendedNear(a[4], a[1] / sqrt2, tolerance)) << g << "/" << n;
-      EXPECT_TRUE(ExtendedNear(a[5], a[2], tolerance)) << g << "/" << n;
-    }
-  }
+  ForEachSolvedVariant(27, [&](int, int, const TAnswers& a) {
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_GT(a[i], 0) << "answer " << i + 1;
+    EXPECT_TRUE(ExtendedNear(a[3], a[0] / sqrt2, tolerance));
+    EXPECT_TRUE(ExtendedNear(a[4], a[1] / sqrt2, tolerance));
+    EXPECT_TRUE(ExtendedNear(a[5], a[2], tolerance));
+  });
 }
 
 }  // namespace

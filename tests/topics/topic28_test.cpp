@@ -3,24 +3,16 @@
 #include <cmath>
 #include <limits>
 
-#include "topics/dispatch.h"
-#include "topics/extended_near.h"
+#include "topics/topic_test_support.h"
 
 namespace ortan {
 namespace {
-
-TAnswers Solve28(int g, int n) {
-  return SolveGuarded(FindSolver(28), g, n);
-}
 
 TEST(Topic28, MatchesIndependentlyComputedAnswers) {
   // From tests/topics/reference/topics_20_21_25_26_27_28.py (64-bit mantissa arithmetic in
   // mpmath). Sine and cosine enter every answer: compared to a few units in the last place. In
   // each variant g + n is not a multiple of 5, so x / 5 keeps a fraction.
-  const struct {
-    int g, n;
-    TAnswers expected;
-  } cases[] = {
+  const ReferenceCase cases[] = {
       {1,
        1,
        {9974.86694058023629594L, 25.1330594197637042630L, 799.576386686424059547L,
@@ -34,25 +26,16 @@ TEST(Topic28, MatchesIndependentlyComputedAnswers) {
        {9975.03446849059679824L, 24.9655315094032020616L, 811.495136829827239888L,
         188.504863170172760153L, 4170.07253757159627128L, 7207.84183110304418118L}},
   };
-  for (const auto& c : cases) {
-    const TAnswers answers = Solve28(c.g, c.n);
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-      EXPECT_TRUE(ExtendedNear(answers[i], c.expected[i], kFewUnitsInTheLastPlace))
-          << c.g << "/" << c.n << " answer " << i + 1;
-    }
-  }
+  ExpectReferenceAnswersNear(28, cases, kFewUnitsInTheLastPlace);
 }
 
 TEST(Topic28, SharesAddUpToTheirWholesAndEveryAnswerIsPositive) {
   const Extended tolerance = 8 * std::numeric_limits<Extended>::epsilon();
-  for (int g = 1; g <= 12; ++g) {
-    for (int n = 1; n <= 40; ++n) {
-      const TAnswers a = Solve28(g, n);
-      for (const Extended answer : a) EXPECT_GT(answer, 0) << g << "/" << n;
-      EXPECT_TRUE(ExtendedNear(a[0] + a[1], 10000, tolerance)) << g << "/" << n;
-      EXPECT_TRUE(ExtendedNear(a[2] + a[3], 1000, tolerance)) << g << "/" << n;
-    }
-  }
+  ForEachSolvedVariant(28, [&](int, int, const TAnswers& a) {
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_GT(a[i], 0) << "answer " << i + 1;
+    EXPECT_TRUE(ExtendedNear(a[0] + a[1], 10000, tolerance));
+    EXPECT_TRUE(ExtendedNear(a[2] + a[3], 1000, tolerance));
+  });
 }
 
 }  // namespace

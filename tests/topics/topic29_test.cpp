@@ -2,16 +2,12 @@
 
 #include <cmath>
 
-#include "topics/dispatch.h"
+#include "topics/topic_test_support.h"
 
 namespace ortan {
 namespace {
 
 constexpr Extended kPi = 3.1415926535897932385L;
-
-TAnswers Solve29(int g, int n) {
-  return SolveGuarded(FindSolver(29), g, n);
-}
 
 Extended RelativeDifference(Extended actual, Extended expected) {
   return std::fabs(actual - expected) / std::fabs(expected);
@@ -22,10 +18,7 @@ TEST(Topic29, MatchesIndependentlyComputedAnswers) {
   // answer goes through sin and cos, answer 3 through arctan as well, so a relative difference of
   // a few units in the last place is allowed. (1, 32) has every switch bit clear and H in the
   // left half-plane; (12, 31) has every bit set.
-  const struct {
-    int g, n;
-    TAnswers expected;
-  } cases[] = {
+  const ReferenceCase cases[] = {
       {1,
        32,
        {104.843841689261026713L, 173.702202839807914009L, 3911.63401750148404190L,
@@ -48,12 +41,12 @@ TEST(Topic29, MatchesIndependentlyComputedAnswers) {
         4.85250883669444539083e-14L, 627.856347518177989209L, 111.696301945969140967L}},
   };
   for (const auto& c : cases) {
-    const TAnswers answers = Solve29(c.g, c.n);
+    const TAnswers answers = Solve(29, c.g, c.n);
     for (int k = 0; k < 6; ++k) {
       // In (12, 31) answer 4 is the small difference of two terms that agree in about sixteen
       // digits, which magnifies a last-place difference of sin or cos about 10^13 times.
       const Extended tolerance = c.n == 31 && k == 3 ? 1e-5L : 1e-17L;
-      EXPECT_LT(RelativeDifference(answers[k], c.expected[k]), tolerance)
+      EXPECT_LT(RelativeDifference(answers[k], c.answers[k]), tolerance)
           << c.g << "/" << c.n << " answer " << k + 1;
     }
   }
@@ -62,18 +55,13 @@ TEST(Topic29, MatchesIndependentlyComputedAnswers) {
 TEST(Topic29, AnswersKeepTheirSignsAndTheArgumentItsRange) {
   int negative_arguments = 0;
   int left_half_plane = 0;
-  for (int g = 1; g <= 12; ++g) {
-    for (int n = 1; n <= 40; ++n) {
-      const TAnswers answers = Solve29(g, n);
-      for (const int k : {0, 1, 3, 4, 5}) {
-        EXPECT_GT(answers[k], 0) << g << "/" << n << " answer " << k + 1;
-      }
-      EXPECT_GT(answers[2], -1000 * kPi / 2) << g << "/" << n;
-      EXPECT_LT(answers[2], 1000 * 3 * kPi / 2) << g << "/" << n;
-      if (answers[2] < 0) ++negative_arguments;
-      if (answers[2] > 1000 * kPi / 2) ++left_half_plane;
-    }
-  }
+  ForEachSolvedVariant(29, [&](int, int, const TAnswers& answers) {
+    for (const int k : {0, 1, 3, 4, 5}) EXPECT_GT(answers[k], 0) << "answer " << k + 1;
+    EXPECT_GT(answers[2], -1000 * kPi / 2);
+    EXPECT_LT(answers[2], 1000 * 3 * kPi / 2);
+    if (answers[2] < 0) ++negative_arguments;
+    if (answers[2] > 1000 * kPi / 2) ++left_half_plane;
+  });
   EXPECT_GT(negative_arguments, 0);
   EXPECT_GT(left_half_plane, 12);  // more than the twelve variants with n = 32
 }
@@ -81,7 +69,7 @@ TEST(Topic29, AnswersKeepTheirSignsAndTheArgumentItsRange) {
 TEST(Topic29, ListNumber32PutsTheArgumentPastAQuarterTurn) {
   // Every switch bit is clear, and the real part of H(1000000) is negative for every group.
   for (int g = 1; g <= 12; ++g) {
-    const Extended argument = Solve29(g, 32)[2];
+    const Extended argument = Solve(29, g, 32)[2];
     EXPECT_GT(argument, 1000 * kPi / 2) << g;
     EXPECT_LT(argument, 1000 * 3 * kPi / 2) << g;
   }
@@ -93,7 +81,7 @@ TEST(Topic29, ListNumbersPast31RepeatTheSwitchBitsOfNMinus32) {
   // any whole g; the groups past 12 here only serve the comparison.
   for (int g = 1; g <= 12; ++g) {
     for (int n = 32; n <= 40; ++n) {
-      EXPECT_EQ(Solve29(g, n), Solve29(g + 32, n - 32)) << g << "/" << n;
+      EXPECT_EQ(Solve(29, g, n), Solve(29, g + 32, n - 32)) << g << "/" << n;
     }
   }
 }

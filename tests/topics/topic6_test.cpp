@@ -1,30 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "topics/dispatch.h"
-#include "topics/solvers.h"
+#include "topics/topic_test_support.h"
 
 namespace ortan {
 namespace {
 
-TAnswers Solve(int g, int n) {
-  return SolveGuarded(FindSolver(6), g, n);
-}
-
-TEST(Topic6Solver, IsRegistered) {
-  EXPECT_EQ(FindSolver(6), &SolveTopic6);
-}
-
-struct ReferenceCase {
-  int g;
-  int n;
-  TAnswers answers;
-};
-
 // Printed by tests/topics/reference/topics_6_8_9_11.py. Every answer is rounded to a whole
 // number, so the values must match exactly.
-TEST(Topic6Solver, MatchesReferenceValues) {
+TEST(Topic6, MatchesIndependentlyComputedAnswers) {
   const ReferenceCase cases[] = {
       // Odd n and even n, both parities of g + n.
       {1, 1, {786, 455, 220, 685, 15, 96}},
@@ -35,30 +18,22 @@ TEST(Topic6Solver, MatchesReferenceValues) {
       // Answers 3 and 4 negative.
       {12, 39, {100, 167, -231, -9560, 171, 80}},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(Solve(c.g, c.n), c.answers) << "g = " << c.g << ", n = " << c.n;
-  }
+  ExpectReferenceAnswers(6, cases);
 }
 
-TEST(Topic6Solver, EveryVariantGivesWholeNumbersWithoutFault) {
+TEST(Topic6, EveryVariantGivesWholeNumbersWithoutFault) {
   bool some_answer5_negative = false;
   bool some_answer5_positive = false;
-  for (int g = 1; g <= 12; ++g) {
-    for (int n = 1; n <= 40; ++n) {
-      TAnswers answers{};
-      ASSERT_NO_THROW(answers = Solve(g, n)) << "g = " << g << ", n = " << n;
-      for (const Extended answer : answers) {
-        EXPECT_EQ(answer, std::nearbyint(answer)) << "g = " << g << ", n = " << n;
-      }
-      // Answers 1, 2 and 6 are magnitudes or products of positive quantities.
-      EXPECT_GT(answers[0], 0) << "g = " << g << ", n = " << n;
-      EXPECT_GT(answers[1], 0) << "g = " << g << ", n = " << n;
-      EXPECT_GT(answers[5], 0) << "g = " << g << ", n = " << n;
-      // Answer 5's angle difference is not brought into any range.
-      some_answer5_negative |= answers[4] < 0;
-      some_answer5_positive |= answers[4] > 0;
-    }
-  }
+  ForEachSolvedVariant(6, [&](int, int, const TAnswers& answers) {
+    ExpectWholeNumbers(answers);
+    // Answers 1, 2 and 6 are magnitudes or products of positive quantities.
+    EXPECT_GT(answers[0], 0);
+    EXPECT_GT(answers[1], 0);
+    EXPECT_GT(answers[5], 0);
+    // Answer 5's angle difference is not brought into any range.
+    some_answer5_negative |= answers[4] < 0;
+    some_answer5_positive |= answers[4] > 0;
+  });
   EXPECT_TRUE(some_answer5_negative);
   EXPECT_TRUE(some_answer5_positive);
 }

@@ -1,30 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "topics/dispatch.h"
-#include "topics/solvers.h"
+#include "topics/topic_test_support.h"
 
 namespace ortan {
 namespace {
 
-TAnswers Solve(int g, int n) {
-  return SolveGuarded(FindSolver(7), g, n);
-}
-
-TEST(Topic7Solver, IsRegistered) {
-  EXPECT_EQ(FindSolver(7), &SolveTopic7);
-}
-
-struct ReferenceCase {
-  int g;
-  int n;
-  TAnswers answers;
-};
-
 // Printed by tests/topics/reference/topics_7_10_23.py. Every answer is rounded; the script finds
 // none of these within a few last places of a rounding tie, so the values must match exactly.
-TEST(Topic7Solver, MatchesReferenceValuesOfEachCase) {
+TEST(Topic7, MatchesIndependentlyComputedAnswers) {
   const ReferenceCase cases[] = {
       // n = 31: k = 31, every switch bit set; odd g and odd n.
       {1, 31, {-476, 2849, 839, 1080, 2589, 654}},
@@ -37,25 +20,18 @@ TEST(Topic7Solver, MatchesReferenceValuesOfEachCase) {
       // n = 38: k = 7, b0 to b2.
       {10, 38, {-1842, 575, 476, 1643, 14110, 512}},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(Solve(c.g, c.n), c.answers) << "g = " << c.g << ", n = " << c.n;
-  }
+  ExpectReferenceAnswers(7, cases);
 }
 
 // No variant faults; every answer is a whole number, answer 1 is never positive and answers 4
 // and 5 are magnitudes.
-TEST(Topic7Solver, EveryVariantGivesWholeAnswersWithTheirSigns) {
-  for (int g = 1; g <= 12; ++g) {
-    for (int n = 1; n <= 40; ++n) {
-      SCOPED_TRACE(testing::Message() << "g = " << g << ", n = " << n);
-      TAnswers answers{};
-      ASSERT_NO_THROW(answers = Solve(g, n));
-      for (const Extended answer : answers) EXPECT_EQ(answer, std::trunc(answer));
-      EXPECT_LE(answers[0], 0);
-      EXPECT_GE(answers[3], 0);
-      EXPECT_GE(answers[4], 0);
-    }
-  }
+TEST(Topic7, EveryVariantGivesWholeAnswersWithTheirSigns) {
+  ForEachSolvedVariant(7, [](int, int, const TAnswers& answers) {
+    ExpectWholeNumbers(answers);
+    EXPECT_LE(answers[0], 0);
+    EXPECT_GE(answers[3], 0);
+    EXPECT_GE(answers[4], 0);
+  });
 }
 
 }  // namespace

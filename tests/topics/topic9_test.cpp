@@ -1,30 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "topics/dispatch.h"
-#include "topics/solvers.h"
+#include "topics/topic_test_support.h"
 
 namespace ortan {
 namespace {
 
-TAnswers Solve(int g, int n) {
-  return SolveGuarded(FindSolver(9), g, n);
-}
-
-TEST(Topic9Solver, IsRegistered) {
-  EXPECT_EQ(FindSolver(9), &SolveTopic9);
-}
-
-struct ReferenceCase {
-  int g;
-  int n;
-  TAnswers answers;
-};
-
 // Printed by tests/topics/reference/topics_6_8_9_11.py. Every answer is rounded to a whole
 // number, so the values must match exactly.
-TEST(Topic9Solver, MatchesReferenceValues) {
+TEST(Topic9, MatchesIndependentlyComputedAnswers) {
   const ReferenceCase cases[] = {
       // Odd n with both parities of g + n.
       {1, 1, {1400, 420, 131, 133, 725, 115}},
@@ -35,27 +18,17 @@ TEST(Topic9Solver, MatchesReferenceValues) {
       // Answer 2 differs here if the exact pi is taken for 3.1415.
       {12, 40, {1478, 6395, 222, 236, 13530, 90}},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(Solve(c.g, c.n), c.answers) << "g = " << c.g << ", n = " << c.n;
-  }
+  ExpectReferenceAnswers(9, cases);
 }
 
-TEST(Topic9Solver, EveryVariantGivesWholeNumbersWithoutFault) {
+TEST(Topic9, EveryVariantGivesWholeNumbersWithoutFault) {
   bool some_answer2_not_positive = false;
-  for (int g = 1; g <= 12; ++g) {
-    for (int n = 1; n <= 40; ++n) {
-      TAnswers answers{};
-      ASSERT_NO_THROW(answers = Solve(g, n)) << "g = " << g << ", n = " << n;
-      for (const Extended answer : answers) {
-        EXPECT_EQ(answer, std::nearbyint(answer)) << "g = " << g << ", n = " << n;
-      }
-      // Every answer but answer 2, whose cosine changes sign, is positive.
-      for (const int k : {1, 3, 4, 5, 6}) {
-        EXPECT_GT(answers[k - 1], 0) << "answer " << k << ", g = " << g << ", n = " << n;
-      }
-      some_answer2_not_positive |= answers[1] <= 0;
-    }
-  }
+  ForEachSolvedVariant(9, [&](int, int, const TAnswers& answers) {
+    ExpectWholeNumbers(answers);
+    // Every answer but answer 2, whose cosine changes sign, is positive.
+    for (const int k : {1, 3, 4, 5, 6}) EXPECT_GT(answers[k - 1], 0) << "answer " << k;
+    some_answer2_not_positive |= answers[1] <= 0;
+  });
   EXPECT_TRUE(some_answer2_not_positive);
 }
 
