@@ -2,19 +2,7 @@
 """Topic 1 reference answers, worked out with mpmath at a 64-bit mantissa (round to nearest)."""
 import mpmath as m
 
-m.mp.prec = 64
-
-
-def ext(v):
-    return m.mpf(v)
-
-
-def round_even(x):
-    f = m.floor(x)
-    d = x - f
-    if d != 0.5:
-        return int(f) + (1 if d > 0.5 else 0)
-    return int(f) if int(f) % 2 == 0 else int(f) + 1
+from extended import ext, rnd
 
 
 def topic1(g, n):
@@ -28,9 +16,9 @@ def topic1(g, n):
     k, l, mm = ext(g * n + 100), ext(8 * (1 - 2 * p) * n + 500), ext(g + n + 20)
     pp, qq = m.mpf("0.2") * n + g, ext((1 - 2 * q) * g * n + 200 * (g + 2))
     r, s, t = ext(2 * g + n), ext(n + 600), ext((1 - 2 * q) * g + 15)
-    return [round_even(x) for x in (a / m.atan(b / a), ((e * d) / (e - d)) / u,
-                                    (f * gg) / (h * gg - f), ((k - mm) * l) / k, qq / pp,
-                                    (t * r * s) / (r + s))]
+    return [rnd(x) for x in (a / m.atan(b / a), ((e * d) / (e - d)) / u,
+                             (f * gg) / (h * gg - f), ((k - mm) * l) / k, qq / pp,
+                             (t * r * s) / (r + s))]
 
 
 if __name__ == "__main__":

@@ -6,20 +6,9 @@ with ties to even; decimal constants are the nearest 64-bit values. round() is t
 Run: python3 topics_12_13_14_18_19.py
 """
 
-from mpmath import mp, mpf
+from mpmath import mp
 
-mp.prec = 64
-
-E = mpf  # an extended value from an integer or a decimal string
-
-
-def rnd(x):
-    """The nearest integer, ties to even."""
-    f = mp.floor(x)
-    d = x - f
-    if d > 0.5 or (d == 0.5 and int(f) % 2 == 1):
-        f += 1
-    return int(f)
+from extended import ext, rnd
 
 
 def sign(n):
@@ -28,45 +17,45 @@ def sign(n):
 
 def topic12(g, n):
     s = sign(n)
-    F = n * E('0.2') + g
-    R = E(1500 - 3 * s * n * g) / E('1e12')
-    Y = E(n * g + 50) / E('1e6')
+    F = n * ext('0.2') + g
+    R = ext(1500 - 3 * s * n * g) / ext('1e12')
+    Y = ext(n * g + 50) / ext('1e6')
     K = 1 / mp.sqrt(Y * R)
     Q = mp.sqrt(Y / R)
     D = Q / F
-    a1 = rnd(K * D * Q / E('1e8'))
+    a1 = rnd(K * D * Q / ext('1e8'))
     a2 = rnd((1 / (D * 2) + 1) * K / 1000)
-    W = (g * E('0.3') + n * E('0.05')) * K / D + K
+    W = (g * ext('0.3') + n * ext('0.05')) * K / D + K
     t = (W * Y - 1 / (W * R)) / F
     X = t * t * (W / K)
     a3 = rnd(mp.sqrt(X + 1) * 1000)
-    a4 = rnd(E((2 * s * g * n + 1000) * 100) / E((500 - s * g * n) * 2))
-    a5 = rnd(E(500 - s * g * n) * E('0.1') + E((2 * s * g * n + 1000) * 5))
-    A6 = (E(n * g) / 30 + 5) * E('1e6')
-    B6 = (E(n * g) / 50 + 2) * E('1e6')
+    a4 = rnd(ext((2 * s * g * n + 1000) * 100) / ext((500 - s * g * n) * 2))
+    a5 = rnd(ext(500 - s * g * n) * ext('0.1') + ext((2 * s * g * n + 1000) * 5))
+    A6 = (ext(n * g) / 30 + 5) * ext('1e6')
+    B6 = (ext(n * g) / 50 + 2) * ext('1e6')
     a6 = rnd(A6 * A6 * 1000 / (B6 * B6))
     return [a1, a2, a3, a4, a5, a6]
 
 
 def topic13(g, n):
     s = sign(n)
-    a = s * E('0.1') * (g + n) + 10
-    F = mp.sqrt(E(5 * s * (g + n) + 400) / E(600 - n * g)) * 1000
+    a = s * ext('0.1') * (g + n) + 10
+    F = mp.sqrt(ext(5 * s * (g + n) + 400) / ext(600 - n * g)) * 1000
     G = F / (g + n + 5)
-    a1 = rnd(G * F * a * E('0.001'))
-    H = G / (E(4 * (g + n)) / g + 1)
-    I = G / (E((n + 3) * g) / 3 + 1)
+    a1 = rnd(G * F * a * ext('0.001'))
+    H = G / (ext(4 * (g + n)) / g + 1)
+    I = G / (ext((n + 3) * g) / 3 + 1)
     a2 = rnd(H * 1000 / I)
-    J = E(10 * n * g) + 5000
+    J = ext(10 * n * g) + 5000
     H1 = G / (G * F / J + 1)
     a3 = rnd(H1 * 1000 * F / J)
     a4 = rnd(mp.sqrt(J / G / F) * 1000)
-    K = (E(s * n) / (g + n + 15) + 1) * 80
-    L = (g + n + 6) * E('0.001')
+    K = (ext(s * n) / (g + n + 15) + 1) * 80
+    L = (g + n + 6) * ext('0.001')
     W = K * 2 * L
     a5 = rnd(mp.sqrt(((W * W) * (W * W) + 4) / (W * W + 1)) * 500)
-    V = n * E('0.01') * g + E('1.3')
-    U = n * E('0.001') * (14 - g)
+    V = n * ext('0.01') * g + ext('1.3')
+    U = n * ext('0.001') * (14 - g)
     Y = K * 2 * U
     Z = (V * V + 1) * (V * V + 1) + (1 - V * V) * (Y * Y * 2)
     R = mp.sqrt((Y * Y) * (Y * Y) + Z)
@@ -77,64 +66,64 @@ def topic13(g, n):
 def topic14(g, n):
     """The six answers, or the text 'invalid' where a square root meets a negative number."""
     s = sign(n)
-    h = s * E('0.5') * n + 30
-    q = E(5 * g + 90 + n)
-    r2, r1 = E(3 * s * n + 200), E(10 * g)
+    h = s * ext('0.5') * n + 30
+    q = ext(5 * g + 90 + n)
+    r2, r1 = ext(3 * s * n + 200), ext(10 * g)
     P = (r1 + r2) / (r2 - r1)
     Q = r1 * 2 * r2 / (r2 - r1)
     W = 2 / (r2 - r1)
-    T = E(10 * s * n + 400 + 10 * g)
+    T = ext(10 * s * n + 400 + 10 * g)
     v3 = (P * T + Q) / (W * T + P)
     if n % 2 == 0:
-        v1 = mp.sqrt(E(g * 10 + n + 6) ** 2 + E((28 - 2 * n) - g * g) ** 2)
+        v1 = mp.sqrt(ext(g * 10 + n + 6) ** 2 + ext((28 - 2 * n) - g * g) ** 2)
         v2 = r1 * r2
-        U, V = E(20 * g + 10 * n), E(3 * n + 200)
+        U, V = ext(20 * g + 10 * n), ext(3 * n + 200)
         v5 = mp.sqrt(h * 2 * q + h * h)
-        X = n * E('0.001') * g + 1
-        Y = E('1.4') - (g + n) * E('0.01')
+        X = n * ext('0.001') * g + 1
+        Y = ext('1.4') - (g + n) * ext('0.01')
         x1, x2 = abs(1 - X * 2 * X), abs(1 - Y * 2 * Y)
     else:
-        v1 = mp.sqrt(E(g * 10 * g * n) ** 2 + E(g * (-100) - n * n) ** 2)
+        v1 = mp.sqrt(ext(g * 10 * g * n) ** 2 + ext(g * (-100) - n * n) ** 2)
         v2 = 1000000 / (r1 * r2)
-        U, V = E(100 - 2 * n), E(10 * n * g + 100)
+        U, V = ext(100 - 2 * n), ext(10 * n * g + 100)
         v5 = mp.sqrt(h / (q * 2 + h)) * q
-        X = n * E('0.002') + E('0.9')
-        Y = 1 - g * E('0.01')
+        X = n * ext('0.002') + ext('0.9')
+        Y = 1 - g * ext('0.01')
         x1, x2 = abs(1 - 2 / X / X), abs(1 - 2 / Y / Y)
     v4 = U * V / (P * V + Q)
     if x1 * x1 - 1 < 0 or x2 * x2 - 1 < 0:
         return 'invalid'
 
     def D(x):
-        return mp.log(mp.sqrt(x * x - 1) + x) * E('8.6858896')
+        return mp.log(mp.sqrt(x * x - 1) + x) * ext('8.6858896')
 
     v6 = (D(x1) + D(x2)) * 10
     return [rnd(v) for v in (v1, v2, v3, v4, v5, v6)]
 
 
-PI = E('3.1415')
+PI = ext('3.1415')
 
 
 def topic18(g, n):
-    A = E(2 * n + 15 + 2 * g) * (2 * PI)
-    B = E(n * 8 * g + 5)
-    EE = E(2 * n + 3 * g)
-    v2 = E(8 * (2 * g + n)) / 2
+    A = ext(2 * n + 15 + 2 * g) * (2 * PI)
+    B = ext(n * 8 * g + 5)
+    EE = ext(2 * n + 3 * g)
+    v2 = ext(8 * (2 * g + n)) / 2
     v3 = B * 2 / (3 * PI) if n < 17 else B * 8 / (21 * PI)
-    w = E(g + n) * PI
-    v5 = abs(mp.sin(w * E('0.2'))) * (24 / w)
-    K = E('0.625') / (PI * PI) + E('0.25')
+    w = ext(g + n) * PI
+    v5 = abs(mp.sin(w * ext('0.2'))) * (24 / w)
+    K = ext('0.625') / (PI * PI) + ext('0.25')
     v4 = EE * EE * K
-    v6 = abs(mp.sin(w * E('0.2') / 2)) * (24 / w)
+    v6 = abs(mp.sin(w * ext('0.2') / 2)) * (24 / w)
     return [rnd(A * 2), rnd(v2), rnd(v3), rnd(v4), rnd(1000 * v5), rnd(1000 * v6)]
 
 
 def topic19(g, n):
     sigma = 1 if n % 2 == 0 else -1
     twopi = 2 * PI
-    w = E(sigma * n + 70) * 100
-    x = E(4 * g + n) / 10000
-    phi = (PI if w >= 6283 else E(0)) - w * x
+    w = ext(sigma * n + 70) * 100
+    x = ext(4 * g + n) / 10000
+    phi = (PI if w >= 6283 else ext(0)) - w * x
     if phi >= 0:
         while phi > twopi:
             phi = phi - twopi
@@ -142,19 +131,19 @@ def topic19(g, n):
         phi = phi + twopi
         while not phi > 0:
             phi = phi + twopi
-    y = E(100 - n - 4 * g) / 10
-    v2 = abs(mp.sin(w * y * E('0.001') / 2)) * (6 / w)
-    v3 = abs(mp.cos(w * x / 2) * mp.sin(w * E('0.001') / 2)) * (12 / w)
-    u, v = g * E('0.1'), E(g * 1000)
-    z = (n * E('0.2') * sigma + 12) * 1000
+    y = ext(100 - n - 4 * g) / 10
+    v2 = abs(mp.sin(w * y * ext('0.001') / 2)) * (6 / w)
+    v3 = abs(mp.cos(w * x / 2) * mp.sin(w * ext('0.001') / 2)) * (12 / w)
+    u, v = g * ext('0.1'), ext(g * 1000)
+    z = (n * ext('0.2') * sigma + 12) * 1000
     h = 1 / PI
     v4 = h * u * u / (v * v + z * z)
-    theta = (n * E('0.3') + 80) / 100 * PI / 2
+    theta = (n * ext('0.3') + 80) / 100 * PI / 2
     v5 = mp.sin(theta) * v / mp.cos(theta)
-    r = (n * E('0.5') + 2 * g) / 40000000
+    r = (n * ext('0.5') + 2 * g) / 40000000
     v6 = (1 - mp.exp(r * (-1000000))) * 30
-    return [rnd(phi * 1000), rnd(1000000 * v2), rnd(1000000 * v3), rnd(E('1e12') * v4),
-            rnd(E('0.03') * v5), rnd(1000 * v6)]
+    return [rnd(phi * 1000), rnd(1000000 * v2), rnd(1000000 * v3), rnd(ext('1e12') * v4),
+            rnd(ext('0.03') * v5), rnd(1000 * v6)]
 
 
 VARIANTS = {

@@ -5,29 +5,9 @@ Worked out independently of the C++ solvers: every operation is evaluated with m
 of mantissa, rounded to nearest (the extended format), in the order the topic formulas are
 written. Rounded answers use ties to even. The printed rows are pasted into the topic tests.
 """
-from fractions import Fraction
-
 import mpmath
-from mpmath import mpf
 
-mpmath.mp.prec = 64
-# mpmath rounds every operation to nearest, ties to even, at the working precision.
-
-
-def X(value):
-    """An integer or decimal text as the nearest extended value."""
-    return mpf(value)
-
-
-def exact(x):
-    """The exact rational value of an extended number."""
-    sign = -1 if x < 0 else 1
-    return sign * Fraction(int(x.man)) * Fraction(2) ** int(x.exp)
-
-
-def rounded(x):
-    """round(x): nearest integer, ties to even, back as an extended value."""
-    return mpf(round(exact(x)))
+from extended import ext, rnd
 
 
 def fmt(x):
@@ -41,17 +21,17 @@ def topic20(g, n):
     s = 1 - 2 * b[0]
     beta = b[3] if b[1] == 0 else b[2]
     sigma = 1 - 2 * beta
-    E = X(g + 15) if b[0] == 0 else (X(15 + g) / 1000) * 1000
-    F0 = X(2000) if b[0] == 0 else X(1000)
-    Pa = X((s + 3) * 2000) / g
-    Pb = X((3 - s) * 1000) / g
-    T = X(100 * n + 200 * g) * X("0.000001")
+    E = ext(g + 15) if b[0] == 0 else (ext(15 + g) / 1000) * 1000
+    F0 = ext(2000) if b[0] == 0 else ext(1000)
+    Pa = ext((s + 3) * 2000) / g
+    Pb = ext((3 - s) * 1000) / g
+    T = ext(100 * n + 200 * g) * ext("0.000001")
     R = Pa if b[1] == 0 else Pb
     D = F0 + R
     if b[1] == 0:
-        tau = (X(n) / 10 + 5) / D if beta == 0 else D * ((4 - X(n) / 20) / 1000000)
+        tau = (ext(n) / 10 + 5) / D if beta == 0 else D * ((4 - ext(n) / 20) / 1000000)
     else:
-        tau = X(g + 3) / D if beta == 0 else D * ((X(n) / 20 + 1) / 1000000)
+        tau = ext(g + 3) / D if beta == 0 else D * ((ext(n) / 20 + 1) / 1000000)
     x = mpmath.exp((-T) / tau)
     A = x * ((sigma * E) / D)
     U = (1 - x) * (E / D) if beta == 0 else x * (E / D)
@@ -70,54 +50,54 @@ def topic20(g, n):
         B = x * (((-Pb) / (F0 + Pb)) * E)
         V = x * ((E * Pb) / D)
         Y = x * (-(((E - D * U) * Pb) / D))
-    h1, h5 = X(30 - 2 * g), X(1000)
-    h7 = (X(g + 6) - X(n) / 8) * 1000
-    h8 = (g + X(n) / 2) * 1000
-    h9 = (10 - X(n) / 5) / 1000000
+    h1, h5 = ext(30 - 2 * g), ext(1000)
+    h7 = (ext(g + 6) - ext(n) / 8) * 1000
+    h8 = (g + ext(n) / 2) * 1000
+    h9 = (10 - ext(n) / 5) / 1000000
     if b[0] == 0:
         x2 = mpmath.exp((-T * (h5 + h8)) / ((h5 * h9) * h8))
         Z = (1 - x2 * (h7 / ((h5 + h7) + h8))) * ((h1 * h8) / (h5 + h8))
     else:
         x3 = mpmath.exp((-T * ((h5 + h7) + h8)) / (((h5 + h7) * h8) * h9))
         Z = (1 / (h5 + h8) - (1 - x3) * (1 / (h5 + h8) - 1 / ((h5 + h7) + h8))) * (h1 * h8)
-    L = X(10000) / 9
-    H = mpmath.log(L) * ((((X(s * n) / 5) + 12) * g) * 5)
+    L = ext(10000) / 9
+    H = mpmath.log(L) * ((((ext(s * n) / 5) + 12) * g) * 5)
     if b[4] == 0:
         first = [A * 1000000, tau * 1000000, U * 1000000, W * 1000000]
     else:
         first = [B * 1000, tau * 1000000, V * 1000, Y * 1000]
-    return [rounded(v) for v in first + [Z * 1000, H]]
+    return [rnd(v) for v in first + [Z * 1000, H]]
 
 
 # ---------------------------------------------------------------- topic 21
 def topic21(g, n):
     s = 1 - 2 * (n % 2)
-    a, q1, q2 = X(5 * s * n + 400 + 10 * g), X(n + 10), X(50 - g)
-    h = X(2 * s * n + 100 + 8 * g) * X("0.001")
-    e = X(6000 - 50 * s * n + 100 * g) * X("0.000000000001")
-    M = X(50 * n + 7800 - 18 * g)
+    a, q1, q2 = ext(5 * s * n + 400 + 10 * g), ext(n + 10), ext(50 - g)
+    h = ext(2 * s * n + 100 + 8 * g) * ext("0.001")
+    e = ext(6000 - 50 * s * n + 100 * g) * ext("0.000000000001")
+    M = ext(50 * n + 7800 - 18 * g)
     K = mpmath.sqrt(h / e) * 2
     m = 12 if K < M else (-5 if K > M else 1)
     P = (a * q2) / (q1 + q2) if n % 2 == 0 else a / q1
-    ans = [rounded(m * P)]
-    r = X(s * g + 2 * n + 12)
+    ans = [rnd(m * P)]
+    r = ext(s * g + 2 * n + 12)
     w0 = 1 / mpmath.sqrt(h * e)
     alpha = (r / h) / 2
     wd = mpmath.sqrt(w0 * w0 - alpha * alpha)
     P2 = (a * q2) / (q1 + q2)
-    t = ((s * X("0.2")) * n + 10) + g * X("0.2")
-    t = t * X("0.00001")
-    ans.append(rounded((((mpmath.sin(wd * t) * (mpmath.exp((-alpha) * t) * (-P2))) / wd) / h)
-                       * 10000))
-    ans.append(rounded(((X("3.14") * X("3.14")) * 40000000000) / (wd * wd)))
-    ans.append(rounded(((mpmath.log(X(10 * g * n)) / alpha) / X("6.28")) * wd))
-    W = X(s * g + 10 + 5 * n) * 1000
-    R2 = X(120 - 2 * s * n)
-    U = X(20 * s * n + 1500 + 10 * g)
-    tau = X("3.14") / W
-    ans.append(rounded(((mpmath.exp((-R2) * tau) * U + U) * tau) * 1000))
-    ans.append(rounded(((-mpmath.log(X("0.5")) * 2000) * X(s * n + 120 + 2 * g))
-                       / X(250 * s + 10 * n * g + 500)))
+    t = ((s * ext("0.2")) * n + 10) + g * ext("0.2")
+    t = t * ext("0.00001")
+    ans.append(rnd((((mpmath.sin(wd * t) * (mpmath.exp((-alpha) * t) * (-P2))) / wd) / h)
+                   * 10000))
+    ans.append(rnd(((ext("3.14") * ext("3.14")) * 40000000000) / (wd * wd)))
+    ans.append(rnd(((mpmath.log(ext(10 * g * n)) / alpha) / ext("6.28")) * wd))
+    W = ext(s * g + 10 + 5 * n) * 1000
+    R2 = ext(120 - 2 * s * n)
+    U = ext(20 * s * n + 1500 + 10 * g)
+    tau = ext("3.14") / W
+    ans.append(rnd(((mpmath.exp((-R2) * tau) * U + U) * tau) * 1000))
+    ans.append(rnd(((-mpmath.log(ext("0.5")) * 2000) * ext(s * n + 120 + 2 * g))
+                   / ext(250 * s + 10 * n * g + 500)))
     return ans, m
 
 
@@ -128,10 +108,10 @@ def network(g, n):
     for _ in range(5):
         b.append(d % 2)
         d //= 2
-    R = [None] + [(mpmath.sin(X(k * g + n)) + X("1.2")) * 1000 for k in range(1, 12)]
+    R = [None] + [(mpmath.sin(ext(k * g + n)) + ext("1.2")) * 1000 for k in range(1, 12)]
 
     def pair(first, bit, second):
-        return 1 / (1 / first + X(1 - bit) / second)
+        return 1 / (1 / first + ext(1 - bit) / second)
 
     G1, G2 = pair(R[2], b[1], R[3]), pair(R[4], b[0], R[5])
     G3, G4 = pair(R[6], b[3], R[7]), pair(R[8], b[2], R[9])
@@ -162,11 +142,11 @@ def topic26(g, n):
 
 # ---------------------------------------------------------- topics 27, 28
 def topic27(g, n):
-    x = X(g + n)
-    two_pi = X("6.2831853071795864770")
+    x = ext(g + n)
+    two_pi = ext("6.2831853071795864770")
     a = mpmath.sin(x) * 10 + 20
     u = (mpmath.cos(x) + 2) / 1000
-    w = (mpmath.sin(x) * X("0.2") + 1) / 1000000000
+    w = (mpmath.sin(x) * ext("0.2") + 1) / 1000000000
 
     def derived(a_, u_):
         F = 1 / (mpmath.sqrt(u_ * w) * two_pi)
@@ -177,17 +157,17 @@ def topic27(g, n):
 
 
 def topic28(g, n):
-    x = X(g + n)
+    x = ext(g + n)
     a = mpmath.sin(x) * 10 + 20
     b = (mpmath.sin(x) * 5 + 7) * 1000
     ans = [(b * 10000) / (b + a), (a * 10000) / (b + a)]
     u = (mpmath.cos(x) + 2) / 1000
-    w = (mpmath.sin(x) * X("0.2") + 1) / 1000000000
+    w = (mpmath.sin(x) * ext("0.2") + 1) / 1000000000
     k = (u / w) / a
     ans += [(k * 1000) / (b + k), (b * 1000) / (b + k)]
     p = mpmath.sin(x) * 10 + 40
     q = x / 5 + 20
-    v = (1 - mpmath.cos(x) * X("0.5")) / 1000
+    v = (1 - mpmath.cos(x) * ext("0.5")) / 1000
     s = u + v
     e = (((v / s) * (v / s)) * (s / w)) / (p + q)
     ans.append(e)

@@ -11,48 +11,11 @@ one line each, for comparison with the program's own output.
 """
 
 import sys
-from fractions import Fraction
 
 import mpmath
 from mpmath import mpf
 
-mpmath.mp.prec = 64
-
-
-def precise(function, x):
-    """A library function evaluated far beyond extended precision, then rounded to extended."""
-    with mpmath.workprec(256):
-        y = function(x)
-    return +y
-
-
-def sin(x):
-    return precise(mpmath.sin, x)
-
-
-def cos(x):
-    return precise(mpmath.cos, x)
-
-
-def atan(x):
-    return precise(mpmath.atan, x)
-
-
-def exp(x):
-    return precise(mpmath.exp, x)
-
-
-NEAR_TIES = []
-
-
-def rnd(x, label):
-    """Nearest integer, ties to even, as an extended value."""
-    negative, man, power, _ = x._mpf_
-    exact = (-1) ** negative * Fraction(man) * Fraction(2) ** power
-    rest = exact - (exact.numerator // exact.denominator)
-    if abs(rest - Fraction(1, 2)) < Fraction(1, 10**9) * max(1, abs(exact)):
-        NEAR_TIES.append((label, x))
-    return mpf(round(exact))  # Fraction rounds half to even
+from extended import NEAR_TIES, atan, cos, exp, rnd, sin
 
 
 # ---------------------------------------------------------------------------------------------

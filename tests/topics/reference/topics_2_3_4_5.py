@@ -9,27 +9,7 @@ tables in tests/topics/topic2_test.cpp .. topic5_test.cpp.
 import mpmath
 from mpmath import mpf
 
-mpmath.mp.prec = 64
-
-
-def ext(text):
-    """The extended value nearest to a decimal constant."""
-    return mpf(text)
-
-
-def dbl(x):
-    """x rounded to a double."""
-    with mpmath.workprec(53):
-        return +x
-
-
-def rnd(x):
-    """Nearest integer, ties to even."""
-    floor = int(mpmath.floor(x))
-    rest = x - floor  # exact: x has at most 64 significant bits
-    if rest > mpf("0.5") or (rest == mpf("0.5") and floor % 2 == 1):
-        return floor + 1
-    return floor
+from extended import dbl, ext, rnd
 
 
 def topic2(g, n):

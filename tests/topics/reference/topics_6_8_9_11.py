@@ -9,29 +9,9 @@ Usage: topics_6_8_9_11.py            the variants used by the tests
 """
 import sys
 
-from mpmath import mp, mpf, sqrt, sin, cos, atan, floor
+from mpmath import mpf, sqrt, sin, cos, atan
 
-mp.prec = 64
-
-
-def ext(decimal):
-    """The extended value nearest to a decimal constant."""
-    return mpf(decimal)
-
-
-def dbl(x):
-    """x rounded to double precision, as a stored double."""
-    with mp.workprec(53):
-        return +x
-
-
-def rnd(x):
-    """The nearest integer, ties to even."""
-    f = int(floor(x))
-    d = x - f
-    if d > 0.5 or (d == 0.5 and f % 2 == 1):
-        return f + 1
-    return f
+from extended import dbl, ext, rnd
 
 
 def topic6(g, n):

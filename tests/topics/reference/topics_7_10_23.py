@@ -11,55 +11,7 @@ so close to a rounding boundary that a last-place difference could change the ro
 import mpmath
 from mpmath import mpf
 
-mpmath.mp.prec = 64
-
-
-def ext(text):
-    """The extended value nearest to a decimal constant."""
-    return mpf(text)
-
-
-def dbl(x):
-    """x rounded to a double."""
-    with mpmath.workprec(53):
-        return +x
-
-
-def precise(function, x):
-    """A library function evaluated far beyond extended precision, then rounded to extended."""
-    with mpmath.workprec(256):
-        y = function(x)
-    return +y
-
-
-def sin(x):
-    return precise(mpmath.sin, x)
-
-
-def cos(x):
-    return precise(mpmath.cos, x)
-
-
-def atan(x):
-    return precise(mpmath.atan, x)
-
-
-def exp(x):
-    return precise(mpmath.exp, x)
-
-
-NEAR_TIES = []
-
-
-def rnd(x, label=""):
-    """Nearest integer, ties to even."""
-    floor = int(mpmath.floor(x))
-    rest = x - floor  # exact: x has at most 64 significant bits
-    if abs(rest - mpf("0.5")) < mpf("1e-9") * max(1, abs(x)):
-        NEAR_TIES.append((label, x))
-    if rest > mpf("0.5") or (rest == mpf("0.5") and floor % 2 == 1):
-        return floor + 1
-    return floor
+from extended import NEAR_TIES, atan, cos, dbl, exp, ext, precise, rnd, sin
 
 
 # Topic 7 ----------------------------------------------------------------------------------------
