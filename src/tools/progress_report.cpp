@@ -19,7 +19,7 @@ p { margin: 4px 0; }
 table { border-collapse: collapse; font-size: 12px; }
 th, td { border: 1px solid #fff; padding: 3px 4px; text-align: center; min-width: 22px; }
 thead th, tfoot th, .total { background: #e6e6e6; }
-th.name { text-align: left; white-space: nowrap; font-weight: normal; }
+th.name { text-align: left; white-space: nowrap; font-weight: normal; min-width: 19em; }
 th.unnamed { color: #888; font-style: italic; }
 thead th.no-solver { color: #aaa; font-weight: normal; }
 .total { font-weight: bold; }
