@@ -2,6 +2,7 @@
 
 #include "register/student_rec.h"
 #include "tools/answer_key.h"
+#include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/whole_number.h"
 
@@ -20,8 +21,7 @@ void AddAnswersCommand(CLI::App& tool, std::ostream& out) {
       "Print the reference answers of every implemented topic and variant, or of the chosen "
       "ones. A variant whose solver meets a floating-point fault has no answers and the fault's "
       "message in the error column.");
-  CLI::Option* group = command->add_option("--group", options->group, "Only this group")
-                           ->transform(WholeNumber(1, kGroupCount));
+  CLI::Option* group = AddGroupFilter(command, options->group);
   CLI::Option* number = command->add_option("--number", options->number, "Only this list number")
                             ->transform(WholeNumber(1, kPlacesPerGroup));
   CLI::Option* topic = command->add_option("--topic", options->topic, "Only this topic")

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "register/key_table.h"
+#include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/csv_field.h"
 #include "tools/place_progress.h"
-#include "tools/whole_number.h"
 
 namespace ortan {
 
@@ -19,9 +19,8 @@ void AddExportCommand(CLI::App& tool, std::ostream& out) {
       "export",
       "Print the progress as CSV (UTF-8): header group,number,name,topic,correct,checks and "
       "one row per place and topic 1..30 that was checked or has an answer found correct.");
-  command->add_option("file", options->file, "The register file")->required();
-  CLI::Option* group = command->add_option("--group", options->group, "Only this group")
-                           ->transform(WholeNumber(1, kGroupCount));
+  AddRegisterArgument(command, options->file);
+  CLI::Option* group = AddGroupFilter(command, options->group);
 
   command->callback([options, group, &out] {
     const KeyTable keys = BuildKeyTable();

@@ -4,9 +4,9 @@
 #include "register/cp1251.h"
 #include "register/key_table.h"
 #include "register/register_file.h"
+#include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/tool_error.h"
-#include "tools/whole_number.h"
 
 namespace ortan {
 
@@ -18,9 +18,8 @@ void AddListCommand(CLI::App& tool, std::ostream& out) {
   auto options = std::make_shared<Options>();
   CLI::App* command =
       tool.add_subcommand("list", "Print group, number and name of every place that has a name.");
-  command->add_option("file", options->file, "The register file")->required();
-  CLI::Option* group = command->add_option("--group", options->group, "Only this group")
-                           ->transform(WholeNumber(1, kGroupCount));
+  AddRegisterArgument(command, options->file);
+  CLI::Option* group = AddGroupFilter(command, options->group);
 
   command->callback([options, group, &out] {
     const KeyTable keys = BuildKeyTable();

@@ -4,12 +4,12 @@
 #include <system_error>
 
 #include "register/key_table.h"
+#include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/place_progress.h"
 #include "tools/progress_report.h"
 #include "tools/text_file.h"
 #include "tools/tool_error.h"
-#include "tools/whole_number.h"
 
 namespace ortan {
 
@@ -35,9 +35,8 @@ void AddReportCommand(CLI::App& tool, std::ostream& out) {
       "Write the progress of every place that has a name or a check as one HTML page: per group "
       "a table of places and topics 1..30, each cell coloured by the answers found correct and "
       "showing the number of checks, with totals per topic and per place.");
-  command->add_option("file", options->file, "The register file")->required();
-  CLI::Option* group = command->add_option("--group", options->group, "Only this group")
-                           ->transform(WholeNumber(1, kGroupCount));
+  AddRegisterArgument(command, options->file);
+  CLI::Option* group = AddGroupFilter(command, options->group);
   CLI::Option* output =
       command->add_option("-o,--output", options->output,
                           "Write the page to this file (replaced if it exists) instead of the "

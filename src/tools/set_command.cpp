@@ -2,6 +2,7 @@
 
 #include "checker/answer_check.h"
 #include "register/key_table.h"
+#include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/progress_text.h"
 #include "tools/progress_update.h"
@@ -28,13 +29,7 @@ void AddSetCommand(CLI::App& tool, std::ostream& out) {
       "set",
       "Correct one topic of one place: its number of checks and, if given, its answer mask. "
       "Only that topic's two bytes of the register change.");
-  command->add_option("file", options->file, "The register file")->required();
-  command->add_option("group", options->group, "Group number")
-      ->required()
-      ->transform(WholeNumber(1, kGroupCount));
-  command->add_option("number", options->number, "List number")
-      ->required()
-      ->transform(WholeNumber(1, kPlacesPerGroup));
+  AddPlaceArguments(command, options->file, options->group, options->number);
   command->add_option("topic", options->topic, "Topic number")
       ->required()
       ->transform(WholeNumber(1, kTopicCount));

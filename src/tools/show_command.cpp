@@ -4,10 +4,10 @@
 #include "register/cp1251.h"
 #include "register/key_table.h"
 #include "register/register_file.h"
+#include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/progress_text.h"
 #include "tools/tool_error.h"
-#include "tools/whole_number.h"
 
 namespace ortan {
 
@@ -22,13 +22,7 @@ void AddShowCommand(CLI::App& tool, std::ostream& out) {
       "show",
       "Print a place's name and, for every topic checked at least once, the answer marks "
       "('+' found correct, '-' not yet; answer 1 first) and the number of checks.");
-  command->add_option("file", options->file, "The register file")->required();
-  command->add_option("group", options->group, "Group number")
-      ->required()
-      ->transform(WholeNumber(1, kGroupCount));
-  command->add_option("number", options->number, "List number")
-      ->required()
-      ->transform(WholeNumber(1, kPlacesPerGroup));
+  AddPlaceArguments(command, options->file, options->group, options->number);
 
   command->callback([options, &out] {
     const KeyTable keys = BuildKeyTable();
