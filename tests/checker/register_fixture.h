@@ -10,6 +10,7 @@
 
 #include "register/key_table.h"
 #include "register/student_rec.h"
+#include "support/test_register.h"
 
 namespace ortan::testing {
 
@@ -24,25 +25,15 @@ class RegisterFixture : public ::testing::Test {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     path_ = dir_ / "Spisok.dat";
-    std::vector<TStudentRec> records(kRecordCount);
-    for (int r = 0; r < kRecordCount; ++r) {
-      records[r] = {};
-      EncodeName(records[r], keys_[r], "");
-      for (int t = 1; t <= kProgressWords; ++t) EncodeProgress(records[r], keys_[r], t, {});
-    }
-    std::ofstream out(path_, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(records.data()),
-              static_cast<std::streamsize>(records.size() * kRecordSize));
+    CreateRegister(path_, keys_);
   }
 
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  std::vector<char> FileBytes() const {
-    std::ifstream in(path_, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::vector<char> FileBytes() const { return testing::FileBytes(path_); }
 
-  // Rewrites one record through a plain stream, bypassing the code under test.
+  // Rewrites one record whole, with a name (Windows-1251) and one topic's progress, through a
+  // plain stream rather than the code under test.
   void PutRecord(int group, int number, const std::string& cp1251Name, int topic, Progress p) {
     const int r = RecordIndex(group, number);
     TStudentRec rec{};
@@ -55,12 +46,7 @@ class RegisterFixture : public ::testing::Test {
   }
 
   Progress GetProgress(int group, int number, int topic) const {
-    const int r = RecordIndex(group, number);
-    const auto bytes = FileBytes();
-    TStudentRec rec;
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(r) * kRecordSize, kRecordSize,
-                reinterpret_cast<char*>(&rec));
-    return DecodeProgress(rec, keys_[r], topic);
+    return ReadProgress(path_, keys_, group, number, topic);
   }
 
   const KeyTable keys_ = BuildKeyTable(KeyGenerator::kDefaultStartState);

@@ -17,7 +17,7 @@
 #include "shell/fake_dialogs.h"
 #include "shell/form1.h"
 #include "shell/raised_label.h"
-#include "shell/test_register.h"
+#include "support/test_register.h"
 
 // Readable failure messages for the Qt values the tests compare.
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -15,7 +15,7 @@
 #include "register/register_file.h"
 #include "shell/fake_dialogs.h"
 #include "shell/form1.h"
-#include "shell/test_register.h"
+#include "support/test_register.h"
 #include "topics/dispatch.h"
 
 namespace {
