@@ -13,6 +13,8 @@
 namespace ortan {
 
 inline constexpr int kAnswerCount = 6;
+// The mask bits of the six answers; bits 6 and 7 are never read or changed.
+inline constexpr int kAnswerMaskBits = (1 << kAnswerCount) - 1;
 inline constexpr int kMaxChecks = 13;  // a topic is refused once this many checks were made
 
 enum class Verdict { Unchanged, Correct, Wrong };

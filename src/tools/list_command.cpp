@@ -1,12 +1,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "register/cp1251.h"
 #include "register/key_table.h"
-#include "register/register_file.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
-#include "tools/tool_error.h"
+#include "tools/place_progress.h"
 
 namespace ortan {
 
@@ -22,25 +20,15 @@ void AddListCommand(CLI::App& tool, std::ostream& out) {
   CLI::Option* group = AddGroupFilter(command, options->group);
 
   command->callback([options, group, &out] {
-    const KeyTable keys = BuildKeyTable();
-    const int firstGroup = *group ? options->group : 1;
-    const int lastGroup = *group ? options->group : kGroupCount;
+    const RegisterProgress progress = ReadRegisterProgress(
+        options->file, BuildKeyTable(), *group ? std::optional(options->group) : std::nullopt);
     std::string listing = "group number  name\n";
-    OnFile(options->file, [&] {
-      RegisterFile registerFile(options->file);
-      for (int g = firstGroup; g <= lastGroup; ++g) {
-        for (int n = 1; n <= kPlacesPerGroup; ++n) {
-          const int r = RecordIndex(g, n);
-          const std::string name =
-              DecodeName(registerFile.ReadStudentRec(r), keys[static_cast<std::size_t>(r)]);
-          if (name.empty()) continue;
-          char place[32];
-          std::snprintf(place, sizeof place, "%5d %6d  ", g, n);
-          listing += place + Cp1251ToUtf8(name) + '\n';
-        }
-      }
-      registerFile.Close();
-    });
+    for (const PlaceProgress& place : progress.places) {
+      if (place.name.empty()) continue;
+      char number[32];
+      std::snprintf(number, sizeof number, "%5d %6d  ", place.group, place.number);
+      listing += number + place.name + '\n';
+    }
     out << listing;
   });
 }

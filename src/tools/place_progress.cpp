@@ -10,12 +10,8 @@
 
 namespace ortan {
 
-namespace {
-constexpr unsigned kAnswerBits = (1u << kAnswerCount) - 1;
-}  // namespace
-
 int CorrectAnswers(Progress progress) {
-  return std::popcount(progress.mask & kAnswerBits);
+  return std::popcount(static_cast<unsigned>(progress.mask & kAnswerMaskBits));
 }
 
 bool IsTouched(Progress progress) {

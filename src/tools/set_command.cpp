@@ -11,10 +11,6 @@
 
 namespace ortan {
 
-namespace {
-constexpr int kAnswerBits = (1 << kAnswerCount) - 1;  // bits 6 and 7 are kept as stored
-}  // namespace
-
 void AddSetCommand(CLI::App& tool, std::ostream& out) {
   struct Options {
     std::string file;
@@ -43,7 +39,7 @@ void AddSetCommand(CLI::App& tool, std::ostream& out) {
           ->add_option("--mask", options->mask,
                        "Answers found correct: bit k-1 (value 2^(k-1)) for answer k; "
                        "unchanged if not given")
-          ->transform(WholeNumber(0, kAnswerBits));
+          ->transform(WholeNumber(0, kAnswerMaskBits));
 
   command->callback([options, mask, &out] {
     const KeyTable keys = BuildKeyTable();
@@ -52,7 +48,7 @@ void AddSetCommand(CLI::App& tool, std::ostream& out) {
       Progress updated = old;
       updated.count = static_cast<std::uint8_t>(options->count);
       if (setMask) {
-        updated.mask = static_cast<std::uint8_t>((old.mask & ~kAnswerBits) | options->mask);
+        updated.mask = static_cast<std::uint8_t>((old.mask & ~kAnswerMaskBits) | options->mask);
       }
       return updated;
     };
