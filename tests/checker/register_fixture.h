@@ -10,6 +10,7 @@
 
 #include "register/key_table.h"
 #include "register/student_rec.h"
+#include "support/scratch_dir.h"
 #include "support/test_register.h"
 
 namespace ortan::testing {
@@ -18,17 +19,7 @@ namespace ortan::testing {
 // progress, scrambled with the default key table.
 class RegisterFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("ortan-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    path_ = dir_ / "Spisok.dat";
-    CreateRegister(path_, keys_);
-  }
-
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override { CreateRegister(path_, keys_); }
 
   std::vector<char> FileBytes() const { return testing::FileBytes(path_); }
 
@@ -50,8 +41,9 @@ class RegisterFixture : public ::testing::Test {
   }
 
   const KeyTable keys_ = BuildKeyTable(KeyGenerator::kDefaultStartState);
-  std::filesystem::path dir_;
-  std::filesystem::path path_;
+  const ScratchDir scratch_;
+  const std::filesystem::path& dir_ = scratch_.path();
+  const std::filesystem::path path_ = dir_ / "Spisok.dat";
 };
 
 }  // namespace ortan::testing

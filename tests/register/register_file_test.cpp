@@ -10,7 +10,7 @@
 
 #include "register/child_process.h"
 #include "register/io_error.h"
-#include "register/scratch_dir.h"
+#include "support/scratch_dir.h"
 
 namespace ortan {
 namespace {

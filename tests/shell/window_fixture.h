@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,6 +16,7 @@
 #include "shell/fake_dialogs.h"
 #include "shell/form1.h"
 #include "shell/raised_label.h"
+#include "support/scratch_dir.h"
 #include "support/test_register.h"
 
 // Readable failure messages for the Qt values the tests compare.
@@ -56,19 +56,13 @@ class WindowTest : public ::testing::Test {
 
   void SetUp() override {
     previousDir_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("ortan-shell-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
+    std::filesystem::current_path(dir_.path());
     CreateRegister(kRegisterFileName, keys_);
   }
 
   void TearDown() override {
     form_.reset();
     std::filesystem::current_path(previousDir_);
-    std::filesystem::remove_all(dir_);
   }
 
   TForm1& OpenWindow() {
@@ -111,7 +105,7 @@ class WindowTest : public ::testing::Test {
 
  private:
   std::filesystem::path previousDir_;
-  std::filesystem::path dir_;
+  ScratchDir dir_;
 };
 
 }  // namespace ortan::testing

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "register/key_table.h"
-#include "register/scratch_dir.h"
+#include "support/scratch_dir.h"
 #include "tools/tool.h"
 
 namespace ortan {
