@@ -1,7 +1,6 @@
 #pragma once
 
 #include <stdexcept>
-#include <utility>
 
 namespace ortan {
 
@@ -15,23 +14,14 @@ inline constexpr const char* kInvalidOperationMessage = "Invalid floating point 
 inline constexpr const char* kDivisionByZeroMessage = "Floating point division by zero";
 inline constexpr const char* kOverflowMessage = "Floating point overflow";
 
-void ClearFloatingPointFaults();
-// Throws FloatingPointError if a fault flag was raised since the last clear.
-void ThrowOnFloatingPointFault();
+// Work run under the guard: a plain function with a pointer to its own data.
+using GuardedWork = void (*)(void* context);
 
-// Runs `work` with the fault flags cleared and reports any fault it raised. Underflow, denormal
-// operands and inexact results pass silently.
-template <class Work>
-decltype(auto) RunGuarded(Work&& work) {
-  ClearFloatingPointFaults();
-  if constexpr (std::is_void_v<decltype(std::forward<Work>(work)())>) {
-    std::forward<Work>(work)();
-    ThrowOnFloatingPointFault();
-  } else {
-    auto result = std::forward<Work>(work)();
-    ThrowOnFloatingPointFault();
-    return result;
-  }
-}
+// Puts the extended arithmetic in force, clears the fault flags, runs `work(context)` and throws
+// FloatingPointError for any invalid operation, division by zero or overflow it raised; underflow,
+// denormal operands and inexact results pass silently. `work` is called through a pointer that the
+// compiler cannot see through, so no operation of it can be folded, hoisted above the flag clear
+// or sunk below the test.
+void RunGuarded(GuardedWork work, void* context);
 
 }  // namespace ortan

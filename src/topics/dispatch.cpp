@@ -17,30 +17,12 @@ struct TopicEntry {
 
 // Sorted by topic number.
 constexpr TopicEntry kTopics[] = {
-    {1, SolveTopic1},
-    {2, SolveTopic2},
-    {3, SolveTopic3},
-    {4, SolveTopic4},
-    {5, SolveTopic5},
-    {6, SolveTopic6},
-    {7, SolveTopic7},
-    {8, SolveTopic8},
-    {9, SolveTopic9},
-    {10, SolveTopic10},
-    {11, SolveTopic11},
-    {12, SolveTopic12},
-    {13, SolveTopic13},
-    {14, SolveTopic14},
-    {18, SolveTopic18},
-    {19, SolveTopic19},
-    {20, SolveTopic20},
-    {21, SolveTopic21},
-    {22, SolveTopic22},
-    {23, SolveTopic23},
-    {25, SolveTopic25},
-    {26, SolveTopic26},
-    {27, SolveTopic27},
-    {28, SolveTopic28},
+    {1, SolveTopic1},   {2, SolveTopic2},   {3, SolveTopic3},   {4, SolveTopic4},
+    {5, SolveTopic5},   {6, SolveTopic6},   {7, SolveTopic7},   {8, SolveTopic8},
+    {9, SolveTopic9},   {10, SolveTopic10}, {11, SolveTopic11}, {12, SolveTopic12},
+    {13, SolveTopic13}, {14, SolveTopic14}, {18, SolveTopic18}, {19, SolveTopic19},
+    {20, SolveTopic20}, {21, SolveTopic21}, {22, SolveTopic22}, {23, SolveTopic23},
+    {25, SolveTopic25}, {26, SolveTopic26}, {27, SolveTopic27}, {28, SolveTopic28},
     {29, SolveTopic29},
 };
 
@@ -61,12 +43,28 @@ TopicSolver FindSolver(int topic) {
   return nullptr;
 }
 
-std::span<const int> ImplementedTopics() { return kTopicNumbers; }
+std::span<const int> ImplementedTopics() {
+  return kTopicNumbers;
+}
+
+namespace {
+struct SolverCall {
+  TopicSolver solver;
+  int g;
+  int n;
+  TAnswers answers;
+};
+}  // namespace
 
 TAnswers SolveGuarded(TopicSolver solver, int g, int n) {
-  TAnswers answers{};
-  RunGuarded([&] { solver(g, n, answers); });
-  return answers;
+  SolverCall call{solver, g, n, {}};
+  RunGuarded(
+      [](void* context) {
+        auto& c = *static_cast<SolverCall*>(context);
+        c.solver(c.g, c.n, c.answers);
+      },
+      &call);
+  return call.answers;
 }
 
 }  // namespace ortan

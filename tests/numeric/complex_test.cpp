@@ -5,6 +5,7 @@
 #include <string>
 
 #include "numeric/fp_guard.h"
+#include "numeric/guarded_call.h"
 
 namespace ortan {
 namespace {
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 std::string DivisionFault(TComplex a, TComplex b, TComplex& result) {
   try {
-    result = RunGuarded([&] { return CDiv(a, b); });
+    result = Guarded([&] { return CDiv(a, b); });
   } catch (const FloatingPointError& e) {
     return e.what();
   }

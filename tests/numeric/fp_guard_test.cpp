@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+
+#include "numeric/extended.h"
+#include "numeric/fp_state.h"
+#include "numeric/guarded_call.h"
 
 namespace ortan {
 namespace {
@@ -17,7 +22,7 @@ volatile long double sink;
 
 std::string FaultOf(void (*work)()) {
   try {
-    RunGuarded(work);
+    RunGuarded([](void* context) { (*static_cast<void (**)()>(context))(); }, &work);
   } catch (const FloatingPointError& e) {
     return e.what();
   }
@@ -44,7 +49,22 @@ TEST(RunGuarded, FlagsRaisedBeforeTheCallDoNotCount) {
   EXPECT_EQ(FaultOf([] {}), "");
 }
 
-TEST(RunGuarded, ReturnsTheResult) { EXPECT_EQ(RunGuarded([] { return 42; }), 42); }
+TEST(RunGuarded, ReturnsTheResult) {
+  EXPECT_EQ(Guarded([] { return 42; }), 42);
+}
+
+TEST(RunGuarded, PutsTheExtendedArithmeticBackInForce) {
+  // As a Windows program may start: doubles' precision and rounding towards zero.
+  std::uint16_t word;
+  asm volatile("fnstcw %0" : "=m"(word));
+  const std::uint16_t roundedToDoubles = static_cast<std::uint16_t>((word & ~0x0F00) | 0x0E00);
+  asm volatile("fldcw %0" : : "m"(roundedToDoubles));
+  ASSERT_FALSE(ExtendedArithmeticInForce());
+
+  const Extended third = Guarded([] { return 1.0L / (3.0L + zero); });
+  EXPECT_TRUE(ExtendedArithmeticInForce());
+  EXPECT_EQ(third, 1.0L / 3.0L);
+}
 
 }  // namespace
 }  // namespace ortan

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "numeric/fp_guard.h"
+#include "numeric/guarded_call.h"
 
 namespace ortan {
 namespace {
@@ -25,14 +26,14 @@ TEST(Round, BeyondTheInt64RangeIsAnInvalidOperation) {
   for (const Extended x : {9223372036854775808.0L, -9223372036854775809.0L, 1e30L,
                            static_cast<Extended>(NAN)}) {
     try {
-      RunGuarded([&] { return Round(x); });
+      Guarded([&] { return Round(x); });
       ADD_FAILURE() << "no fault for " << static_cast<double>(x);
     } catch (const FloatingPointError& e) {
       EXPECT_STREQ(e.what(), kInvalidOperationMessage);
     }
   }
   // -2^63 itself fits.
-  EXPECT_EQ(RunGuarded([] { return Round(-9223372036854775808.0L); }), INT64_MIN);
+  EXPECT_EQ(Guarded([] { return Round(-9223372036854775808.0L); }), INT64_MIN);
 }
 
 }  // namespace
