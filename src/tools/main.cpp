@@ -1,10 +1,9 @@
 #include <iostream>
-#include <string>
-#include <vector>
 
+#include "tools/console.h"
 #include "tools/tool.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  return ortan::RunTool(args, std::cout, std::cerr);
+  ortan::UseUtf8Output();
+  return ortan::RunTool(ortan::Utf8Arguments(argc, argv), std::cout, std::cerr);
 }
