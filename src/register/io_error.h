@@ -6,8 +6,8 @@
 namespace ortan {
 
 // A failed step of register input/output, carrying the run-time message shown to the user:
-// "File not found", "File access denied", "Read beyond end of file", "Disk full", or
-// "I/O error N" for causes without a message of their own.
+// "File not found", "Path not found", "File access denied", "Read beyond end of file",
+// "Disk full", or "I/O error N" for causes without a message of their own.
 class IoError : public std::runtime_error {
  public:
   IoError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
@@ -17,11 +17,24 @@ class IoError : public std::runtime_error {
   int code_;
 };
 
-// The error for a failed system call, from its errno value.
-IoError IoErrorFromErrno(int error);
+// The causes that have a message of their own, with the run-time library's error numbers.
+IoError FileNotFound();
+IoError PathNotFound();
+IoError TooManyOpenFiles();
+IoError FileAccessDenied();
 // A read that returned fewer bytes than a whole record.
 IoError ReadBeyondEndOfFile();
-// A write that stored fewer bytes than a whole record without a reason of its own.
+// A write that stored fewer bytes than it was given without a reason of its own.
 IoError DiskFull();
+// Any other cause: "I/O error N" with the system's error number.
+IoError OtherIoError(int code);
+
+#ifdef _WIN32
+// The error for a failed Windows call, from its GetLastError value.
+IoError IoErrorFromWin32(unsigned long error);
+#else
+// The error for a failed system call, from its errno value.
+IoError IoErrorFromErrno(int error);
+#endif
 
 }  // namespace ortan

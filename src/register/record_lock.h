@@ -1,13 +1,15 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <chrono>
+#include <functional>
+
+#include "register/io_error.h"
 
 namespace ortan {
 
 // Several lab PCs may check against one register on a shared drive. A check holds an exclusive
-// lock on its record from the read to the write-back; a check-in holds a shared one for its read.
+// lock on its record from the read to the write-back; a check-in and every read of the tool hold
+// a shared one for their read.
 enum class LockKind { Shared, Exclusive };
 
 // How long a check waits for another PC to finish with the same record.
@@ -16,10 +18,12 @@ inline constexpr std::chrono::milliseconds kLockTimeout{5000};
 inline constexpr const char* kRecordBusyMessage =
     "Запись студента занята другой проверкой, повторите попытку";
 
-// Locks bytes [offset, offset + length) of the open file `fd`, waiting at most `timeout`. The
-// lock belongs to the open file and ends when it is closed. Throws IoError (kRecordBusyMessage
-// when the time runs out).
-void LockRange(int fd, off_t offset, off_t length, LockKind kind,
-               std::chrono::milliseconds timeout);
+// The error of a record that another PC held longer than the lock timeout.
+IoError RecordBusy();
+
+// Calls `tryLock` until it takes the lock, waiting at most `timeout`; throws RecordBusy() when
+// the time runs out. `tryLock` returns false while another holder has the range and throws
+// IoError for any other failure.
+void WaitForLock(const std::function<bool()>& tryLock, std::chrono::milliseconds timeout);
 
 }  // namespace ortan

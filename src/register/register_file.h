@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "register/file_access.h"
 #include "register/record_lock.h"
 #include "register/student_rec.h"
 
@@ -11,13 +12,11 @@ namespace ortan {
 inline constexpr const char* kRegisterFileName = "Spisok.dat";
 
 // An open register file. It is opened for reading and writing even to read, and is never
-// created, truncated or extended. Every step's failure throws IoError at once.
+// created, truncated or extended. Every step's failure throws IoError at once; a file that a
+// failure left open is closed quietly.
 class RegisterFile {
  public:
   explicit RegisterFile(const std::filesystem::path& path);
-  ~RegisterFile();  // closes quietly if a failure left the file open
-  RegisterFile(const RegisterFile&) = delete;
-  RegisterFile& operator=(const RegisterFile&) = delete;
 
   // Locks record r against other checkers until the file is closed; throws IoError with
   // kRecordBusyMessage when another one holds it longer than `timeout`.
@@ -29,7 +28,7 @@ class RegisterFile {
   void Close();
 
  private:
-  int fd_ = -1;
+  OpenFile file_;
 };
 
 }  // namespace ortan

@@ -1,18 +1,15 @@
 #include "tools/class_list.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <map>
 #include <utility>
 
 #include <csv.h>
 
 #include "register/cp1251.h"
-#include "register/io_error.h"
 #include "register/student_rec.h"
+#include "register/utf8_path.h"
+#include "tools/text_file.h"
 #include "tools/tool_error.h"
 #include "tools/whole_number.h"
 
@@ -134,26 +131,6 @@ int CheckedNumber(const std::string& text, const char* what, int max, const std:
   return *value;
 }
 
-std::string ReadWholeFile(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw IoErrorFromErrno(errno);
-  std::string text;
-  char buffer[8192];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int error = errno;
-      ::close(fd);
-      throw IoErrorFromErrno(error);
-    }
-    if (got == 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  return text;
-}
-
 }  // namespace
 
 std::vector<ClassListEntry> ParseClassList(std::string_view text, const std::string& source) {
@@ -192,7 +169,7 @@ std::vector<ClassListEntry> ParseClassList(std::string_view text, const std::str
 
 std::vector<ClassListEntry> ReadClassList(const std::filesystem::path& file) {
   const std::string text = OnFile(file, [&] { return ReadWholeFile(file); });
-  return ParseClassList(text, file.string());
+  return ParseClassList(text, PathToUtf8(file));
 }
 
 }  // namespace ortan

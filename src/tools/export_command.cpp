@@ -2,6 +2,7 @@
 #include <string>
 
 #include "register/key_table.h"
+#include "register/utf8_path.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/csv_field.h"
@@ -24,8 +25,9 @@ void AddExportCommand(CLI::App& tool, std::ostream& out) {
 
   command->callback([options, group, &out] {
     const KeyTable keys = BuildKeyTable();
-    const RegisterProgress progress = ReadRegisterProgress(
-        options->file, keys, *group ? std::optional<int>(options->group) : std::nullopt);
+    const RegisterProgress progress =
+        ReadRegisterProgress(PathFromUtf8(options->file), keys,
+                             *group ? std::optional<int>(options->group) : std::nullopt);
     std::string csv = "group,number,name,topic,correct,checks\n";
     for (const PlaceProgress& place : progress.places) {
       const std::string placeFields = std::to_string(place.group) + ',' +

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "register/key_table.h"
+#include "register/utf8_path.h"
 #include "tools/class_list.h"
 #include "tools/commands.h"
 #include "tools/new_register.h"
@@ -29,15 +30,15 @@ void AddInitCommand(CLI::App& tool, std::ostream& out) {
   command->add_flag("--force", options->force, "Replace the register file if it exists");
 
   command->callback([options, &out] {
-    const std::filesystem::path file = options->file;
+    const std::filesystem::path file = PathFromUtf8(options->file);
     std::error_code error;
     if (!options->force && std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
       throw FileFailure(file, "already exists (--force replaces it)");
     }
-    const std::vector<ClassListEntry> entries = ReadClassList(options->classList);
+    const std::vector<ClassListEntry> entries = ReadClassList(PathFromUtf8(options->classList));
     const KeyTable keys = BuildKeyTable();
     WriteNewRegister(file, NewRegisterRecords(entries, keys));
-    out << "Wrote " << file.string() << ": " << kRecordCount << " places, " << entries.size()
+    out << "Wrote " << PathToUtf8(file) << ": " << kRecordCount << " places, " << entries.size()
         << " with a name.\n";
   });
 }

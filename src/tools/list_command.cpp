@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "register/key_table.h"
+#include "register/utf8_path.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/place_progress.h"
@@ -20,8 +21,9 @@ void AddListCommand(CLI::App& tool, std::ostream& out) {
   CLI::Option* group = AddGroupFilter(command, options->group);
 
   command->callback([options, group, &out] {
-    const RegisterProgress progress = ReadRegisterProgress(
-        options->file, BuildKeyTable(), *group ? std::optional(options->group) : std::nullopt);
+    const RegisterProgress progress =
+        ReadRegisterProgress(PathFromUtf8(options->file), BuildKeyTable(),
+                             *group ? std::optional(options->group) : std::nullopt);
     std::string listing = "group number  name\n";
     for (const PlaceProgress& place : progress.places) {
       if (place.name.empty()) continue;

@@ -1,12 +1,13 @@
 #include <iostream>
-#include <string>
-#include <vector>
 
 #include "numeric/fp_state.h"
+#include "tools/console.h"
 #include "tools/tool.h"
+#include "tools/translation.h"
 
 int main(int argc, char** argv) {
   ortan::SetExtendedArithmetic();
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  return ortan::RunTool(args, std::cout, std::cerr);
+  ortan::UseUtf8Output();
+  ortan::SetToolLanguage(ortan::UserLanguage());
+  return ortan::RunTool(ortan::Utf8Arguments(argc, argv), std::cout, std::cerr);
 }

@@ -28,6 +28,7 @@ RegisterProgress ReadRegisterProgress(const std::filesystem::path& file, const K
       for (int n = 1; n <= kPlacesPerGroup; ++n) {
         const int r = RecordIndex(g, n);
         const KeyString& key = keys.at(static_cast<std::size_t>(r));
+        registerFile.LockRecord(r, LockKind::Shared);
         const TStudentRec rec = registerFile.ReadStudentRec(r);
         PlaceProgress place{g, n, Cp1251ToUtf8(DecodeName(rec, key)), {}};
         for (int topic = 1; topic <= kTopicCount; ++topic) {

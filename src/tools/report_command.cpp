@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "register/key_table.h"
+#include "register/utf8_path.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/place_progress.h"
@@ -43,20 +44,22 @@ void AddReportCommand(CLI::App& tool, std::ostream& out) {
                           "standard output");
 
   command->callback([options, group, output, &out] {
-    if (*output && IsSameFile(options->output, options->file)) {
+    const std::filesystem::path file = PathFromUtf8(options->file);
+    const std::filesystem::path outputFile = PathFromUtf8(options->output);
+    if (*output && IsSameFile(outputFile, file)) {
       throw UsageError("the report would overwrite the register " + options->file);
     }
     const KeyTable keys = BuildKeyTable();
     const RegisterProgress progress = ReadRegisterProgress(
-        options->file, keys, *group ? std::optional<int>(options->group) : std::nullopt);
-    const std::string registerName = std::filesystem::path(options->file).filename().string();
+        file, keys, *group ? std::optional<int>(options->group) : std::nullopt);
+    const std::string registerName = PathToUtf8(file.filename());
     if (!*output) {
       WriteProgressReport(out, progress, registerName);
       return;
     }
     std::ostringstream page;
     WriteProgressReport(page, progress, registerName);
-    WriteTextFile(options->output, page.str());
+    WriteTextFile(outputFile, page.str());
   });
 }
 

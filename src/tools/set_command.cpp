@@ -2,6 +2,7 @@
 
 #include "checker/answer_check.h"
 #include "register/key_table.h"
+#include "register/utf8_path.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/progress_text.h"
@@ -52,8 +53,9 @@ void AddSetCommand(CLI::App& tool, std::ostream& out) {
       }
       return updated;
     };
-    const ProgressChange done = OnFile(options->file, [&] {
-      return UpdateTopicProgress(options->file, keys, RecordIndex(options->group, options->number),
+    const std::filesystem::path file = PathFromUtf8(options->file);
+    const ProgressChange done = OnFile(file, [&] {
+      return UpdateTopicProgress(file, keys, RecordIndex(options->group, options->number),
                                  options->topic, change);
     });
     out << "group " << options->group << ", number " << options->number << ", topic "

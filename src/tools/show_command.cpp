@@ -4,6 +4,7 @@
 #include "register/cp1251.h"
 #include "register/key_table.h"
 #include "register/register_file.h"
+#include "register/utf8_path.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/progress_text.h"
@@ -27,8 +28,10 @@ void AddShowCommand(CLI::App& tool, std::ostream& out) {
   command->callback([options, &out] {
     const KeyTable keys = BuildKeyTable();
     const int r = RecordIndex(options->group, options->number);
-    const TStudentRec rec = OnFile(options->file, [&] {
-      RegisterFile registerFile(options->file);
+    const std::filesystem::path file = PathFromUtf8(options->file);
+    const TStudentRec rec = OnFile(file, [&] {
+      RegisterFile registerFile(file);
+      registerFile.LockRecord(r, LockKind::Shared);
       const TStudentRec read = registerFile.ReadStudentRec(r);
       registerFile.Close();
       return read;

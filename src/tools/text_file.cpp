@@ -1,32 +1,32 @@
 #include "tools/text_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-#include "register/io_error.h"
+#include "register/file_access.h"
+#include "register/temporary_file.h"
 #include "tools/tool_error.h"
 
 namespace ortan {
 
+void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes) {
+  TemporaryFile temporary(file);
+  temporary.file().WriteAt(0, bytes.data(), bytes.size());
+  temporary.ReplaceTarget();
+}
+
 void WriteTextFile(const std::filesystem::path& file, std::string_view text) {
-  OnFile(file, [&] {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) throw IoErrorFromErrno(errno);
-    std::size_t done = 0;
-    while (done < text.size()) {
-      const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
-      if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) {
-        const IoError error = put < 0 ? IoErrorFromErrno(errno) : DiskFull();
-        ::close(fd);
-        throw error;
-      }
-      done += static_cast<std::size_t>(put);
-    }
-    if (::close(fd) != 0) throw IoErrorFromErrno(errno);
-  });
+  OnFile(file, [&] { ReplaceFileContents(file, text); });
+}
+
+std::string ReadWholeFile(const std::filesystem::path& file) {
+  OpenFile input = OpenFile::OpenExisting(file, FileAccess::Read);
+  std::string text;
+  char buffer[8192];
+  for (;;) {
+    const std::size_t got = input.ReadAt(text.size(), buffer, sizeof buffer);
+    text.append(buffer, got);
+    if (got < sizeof buffer) break;
+  }
+  input.Close();
+  return text;
 }
 
 }  // namespace ortan

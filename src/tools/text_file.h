@@ -1,11 +1,20 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace ortan {
 
-// Creates or replaces `file` with `text`. Throws ToolFailure naming the file and the cause.
+// Creates or replaces `file` with `bytes` by way of a temporary file in the same folder that
+// takes the file's place in one durable step, so that a failure leaves neither a partial file nor
+// the temporary file behind. Throws IoError.
+void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes);
+
+// The same, with a failure thrown as ToolFailure naming the file.
 void WriteTextFile(const std::filesystem::path& file, std::string_view text);
+
+// The whole content of an existing file. Throws IoError.
+std::string ReadWholeFile(const std::filesystem::path& file);
 
 }  // namespace ortan

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "register/io_error.h"
+#include "register/utf8_path.h"
 
 namespace ortan {
 
@@ -22,7 +23,7 @@ class UsageError : public std::runtime_error {
 };
 
 inline ToolFailure FileFailure(const std::filesystem::path& file, const std::string& cause) {
-  return ToolFailure(file.string() + ": " + cause);
+  return ToolFailure(PathToUtf8(file) + ": " + cause);
 }
 
 // Runs `work` on one file; an input/output failure becomes a failure naming that file.

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "register/record_lock.h"
+
+namespace ortan {
+
+// The platform's file access, the same on every system: one implementation file per platform.
+// Every failing step throws IoError with the run-time message of its cause.
+
+enum class FileAccess { Read, ReadWrite };
+
+// One open file. The destructor closes quietly a file that Close() did not.
+class OpenFile {
+ public:
+  // Opens an existing file; never creates, truncates or extends it. Other processes (other lab
+  // PCs) may have it open for reading and writing at the same time.
+  static OpenFile OpenExisting(const std::filesystem::path& path, FileAccess access);
+  // Creates `path` for writing; nullopt when a file of that name exists already.
+  static std::optional<OpenFile> CreateNew(const std::filesystem::path& path);
+
+  OpenFile(OpenFile&& other) noexcept;
+  OpenFile& operator=(OpenFile&& other) noexcept;
+  ~OpenFile();
+
+  // Reads `size` bytes at `offset`, or fewer when the file ends first; returns how many.
+  std::size_t ReadAt(std::uint64_t offset, void* data, std::size_t size);
+  // Writes all `size` bytes at `offset`.
+  void WriteAt(std::uint64_t offset, const void* data, std::size_t size);
+  // Locks bytes [offset, offset + length), waiting at most `timeout` (RecordBusy() when the time
+  // runs out). The lock belongs to this open file, also against other opens in the same
+  // process, and ends when it is closed.
+  void Lock(std::uint64_t offset, std::uint64_t length, LockKind kind,
+            std::chrono::milliseconds timeout);
+  // Puts what was written on stable storage.
+  void Flush();
+  // Closes the file; a failure of the close itself is reported too.
+  void Close();
+
+ private:
+  using Handle = std::intptr_t;  // a file descriptor or a Windows HANDLE
+  static constexpr Handle kClosed = -1;
+  explicit OpenFile(Handle handle) : handle_(handle) {}
+  Handle handle_ = kClosed;
+};
+
+// Puts the closed file `from` in the place of `to`, replacing it, in one step that is on stable
+// storage when the call returns.
+void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Removes a file if it can; for cleaning up after a failure, so it reports nothing.
+void RemoveFileQuietly(const std::filesystem::path& path) noexcept;
+
+// This process's number, for names that other processes do not use at the same time.
+unsigned long CurrentProcessId();
+
+}  // namespace ortan

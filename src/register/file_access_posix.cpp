@@ -1,0 +1,146 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "register/file_access.h"
+#include "register/io_error.h"
+
+namespace ortan {
+
+namespace {
+
+[[noreturn]] void ThrowErrno() {
+  throw IoErrorFromErrno(errno);
+}
+
+int Descriptor(std::intptr_t handle) {
+  return static_cast<int>(handle);
+}
+
+// Open-file-description locks belong to the open file, not to the process, so two opens within
+// one process exclude each other and closing another descriptor does not drop them. Where the
+// system lacks them, classic process-owned record locks serve.
+bool TryLock(int fd, struct flock& range) {
+#ifdef F_OFD_SETLK
+  if (::fcntl(fd, F_OFD_SETLK, &range) == 0) return true;
+  if (errno != EINVAL) return false;
+  range.l_pid = 0;
+#endif
+  return ::fcntl(fd, F_SETLK, &range) == 0;
+}
+
+// Makes a rename in `folder` durable.
+void SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) ThrowErrno();
+  const int result = ::fsync(fd);
+  const int error = errno;
+  ::close(fd);
+  if (result != 0) throw IoErrorFromErrno(error);
+}
+
+}  // namespace
+
+OpenFile OpenFile::OpenExisting(const std::filesystem::path& path, FileAccess access) {
+  const int mode = access == FileAccess::ReadWrite ? O_RDWR : O_RDONLY;
+  const int fd = ::open(path.c_str(), mode | O_CLOEXEC);
+  if (fd < 0) ThrowErrno();
+  return OpenFile(fd);
+}
+
+std::optional<OpenFile> OpenFile::CreateNew(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd >= 0) return OpenFile(fd);
+  if (errno == EEXIST) return std::nullopt;
+  ThrowErrno();
+}
+
+OpenFile::OpenFile(OpenFile&& other) noexcept : handle_(other.handle_) {
+  other.handle_ = kClosed;
+}
+
+OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
+  if (this != &other) {
+    if (handle_ != kClosed) ::close(Descriptor(handle_));
+    handle_ = other.handle_;
+    other.handle_ = kClosed;
+  }
+  return *this;
+}
+
+OpenFile::~OpenFile() {
+  if (handle_ != kClosed) ::close(Descriptor(handle_));
+}
+
+std::size_t OpenFile::ReadAt(std::uint64_t offset, void* data, std::size_t size) {
+  if (::lseek(Descriptor(handle_), static_cast<off_t>(offset), SEEK_SET) < 0) ThrowErrno();
+  auto* bytes = static_cast<char*>(data);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got = ::read(Descriptor(handle_), bytes + done, size - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ThrowErrno();
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
+void OpenFile::WriteAt(std::uint64_t offset, const void* data, std::size_t size) {
+  if (::lseek(Descriptor(handle_), static_cast<off_t>(offset), SEEK_SET) < 0) ThrowErrno();
+  const auto* bytes = static_cast<const char*>(data);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t put = ::write(Descriptor(handle_), bytes + done, size - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) ThrowErrno();
+    if (put == 0) throw DiskFull();
+    done += static_cast<std::size_t>(put);
+  }
+}
+
+void OpenFile::Lock(std::uint64_t offset, std::uint64_t length, LockKind kind,
+                    std::chrono::milliseconds timeout) {
+  struct flock range {};
+  range.l_type = kind == LockKind::Exclusive ? F_WRLCK : F_RDLCK;
+  range.l_whence = SEEK_SET;
+  range.l_start = static_cast<off_t>(offset);
+  range.l_len = static_cast<off_t>(length);
+  const int fd = Descriptor(handle_);
+  WaitForLock(
+      [&] {
+        if (TryLock(fd, range)) return true;
+        if (errno != EAGAIN && errno != EACCES && errno != EINTR) ThrowErrno();
+        return false;
+      },
+      timeout);
+}
+
+void OpenFile::Flush() {
+  if (::fsync(Descriptor(handle_)) != 0) ThrowErrno();
+}
+
+void OpenFile::Close() {
+  if (handle_ == kClosed) return;
+  const int fd = Descriptor(handle_);
+  handle_ = kClosed;
+  if (::close(fd) != 0) ThrowErrno();
+}
+
+void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) ThrowErrno();
+  const std::filesystem::path folder = to.parent_path();
+  SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+}
+
+void RemoveFileQuietly(const std::filesystem::path& path) noexcept {
+  ::unlink(path.c_str());
+}
+
+unsigned long CurrentProcessId() {
+  return static_cast<unsigned long>(::getpid());
+}
+
+}  // namespace ortan

@@ -1,0 +1,149 @@
+#include <windows.h>
+
+#include <algorithm>
+
+#include "register/file_access.h"
+#include "register/io_error.h"
+
+namespace ortan {
+
+namespace {
+
+[[noreturn]] void ThrowLastError() {
+  throw IoErrorFromWin32(::GetLastError());
+}
+
+HANDLE Native(std::intptr_t handle) {
+  return reinterpret_cast<HANDLE>(handle);
+}
+
+// An OVERLAPPED that only carries a file offset, for positioned reads, writes and locks.
+OVERLAPPED AtOffset(std::uint64_t offset) {
+  OVERLAPPED position{};
+  position.Offset = static_cast<DWORD>(offset);
+  position.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  return position;
+}
+
+// The most one ReadFile or WriteFile call moves.
+DWORD ChunkSize(std::size_t left) {
+  return static_cast<DWORD>(std::min<std::size_t>(left, 1u << 30));
+}
+
+}  // namespace
+
+OpenFile OpenFile::OpenExisting(const std::filesystem::path& path, FileAccess access) {
+  const DWORD rights =
+      access == FileAccess::ReadWrite ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ;
+  // Several lab PCs open the register at once; the record locks keep them apart.
+  const HANDLE handle = ::CreateFileW(path.c_str(), rights, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) ThrowLastError();
+  return OpenFile(reinterpret_cast<std::intptr_t>(handle));
+}
+
+std::optional<OpenFile> OpenFile::CreateNew(const std::filesystem::path& path) {
+  const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle != INVALID_HANDLE_VALUE) return OpenFile(reinterpret_cast<std::intptr_t>(handle));
+  const DWORD error = ::GetLastError();
+  if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return std::nullopt;
+  throw IoErrorFromWin32(error);
+}
+
+OpenFile::OpenFile(OpenFile&& other) noexcept : handle_(other.handle_) {
+  other.handle_ = kClosed;
+}
+
+OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
+  if (this != &other) {
+    if (handle_ != kClosed) ::CloseHandle(Native(handle_));
+    handle_ = other.handle_;
+    other.handle_ = kClosed;
+  }
+  return *this;
+}
+
+OpenFile::~OpenFile() {
+  if (handle_ != kClosed) ::CloseHandle(Native(handle_));
+}
+
+std::size_t OpenFile::ReadAt(std::uint64_t offset, void* data, std::size_t size) {
+  auto* bytes = static_cast<char*>(data);
+  std::size_t done = 0;
+  while (done < size) {
+    OVERLAPPED position = AtOffset(offset + done);
+    DWORD got = 0;
+    if (!::ReadFile(Native(handle_), bytes + done, ChunkSize(size - done), &got, &position)) {
+      if (::GetLastError() == ERROR_HANDLE_EOF) break;
+      ThrowLastError();
+    }
+    if (got == 0) break;
+    done += got;
+  }
+  return done;
+}
+
+void OpenFile::WriteAt(std::uint64_t offset, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const char*>(data);
+  std::size_t done = 0;
+  while (done < size) {
+    OVERLAPPED position = AtOffset(offset + done);
+    DWORD put = 0;
+    if (!::WriteFile(Native(handle_), bytes + done, ChunkSize(size - done), &put, &position)) {
+      ThrowLastError();
+    }
+    if (put == 0) throw DiskFull();
+    done += put;
+  }
+}
+
+void OpenFile::Lock(std::uint64_t offset, std::uint64_t length, LockKind kind,
+                    std::chrono::milliseconds timeout) {
+  // Windows byte-range locks are mandatory: while another handle holds the range exclusively,
+  // reading it fails, so every read takes at least a shared lock first.
+  const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY |
+                      (kind == LockKind::Exclusive ? LOCKFILE_EXCLUSIVE_LOCK : DWORD{0});
+  WaitForLock(
+      [&] {
+        OVERLAPPED position = AtOffset(offset);
+        if (::LockFileEx(Native(handle_), flags, 0, static_cast<DWORD>(length),
+                         static_cast<DWORD>(length >> 32), &position)) {
+          return true;
+        }
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
+          throw IoErrorFromWin32(error);
+        }
+        return false;
+      },
+      timeout);
+}
+
+void OpenFile::Flush() {
+  if (!::FlushFileBuffers(Native(handle_))) ThrowLastError();
+}
+
+void OpenFile::Close() {
+  if (handle_ == kClosed) return;
+  const HANDLE handle = Native(handle_);
+  handle_ = kClosed;
+  if (!::CloseHandle(handle)) ThrowLastError();
+}
+
+void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (!::MoveFileExW(from.c_str(), to.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    ThrowLastError();
+  }
+}
+
+void RemoveFileQuietly(const std::filesystem::path& path) noexcept {
+  ::DeleteFileW(path.c_str());
+}
+
+unsigned long CurrentProcessId() {
+  return ::GetCurrentProcessId();
+}
+
+}  // namespace ortan

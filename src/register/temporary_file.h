@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <utility>
+
+#include "register/file_access.h"
+
+namespace ortan {
+
+// A new file beside `target`, created under a name no other file has, to be filled and then put
+// in the target's place; removed again unless it got there.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const std::filesystem::path& target);
+  ~TemporaryFile();
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  OpenFile& file() { return file_; }
+  // Puts the content on stable storage, closes the file and replaces the target with it.
+  void ReplaceTarget();
+
+ private:
+  TemporaryFile(const std::filesystem::path& target,
+                std::pair<std::filesystem::path, OpenFile> created);
+
+  std::filesystem::path target_;
+  std::filesystem::path path_;
+  OpenFile file_;
+  bool replaced_ = false;
+};
+
+}  // namespace ortan
