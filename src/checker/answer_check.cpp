@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "checker/check_journal.h"
 #include "checker/conversion.h"
 #include "checker/tolerance.h"
 #include "register/register_file.h"
@@ -82,6 +83,7 @@ CheckResult CheckAnswers(const std::filesystem::path& registerFile, const KeyTab
   file.WriteStudentRec(r, rec);
   result.outcome = CheckOutcome::Checked;
   result.stored = after;
+  RecordInJournal(registerFile, CheckEntry(g, n, t, input, before, result));
   return result;
 }
 

@@ -44,7 +44,7 @@ struct CheckResult {
 // runs once the answers are judged and before the record is written back, so that a failed write
 // still leaves the verdicts shown. Throws ConversionError for an identification text that is not an
 // integer, FloatingPointError for a solver fault and IoError for a register failure; in each case
-// nothing is written.
+// nothing is written. A check written back is recorded in the check journal beside the register.
 CheckResult CheckAnswers(const std::filesystem::path& registerFile, const KeyTable& keys,
                          const CheckInput& input,
                          const std::function<void(const Verdicts&)>& showVerdicts,

@@ -23,11 +23,16 @@ class OpenFile {
   static OpenFile OpenExisting(const std::filesystem::path& path, FileAccess access);
   // Creates `path` for writing; nullopt when a file of that name exists already.
   static std::optional<OpenFile> CreateNew(const std::filesystem::path& path);
+  // Opens `path` for reading and writing, creating it empty when there is none; shared with
+  // other processes like OpenExisting.
+  static OpenFile OpenOrCreate(const std::filesystem::path& path);
 
   OpenFile(OpenFile&& other) noexcept;
   OpenFile& operator=(OpenFile&& other) noexcept;
   ~OpenFile();
 
+  // The file's length in bytes.
+  std::uint64_t Size();
   // Reads `size` bytes at `offset`, or fewer when the file ends first; returns how many.
   std::size_t ReadAt(std::uint64_t offset, void* data, std::size_t size);
   // Writes all `size` bytes at `offset`.

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -57,6 +58,12 @@ std::optional<OpenFile> OpenFile::CreateNew(const std::filesystem::path& path) {
   ThrowErrno();
 }
 
+OpenFile OpenFile::OpenOrCreate(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) ThrowErrno();
+  return OpenFile(fd);
+}
+
 OpenFile::OpenFile(OpenFile&& other) noexcept : handle_(other.handle_) {
   other.handle_ = kClosed;
 }
@@ -72,6 +79,12 @@ OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
 
 OpenFile::~OpenFile() {
   if (handle_ != kClosed) ::close(Descriptor(handle_));
+}
+
+std::uint64_t OpenFile::Size() {
+  struct stat status {};
+  if (::fstat(Descriptor(handle_), &status) != 0) ThrowErrno();
+  return static_cast<std::uint64_t>(status.st_size);
 }
 
 std::size_t OpenFile::ReadAt(std::uint64_t offset, void* data, std::size_t size) {

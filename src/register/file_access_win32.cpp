@@ -51,6 +51,14 @@ std::optional<OpenFile> OpenFile::CreateNew(const std::filesystem::path& path) {
   throw IoErrorFromWin32(error);
 }
 
+OpenFile OpenFile::OpenOrCreate(const std::filesystem::path& path) {
+  const HANDLE handle =
+      ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) ThrowLastError();
+  return OpenFile(reinterpret_cast<std::intptr_t>(handle));
+}
+
 OpenFile::OpenFile(OpenFile&& other) noexcept : handle_(other.handle_) {
   other.handle_ = kClosed;
 }
@@ -66,6 +74,12 @@ OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
 
 OpenFile::~OpenFile() {
   if (handle_ != kClosed) ::CloseHandle(Native(handle_));
+}
+
+std::uint64_t OpenFile::Size() {
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(Native(handle_), &size)) ThrowLastError();
+  return static_cast<std::uint64_t>(size.QuadPart);
 }
 
 std::size_t OpenFile::ReadAt(std::uint64_t offset, void* data, std::size_t size) {

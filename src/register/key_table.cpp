@@ -33,6 +33,8 @@ KeyTable BuildKeyTable(std::uint32_t startState) {
   return table;
 }
 
-KeyTable BuildKeyTable() { return BuildKeyTable(KeySeedFromEnvironment()); }
+KeyTable BuildKeyTable() {
+  return BuildKeyTable(KeySeedFromEnvironment());
+}
 
 }  // namespace ortan

@@ -7,9 +7,15 @@ namespace ortan {
 namespace {
 // Record byte at offset j (1..30) uses key position j; progress byte at offset j (31..110) uses
 // key position j - 1, so position 30 serves both the last name character and topic 1's mask.
-std::uint8_t NameKey(const KeyString& key, int offset) { return KeyChar(key, offset); }
-std::uint8_t MaskKey(const KeyString& key, int topic) { return KeyChar(key, 2 * topic + 28); }
-std::uint8_t CountKey(const KeyString& key, int topic) { return KeyChar(key, 2 * topic + 29); }
+std::uint8_t NameKey(const KeyString& key, int offset) {
+  return KeyChar(key, offset);
+}
+std::uint8_t MaskKey(const KeyString& key, int topic) {
+  return KeyChar(key, 2 * topic + 28);
+}
+std::uint8_t CountKey(const KeyString& key, int topic) {
+  return KeyChar(key, 2 * topic + 29);
+}
 }  // namespace
 
 std::string DecodeName(const TStudentRec& rec, const KeyString& key) {

@@ -1,8 +1,10 @@
+#include <array>
 #include <cstdio>
 
 #include "checker/answer_check.h"
+#include "checker/csv_field.h"
 #include "tools/answer_key.h"
-#include "tools/csv_field.h"
+#include "tools/translation.h"
 
 namespace ortan {
 
@@ -14,8 +16,16 @@ std::string FormatAnswer(const char* format, Extended value) {
   return text;
 }
 
+// Characters, not bytes: a Russian heading takes two bytes a letter.
+std::size_t TextWidth(const std::string& utf8) {
+  std::size_t width = 0;
+  for (const char c : utf8) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return width;
+}
+
 std::string PadLeft(const std::string& text, std::size_t width) {
-  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+  const std::size_t used = TextWidth(text);
+  return used < width ? std::string(width - used, ' ') + text : text;
 }
 
 constexpr std::size_t kAnswerWidth = 13;
@@ -23,6 +33,7 @@ constexpr std::size_t kAnswerWidth = 13;
 }  // namespace
 
 void WriteAnswersCsv(std::ostream& out, const std::vector<AnswerRow>& rows) {
+  // Column names for programs, the same in every language.
   out << "group,number,topic,answer1,answer2,answer3,answer4,answer5,answer6,error\n";
   for (const auto& row : rows) {
     out << row.group << ',' << row.number << ',' << row.topic;
@@ -35,14 +46,20 @@ void WriteAnswersCsv(std::ostream& out, const std::vector<AnswerRow>& rows) {
 }
 
 void WriteAnswersTable(std::ostream& out, const std::vector<AnswerRow>& rows) {
-  out << "group number topic";
-  for (int k = 1; k <= kAnswerCount; ++k) {
-    out << PadLeft("answer" + std::to_string(k), kAnswerWidth);
+  const std::array<std::string, 3> place = {Tr("group"), Tr("number"), Tr("topic")};
+  std::array<std::size_t, 3> widths{};
+  for (std::size_t i = 0; i < place.size(); ++i) {
+    widths[i] = TextWidth(place[i]) + (i == 0 ? 0 : 1);
+    out << PadLeft(place[i], widths[i]);
   }
-  out << "  error\n";
+  for (int k = 1; k <= kAnswerCount; ++k) {
+    out << PadLeft(Tr("answer{1}", {std::to_string(k)}), kAnswerWidth);
+  }
+  out << "  " << Tr("error") << '\n';
   for (const auto& row : rows) {
-    out << PadLeft(std::to_string(row.group), 5) << PadLeft(std::to_string(row.number), 7)
-        << PadLeft(std::to_string(row.topic), 6);
+    out << PadLeft(std::to_string(row.group), widths[0])
+        << PadLeft(std::to_string(row.number), widths[1])
+        << PadLeft(std::to_string(row.topic), widths[2]);
     for (int k = 0; k < kAnswerCount; ++k) {
       const std::string answer =
           row.answers ? FormatAnswer("%.6Lg", (*row.answers)[static_cast<std::size_t>(k)]) : "";

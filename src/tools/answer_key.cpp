@@ -5,6 +5,7 @@
 #include "numeric/fp_guard.h"
 #include "register/student_rec.h"
 #include "tools/tool_error.h"
+#include "tools/translation.h"
 #include "topics/dispatch.h"
 
 namespace ortan {
@@ -17,8 +18,8 @@ std::vector<int> SelectedTopics(const std::optional<int>& topic) {
   if (FindSolver(*topic) == nullptr) {
     std::string list;
     for (const int t : implemented) list += (list.empty() ? "" : ", ") + std::to_string(t);
-    throw UsageError("topic " + std::to_string(*topic) +
-                     " has no solver (topics with one: " + list + ")");
+    throw UsageError(
+        Tr("topic {1} has no solver (topics with one: {2})", {std::to_string(*topic), list}));
   }
   return {*topic};
 }

@@ -4,6 +4,7 @@
 #include "tools/answer_key.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
+#include "tools/translation.h"
 #include "tools/whole_number.h"
 
 namespace ortan {
@@ -18,17 +19,18 @@ void AddAnswersCommand(CLI::App& tool, std::ostream& out) {
   auto options = std::make_shared<Options>();
   CLI::App* command = tool.add_subcommand(
       "answers",
-      "Print the reference answers of every implemented topic and variant, or of the chosen "
-      "ones. A variant whose solver meets a floating-point fault has no answers and the fault's "
-      "message in the error column.");
+      Tr("Print the reference answers of every implemented topic and variant, or of the chosen "
+         "ones. A variant whose solver meets a floating-point fault has no answers and the "
+         "fault's message in the error column."));
   CLI::Option* group = AddGroupFilter(command, options->group);
-  CLI::Option* number = command->add_option("--number", options->number, "Only this list number")
-                            ->transform(WholeNumber(1, kPlacesPerGroup));
-  CLI::Option* topic = command->add_option("--topic", options->topic, "Only this topic")
+  CLI::Option* number =
+      command->add_option("--number", options->number, Tr("Only this list number"))
+          ->transform(WholeNumber(1, kPlacesPerGroup));
+  CLI::Option* topic = command->add_option("--topic", options->topic, Tr("Only this topic"))
                            ->transform(WholeNumber(1, kTopicCount));
   command
       ->add_option("--format", options->format,
-                   "csv: every digit (%.21Lg), for comparing; table: aligned, 6 digits")
+                   Tr("csv: every digit (%.21Lg), for comparing; table: aligned, 6 digits"))
       ->check(CLI::IsMember({"csv", "table"}));
 
   command->callback([options, group, number, topic, &out] {

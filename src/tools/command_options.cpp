@@ -1,26 +1,27 @@
 #include "tools/command_options.h"
 
 #include "register/student_rec.h"
+#include "tools/translation.h"
 #include "tools/whole_number.h"
 
 namespace ortan {
 
 void AddRegisterArgument(CLI::App* command, std::string& file) {
-  command->add_option("file", file, "The register file")->required();
+  command->add_option("file", file, Tr("The register file"))->required();
 }
 
 void AddPlaceArguments(CLI::App* command, std::string& file, int& group, int& number) {
   AddRegisterArgument(command, file);
-  command->add_option("group", group, "Group number")
+  command->add_option("group", group, Tr("Group number"))
       ->required()
       ->transform(WholeNumber(1, kGroupCount));
-  command->add_option("number", number, "List number")
+  command->add_option("number", number, Tr("List number"))
       ->required()
       ->transform(WholeNumber(1, kPlacesPerGroup));
 }
 
 CLI::Option* AddGroupFilter(CLI::App* command, int& group) {
-  return command->add_option("--group", group, "Only this group")
+  return command->add_option("--group", group, Tr("Only this group"))
       ->transform(WholeNumber(1, kGroupCount));
 }
 

@@ -15,5 +15,6 @@ void AddSetCommand(CLI::App& tool, std::ostream& out);
 void AddAnswersCommand(CLI::App& tool, std::ostream& out);
 void AddReportCommand(CLI::App& tool, std::ostream& out);
 void AddExportCommand(CLI::App& tool, std::ostream& out);
+void AddHistoryCommand(CLI::App& tool, std::ostream& out);
 
 }  // namespace ortan

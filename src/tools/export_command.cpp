@@ -1,11 +1,11 @@
 #include <memory>
 #include <string>
 
+#include "checker/csv_field.h"
 #include "register/key_table.h"
 #include "register/utf8_path.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
-#include "tools/csv_field.h"
 #include "tools/place_progress.h"
 
 namespace ortan {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "checker/answer_check.h"
+#include "tools/translation.h"
 #include "topics/dispatch.h"
 
 namespace ortan {
@@ -71,26 +72,32 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
-std::string Cell(Progress progress, int topic) {
+std::string Cell(Progress progress, int topic, const std::string* lastCheck) {
   if (!IsTouched(progress)) return "<td class=\"n\"></td>";
   const int correct = CorrectAnswers(progress);
   std::string cell = "<td class=\"c" + std::to_string(correct);
   if (progress.count >= kMaxChecks) cell += " full";
-  cell += "\" title=\"topic " + std::to_string(topic) + ": " + std::to_string(correct) + " of " +
-          std::to_string(kAnswerCount) + " correct, " + std::to_string(progress.count) +
-          " checks\">" + std::to_string(progress.count) + "</td>";
-  return cell;
+  const std::string topicText = std::to_string(topic);
+  const std::string correctText = std::to_string(correct);
+  const std::string checksText = std::to_string(progress.count);
+  cell += "\" title=\"";
+  cell += lastCheck == nullptr
+              ? Tr("topic {1}: {2} of 6 correct, {3} checks", {topicText, correctText, checksText})
+              : Tr("topic {1}: {2} of 6 correct, {3} checks, last check {4}",
+                   {topicText, correctText, checksText, Escaped(*lastCheck)});
+  return cell + "\">" + std::to_string(progress.count) + "</td>";
 }
 
 std::string TopicHeader() {
-  std::string row = "<tr><th>No.</th><th class=\"name\">Name</th>";
+  std::string row = "<tr><th>" + Tr("No.") + "</th><th class=\"name\">" + Tr("Name") + "</th>";
   for (int topic = 1; topic <= kTopicCount; ++topic) {
-    row += FindSolver(topic) == nullptr ? "<th class=\"no-solver\" title=\"topic " +
-                                              std::to_string(topic) + " has no solver\">"
-                                        : "<th>";
+    row += FindSolver(topic) == nullptr
+               ? "<th class=\"no-solver\" title=\"" +
+                     Tr("topic {1} has no solver", {std::to_string(topic)}) + "\">"
+               : "<th>";
     row += std::to_string(topic) + "</th>";
   }
-  return row + "<th>Correct</th><th>Checks</th></tr>\n";
+  return row + "<th>" + Tr("Correct") + "</th><th>" + Tr("Checks") + "</th></tr>\n";
 }
 
 struct Totals {
@@ -100,15 +107,17 @@ struct Totals {
   int allChecks = 0;
 };
 
-std::string PlaceRow(const PlaceProgress& place, Totals& totals) {
+std::string PlaceRow(const PlaceProgress& place, const LastCheckTimes& lastChecks, Totals& totals) {
   std::string row = "<tr><th>" + std::to_string(place.number) + "</th>";
-  row += place.name.empty() ? "<th class=\"name unnamed\">no name</th>"
+  row += place.name.empty() ? "<th class=\"name unnamed\">" + Tr("no name") + "</th>"
                             : "<th class=\"name\">" + Escaped(place.name) + "</th>";
   int correct = 0;
   int checks = 0;
   for (std::size_t t = 0; t < place.topics.size(); ++t) {
     const Progress progress = place.topics[t];
-    row += Cell(progress, static_cast<int>(t) + 1);
+    const int topic = static_cast<int>(t) + 1;
+    const auto last = lastChecks.find({place.group, place.number, topic});
+    row += Cell(progress, topic, last == lastChecks.end() ? nullptr : &last->second);
     correct += CorrectAnswers(progress);
     checks += progress.count;
     totals.correct[t] += CorrectAnswers(progress);
@@ -120,56 +129,71 @@ std::string PlaceRow(const PlaceProgress& place, Totals& totals) {
          std::to_string(checks) + "</td></tr>\n";
 }
 
-std::string TotalRow(const char* label, const std::array<int, kTopicCount>& perTopic,
+std::string TotalRow(const std::string& label, const std::array<int, kTopicCount>& perTopic,
                      const std::string& correctTotal, const std::string& checksTotal) {
-  std::string row = "<tr><th colspan=\"2\" class=\"name\">" + std::string(label) + "</th>";
+  std::string row = "<tr><th colspan=\"2\" class=\"name\">" + label + "</th>";
   for (const int value : perTopic) row += "<td class=\"total\">" + std::to_string(value) + "</td>";
   return row + "<td class=\"total\">" + correctTotal + "</td><td class=\"total\">" + checksTotal +
          "</td></tr>\n";
 }
 
-std::string GroupSection(int group, const std::vector<const PlaceProgress*>& places) {
-  std::string section = "<section>\n<h2>Group " + std::to_string(group) + "</h2>\n<table>\n";
+std::string GroupSection(int group, const std::vector<const PlaceProgress*>& places,
+                         const LastCheckTimes& lastChecks) {
+  std::string section =
+      "<section>\n<h2>" + Tr("Group {1}", {std::to_string(group)}) + "</h2>\n<table>\n";
   section += "<thead>" + TopicHeader() + "</thead>\n<tbody>\n";
   Totals totals;
-  for (const PlaceProgress* place : places) section += PlaceRow(*place, totals);
+  for (const PlaceProgress* place : places) section += PlaceRow(*place, lastChecks, totals);
   section += "</tbody>\n<tfoot>\n";
-  section += TotalRow("Correct answers", totals.correct, std::to_string(totals.allCorrect), "");
-  section += TotalRow("Checks", totals.checks, "", std::to_string(totals.allChecks));
+  section += TotalRow(Tr("Correct answers"), totals.correct, std::to_string(totals.allCorrect), "");
+  section += TotalRow(Tr("Checks"), totals.checks, "", std::to_string(totals.allChecks));
   return section + "</tfoot>\n</table>\n</section>\n";
 }
 
 std::string Legend() {
-  std::string legend = "<div class=\"legend\"><span>Answers found correct:</span>";
+  std::string legend = "<div class=\"legend\"><span>" + Tr("Answers found correct:") + "</span>";
   for (int correct = 0; correct <= kAnswerCount; ++correct) {
     legend += "<span><span class=\"swatch c" + std::to_string(correct) + "\">" +
               std::to_string(correct) + "</span></span>";
   }
-  legend +=
-      "<span><span class=\"swatch n\">&nbsp;</span>not checked</span>"
-      "<span>the number in a cell: checks made</span>"
-      "<span><span class=\"swatch c3 full\">" +
-      std::to_string(kMaxChecks) + "</span>no further check allowed</span></div>\n";
+  legend += "<span><span class=\"swatch n\">&nbsp;</span>" + Tr("not checked") + "</span><span>" +
+            Tr("the number in a cell: checks made") +
+            "</span><span><span class=\"swatch c3 full\">" + std::to_string(kMaxChecks) +
+            "</span>" + Tr("no further check allowed") + "</span></div>\n";
   return legend;
 }
 
 std::string EmptyGroupsNote(const std::vector<int>& groups) {
   std::string list;
   for (const int group : groups) list += (list.empty() ? "" : ", ") + std::to_string(group);
-  return "<p class=\"empty\">No place has a name or a check in group" +
-         std::string(groups.size() > 1 ? "s " : " ") + list + ".</p>\n";
+  const std::string note = groups.size() > 1
+                               ? Tr("No place has a name or a check in groups {1}.", {list})
+                               : Tr("No place has a name or a check in group {1}.", {list});
+  return "<p class=\"empty\">" + note + "</p>\n";
 }
 
 }  // namespace
 
+LastCheckTimes LastCheckTimesIn(const std::vector<JournalEntry>& journal) {
+  LastCheckTimes times;
+  for (const JournalEntry& entry : journal) {
+    if (entry.event == JournalEvent::Check) {
+      times[{entry.group, entry.number, entry.topic}] = entry.time;
+    }
+  }
+  return times;
+}
+
 void WriteProgressReport(std::ostream& out, const RegisterProgress& progress,
-                         const std::string& registerName) {
-  std::string page =
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Progress: " +
-      Escaped(registerName) + "</title>\n<style>" + std::string(kStyle) +
-      "</style>\n</head>\n<body>\n";
-  page += "<h1>Progress of the register " + Escaped(registerName) + "</h1>\n";
-  page += "<p>Each row is a place of the group's list, each column a topic.</p>\n" + Legend();
+                         const std::string& registerName, const LastCheckTimes& lastChecks) {
+  std::string page = "<!DOCTYPE html>\n<html lang=\"" +
+                     std::string(ToolLanguage() == Language::Russian ? "ru" : "en") +
+                     "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                     Tr("Progress: {1}", {Escaped(registerName)}) + "</title>\n<style>" +
+                     std::string(kStyle) + "</style>\n</head>\n<body>\n";
+  page += "<h1>" + Tr("Progress of the register {1}", {Escaped(registerName)}) + "</h1>\n";
+  page += "<p>" + Tr("Each row is a place of the group's list, each column a topic.") + "</p>\n" +
+          Legend();
 
   std::vector<int> emptyGroups;
   for (const int group : progress.groups) {
@@ -180,7 +204,7 @@ void WriteProgressReport(std::ostream& out, const RegisterProgress& progress,
     if (places.empty()) {
       emptyGroups.push_back(group);
     } else {
-      page += GroupSection(group, places);
+      page += GroupSection(group, places, lastChecks);
     }
   }
   if (!emptyGroups.empty()) page += EmptyGroupsNote(emptyGroups);

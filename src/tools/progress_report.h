@@ -1,17 +1,27 @@
 #pragma once
 
+#include <map>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <vector>
+
+#include "checker/check_journal.h"
 
 #include "tools/place_progress.h"
 
 namespace ortan {
 
+// The time of the last check of each place and topic in the journal: (group, number, topic).
+using LastCheckTimes = std::map<std::tuple<int, int, int>, std::string>;
+LastCheckTimes LastCheckTimesIn(const std::vector<JournalEntry>& journal);
+
 // Writes the progress of the register as one self-contained HTML page (UTF-8, inline style, no
 // script): per group a table with a row per place and a column per topic 1..30, each cell
 // coloured by the answers found correct and showing the number of checks, with totals per
-// topic and per place. `registerName` names the register in the title.
+// topic and per place; a cell's tooltip tells the time of its last check where `lastChecks` has
+// it. `registerName` names the register in the title.
 void WriteProgressReport(std::ostream& out, const RegisterProgress& progress,
-                         const std::string& registerName);
+                         const std::string& registerName, const LastCheckTimes& lastChecks = {});
 
 }  // namespace ortan

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "register/journal_file.h"
 #include "register/key_table.h"
 #include "register/utf8_path.h"
 #include "tools/command_options.h"
@@ -20,6 +21,15 @@ namespace {
 bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   std::error_code error;
   return std::filesystem::equivalent(a, b, error);
+}
+
+// The report shows the journal's times where it can; without a readable journal it shows none.
+std::vector<JournalEntry> ReadJournalQuietly(const std::filesystem::path& registerFile) {
+  try {
+    return ParseJournal(ReadJournalText(JournalFileFor(registerFile)));
+  } catch (const IoError&) {
+    return {};
+  }
 }
 
 }  // namespace
@@ -52,13 +62,14 @@ void AddReportCommand(CLI::App& tool, std::ostream& out) {
     const KeyTable keys = BuildKeyTable();
     const RegisterProgress progress = ReadRegisterProgress(
         file, keys, *group ? std::optional<int>(options->group) : std::nullopt);
+    const LastCheckTimes lastChecks = LastCheckTimesIn(ReadJournalQuietly(file));
     const std::string registerName = PathToUtf8(file.filename());
     if (!*output) {
-      WriteProgressReport(out, progress, registerName);
+      WriteProgressReport(out, progress, registerName, lastChecks);
       return;
     }
     std::ostringstream page;
-    WriteProgressReport(page, progress, registerName);
+    WriteProgressReport(page, progress, registerName, lastChecks);
     WriteTextFile(outputFile, page.str());
   });
 }

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "checker/answer_check.h"
+#include "checker/check_journal.h"
 #include "register/key_table.h"
 #include "register/utf8_path.h"
 #include "tools/command_options.h"
@@ -58,6 +59,15 @@ void AddSetCommand(CLI::App& tool, std::ostream& out) {
       return UpdateTopicProgress(file, keys, RecordIndex(options->group, options->number),
                                  options->topic, change);
     });
+    JournalEntry correction;
+    correction.event = JournalEvent::Correction;
+    correction.group = options->group;
+    correction.number = options->number;
+    correction.topic = options->topic;
+    correction.check = done.after.count;
+    correction.before = done.before;
+    correction.after = done.after;
+    RecordInJournal(file, correction);
     out << "group " << options->group << ", number " << options->number << ", topic "
         << options->topic << ": answers " << AnswerMarks(done.after) << ", checks "
         << int{done.after.count} << " (were " << AnswerMarks(done.before) << ", "

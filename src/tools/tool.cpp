@@ -4,8 +4,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "tools/cli_text.h"
 #include "tools/commands.h"
 #include "tools/tool_error.h"
+#include "tools/translation.h"
 
 namespace ortan {
 
@@ -16,21 +18,21 @@ std::string FailureLine(const std::string& message) {
 }
 
 std::string UsageLines(const std::string& message) {
-  return FailureLine(message) + "Run with --help for more information.\n";
+  return FailureLine(message) + Tr("Run with --help for more information.") + "\n";
 }
 
 std::string UsageMessage(const CLI::App* /*tool*/, const CLI::Error& error) {
-  return UsageLines(error.what());
+  return UsageLines(TranslatedParseError(error));
 }
 
 }  // namespace
 
 int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  CLI::App tool(
-      "Prepares and maintains the register file of the answer checker and prints the "
-      "reference answers.\nThe register's key table follows ORTAN_KEY_SEED when it is "
-      "set (an integer 0..4294967295).",
-      kToolName);
+  CLI::App tool(Tr("Prepares and maintains the register file of the answer checker and prints the "
+                   "reference answers.\nThe register's key table follows ORTAN_KEY_SEED when it "
+                   "is set (an integer 0..4294967295)."),
+                kToolName);
+  UseTranslatedHelp(tool);
   tool.require_subcommand(1);
   tool.failure_message(UsageMessage);
   AddInitCommand(tool, out);
@@ -40,6 +42,8 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   AddAnswersCommand(tool, out);
   AddReportCommand(tool, out);
   AddExportCommand(tool, out);
+  AddHistoryCommand(tool, out);
+  for (CLI::App* command : tool.get_subcommands({})) command->group(Tr("Subcommands"));
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());  // the order CLI11 expects
   try {

@@ -1,4 +1,5 @@
 #include "tools/whole_number.h"
+#include "tools/translation.h"
 
 #include <charconv>
 #include <string>
@@ -18,15 +19,16 @@ std::optional<int> ParseWholeNumber(std::string_view text, int min, int max) {
 }
 
 CLI::Validator WholeNumber(int min, int max) {
-  const std::string range = std::to_string(min) + " to " + std::to_string(max);
+  const std::string low = std::to_string(min);
+  const std::string high = std::to_string(max);
   return CLI::Validator(
-      [min, max, range](std::string& text) -> std::string {
+      [min, max, low, high](std::string& text) -> std::string {
         const auto value = ParseWholeNumber(text, min, max);
-        if (!value) return "'" + text + "' is not a whole number from " + range;
+        if (!value) return Tr("'{1}' is not a whole number from {2} to {3}", {text, low, high});
         text = std::to_string(*value);  // leading zeros gone before the option converts it
         return {};
       },
-      "from " + range);
+      Tr("from {1} to {2}", {low, high}));
 }
 
 }  // namespace ortan

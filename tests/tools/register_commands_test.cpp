@@ -158,7 +158,9 @@ TEST_F(RegisterCommands, InitRefusesAnExistingRegisterUnlessForced) {
             "    3      3  Другой Д.Д.\n");
   EXPECT_EQ(Run({"show", registerFile, "1", "1"}).out,
             "group 1, number 1: \ntopic  answers  checks\n");
-  EXPECT_EQ(DirectoryEntries(), (std::vector<std::string>{"Spisok.dat", "class.csv"}));
+  // The journal of the correction stays; nothing else is left beside the register.
+  EXPECT_EQ(DirectoryEntries(),
+            (std::vector<std::string>{"Spisok.dat", "Spisok.journal.csv", "class.csv"}));
 }
 
 TEST_F(RegisterCommands, AMissingRegisterIsNamedWithTheCause) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "checker/check_journal.h"
 #include "tools/progress_fixture.h"
 
 namespace ortan {
@@ -54,6 +55,8 @@ class Report : public ProgressTest {
     EXPECT_EQ(run.err, "");
     return run.out;
   }
+
+  std::string journal_;
 };
 
 struct ExpectedCell {
@@ -169,6 +172,32 @@ TEST_F(Report, RefusesToWriteOverTheRegister) {
   EXPECT_EQ(run.status, kExitUsage);
   EXPECT_TRUE(Contains(run.err, "would overwrite the register")) << run.err;
   EXPECT_EQ(ReadBytes(registerFile), before);
+}
+
+TEST_F(Report, ACellTellsTheTimeOfItsLastCheckInTheJournal) {
+  JournalEntry check;
+  check.group = 1;
+  check.number = 1;
+  check.topic = 1;
+  for (const char* time : {"2026-12-15T08:00:00Z", "2026-12-16T09:05:00Z"}) {
+    check.time = time;
+    check.check += 1;
+    journal_ += FormatJournalLine(check);
+  }
+  check.topic = 2;
+  check.event = JournalEvent::Correction;  // not a check
+  journal_ += FormatJournalLine(check);
+  WriteBytes(JournalFileFor(registerFile), std::string(JournalHeader()) + journal_);
+
+  const std::string place = Between(GroupSection(Page(), 1), "<tr><th>1</th>", "</tr>");
+  EXPECT_TRUE(Contains(place, "2 checks, last check 2026-12-16T09:05:00Z\">")) << place;
+  EXPECT_FALSE(Contains(place, "2026-12-15")) << place;
+  EXPECT_TRUE(Contains(place, "5 checks\">")) << place;
+}
+
+TEST_F(Report, AnUnreadableJournalLeavesOutTheTimes) {
+  std::filesystem::create_directory(JournalFileFor(registerFile));
+  EXPECT_FALSE(Contains(Page(), "last check"));
 }
 
 TEST_F(Report, FailuresNameTheirFile) {

@@ -1,0 +1,74 @@
+#include "tools/translation.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "tools/catalogue.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace ortan {
+
+namespace {
+
+Language toolLanguage = Language::English;
+
+bool NamesRussian(std::string_view locale) {
+  return locale.substr(0, 2) == "ru";
+}
+
+// Replaces {1} .. {9} by the arguments; any other brace stays as it is.
+std::string Substituted(std::string_view text, std::initializer_list<std::string_view> args) {
+  const std::vector<std::string_view> values(args);
+  std::string result;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}' && text[i + 1] >= '1' &&
+        text[i + 1] <= '9') {
+      const auto k = static_cast<std::size_t>(text[i + 1] - '1');
+      if (k < values.size()) {
+        result += values[k];
+        i += 2;
+        continue;
+      }
+    }
+    result += text[i];
+  }
+  return result;
+}
+
+}  // namespace
+
+Language UserLanguage() {
+#ifdef _WIN32
+  return PRIMARYLANGID(::GetUserDefaultUILanguage()) == LANG_RUSSIAN ? Language::Russian
+                                                                     : Language::English;
+#else
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && value[0] != '\0') {
+      return NamesRussian(value) ? Language::Russian : Language::English;
+    }
+  }
+  return Language::English;
+#endif
+}
+
+void SetToolLanguage(Language language) {
+  toolLanguage = language;
+}
+
+Language ToolLanguage() {
+  return toolLanguage;
+}
+
+std::string Tr(std::string_view english, std::initializer_list<std::string_view> args) {
+  std::string_view text = english;
+  if (toolLanguage == Language::Russian) {
+    if (const auto russian = RussianText(english)) text = *russian;
+  }
+  return Substituted(text, args);
+}
+
+}  // namespace ortan

@@ -1,0 +1,141 @@
+#include "checker/check_journal.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "checker/register_fixture.h"
+#include "numeric/fp_guard.h"
+#include "topics/dispatch.h"
+
+namespace ortan {
+namespace {
+
+using testing::RegisterFixture;
+
+class CheckJournal : public RegisterFixture {
+ protected:
+  CheckResult Check(const CheckInput& input) {
+    return CheckAnswers(path_, keys_, input, [](const Verdicts&) {});
+  }
+
+  std::string JournalText() const { return ReadBytes(JournalFileFor(path_)); }
+  std::vector<JournalEntry> Journal() const { return ParseJournal(JournalText()); }
+
+  // Topic 1's reference answer k for group 3, number 7, as a whole number.
+  static std::string Topic1Answer(std::size_t k, long long shift = 0) {
+    const TAnswers reference = SolveGuarded(FindSolver(1), 3, 7);
+    return std::to_string(static_cast<long long>(reference[k]) + shift);
+  }
+};
+
+TEST_F(CheckJournal, HoldsWhatWasTypedAndJudgedButNoReference) {
+  PutRecord(3, 7, "Name", 1, {0b000001, 2});  // answer 1 locked as correct
+  const CheckInput input{{"3", "7", "1"},
+                         {"12345", Topic1Answer(1), Topic1Answer(2, 100), "", "-7.5e1", ""}};
+  ASSERT_EQ(Check(input).outcome, CheckOutcome::Checked);
+
+  const std::string text = JournalText();
+  EXPECT_EQ(text.rfind(JournalHeader(), 0), 0u) << text;
+  const auto journal = Journal();
+  ASSERT_EQ(journal.size(), 1u);
+  const JournalEntry& e = journal[0];
+  EXPECT_EQ(e.event, JournalEvent::Check);
+  EXPECT_EQ((std::array{e.group, e.number, e.topic, e.check}), (std::array{3, 7, 1, 3}));
+  const std::array<std::string, kAnswerCount> typed = {"", Topic1Answer(1), Topic1Answer(2, 100),
+                                                       "", "-7.5e1",        ""};
+  EXPECT_EQ(e.answers, typed);
+  const std::array<std::string, kAnswerCount> verdicts = {"", "ВЕРНО", "ОШИБКА", "", "ОШИБКА", ""};
+  EXPECT_EQ(e.verdicts, verdicts);
+  EXPECT_FALSE(e.computer.empty());
+  EXPECT_FALSE(e.user.empty());
+  EXPECT_EQ(e.time.size(), std::string("2026-12-16T09:05:00Z").size()) << e.time;
+}
+
+TEST_F(CheckJournal, ChecksThatDidNotCompleteWriteNoLine) {
+  PutRecord(3, 7, "Name", 1, {0, kMaxChecks});
+  PutRecord(1, 40, "Name", 14, {0, 0});  // topic 14 faults for this variant
+  EXPECT_EQ(Check({{"3", "7", "1"}, {"1"}}).outcome, CheckOutcome::Refused);
+  EXPECT_EQ(Check({{"3", "7", "15"}, {"1"}}).outcome, CheckOutcome::MissingTopic);
+  EXPECT_EQ(Check({{"3", "8", "1"}, {"-"}}).outcome, CheckOutcome::UnconvertedAnswer);
+  EXPECT_THROW(Check({{"1", "40", "14"}, {"1"}}), FloatingPointError);
+  EXPECT_FALSE(std::filesystem::exists(JournalFileFor(path_)));
+}
+
+TEST_F(CheckJournal, AnUnwritableJournalNeverStopsACheck) {
+  std::filesystem::create_directory(JournalFileFor(path_));  // nothing can be appended to it
+  EXPECT_EQ(Check({{"3", "7", "1"}, {"1"}}).outcome, CheckOutcome::Checked);
+  EXPECT_EQ(GetProgress(3, 7, 1).count, 1);
+}
+
+TEST_F(CheckJournal, ABadJournalIsLeftAsItIsAndTheNextLineStaysWhole) {
+  const std::string garbage = "garbage,\"never closed\nnot,a,journal,line\n2026-12-16T09:05:00Z,pc";
+  std::ofstream(JournalFileFor(path_), std::ios::binary) << garbage;
+
+  ASSERT_EQ(Check({{"3", "7", "1"}, {"1"}}).outcome, CheckOutcome::Checked);
+  ASSERT_EQ(Check({{"3", "7", "1"}, {"2"}}).outcome, CheckOutcome::Checked);
+
+  const std::string text = JournalText();
+  EXPECT_EQ(text.rfind(garbage + "\n", 0), 0u) << "the torn line is ended, not overwritten";
+  const auto journal = Journal();
+  ASSERT_EQ(journal.size(), 2u);
+  EXPECT_EQ(journal[0].check, 1);
+  EXPECT_EQ(journal[0].answers[0], "1");
+  EXPECT_EQ(journal[1].check, 2);
+}
+
+TEST(JournalLine, FieldsWithCommasQuotesAndLineBreaksComeBackAsWritten) {
+  JournalEntry entry;
+  entry.time = "2026-12-16T09:05:00Z";
+  entry.computer = "LAB-1, \"front\"";
+  entry.user = "иванов\nи";
+  entry.event = JournalEvent::Correction;
+  entry.group = 12;
+  entry.number = 40;
+  entry.topic = 30;
+  entry.check = 0;
+  entry.before = Progress{0x2A, 13};
+  entry.after = Progress{0x2A, 0};
+
+  const std::string line = FormatJournalLine(entry);
+  ASSERT_EQ(line.find('\n'), line.size() - 1) << "one entry, one line";
+  const auto back = ParseJournalLine(std::string_view(line).substr(0, line.size() - 1));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->computer, entry.computer);
+  EXPECT_EQ(back->user, "иванов?и");
+  EXPECT_EQ(back->event, JournalEvent::Correction);
+  EXPECT_EQ((std::array{back->group, back->number, back->topic, back->check}),
+            (std::array{12, 40, 30, 0}));
+  EXPECT_EQ(back->before, entry.before);
+  EXPECT_EQ(back->after, entry.after);
+}
+
+TEST(JournalLine, OutOfRangeOrMalformedLinesAreNotRead) {
+  for (const std::string_view line : {
+           "time,computer,user,event,group,number,topic,check,answer1,answer2,answer3,answer4,"
+           "answer5,answer6,verdict1,verdict2,verdict3,verdict4,verdict5,verdict6,mask_before,"
+           "count_before,mask_after,count_after",
+           "t,c,u,check,13,1,1,1,,,,,,,,,,,,,,,,",  // group 13
+           "t,c,u,check,1,41,1,1,,,,,,,,,,,,,,,,",  // number 41
+           "t,c,u,check,1,1,31,1,,,,,,,,,,,,,,,,",  // topic 31
+           "t,c,u,check,1,1,1,x,,,,,,,,,,,,,,,,",   // check not a number
+           "t,c,u,check,1,1,1,1,,,,,,,,,,,,,,,",    // a field short
+           "t,c,u,guess,1,1,1,1,,,,,,,,,,,,,,,,",   // no such event
+       }) {
+    EXPECT_FALSE(ParseJournalLine(line)) << line;
+  }
+  EXPECT_TRUE(ParseJournalLine("t,c,u,check,1,1,1,1,,,,,,,,,,,,,,,,"));
+}
+
+TEST(UtcTimestamp, IsIso8601InUtc) {
+  using namespace std::chrono;
+  const sys_days day = year{2026} / December / 16;
+  EXPECT_EQ(UtcTimestamp(day + hours{9} + minutes{5} + seconds{7} + milliseconds{900}),
+            "2026-12-16T09:05:07Z");
+  EXPECT_EQ(UtcTimestamp(sys_days{year{2000} / February / 29}), "2000-02-29T00:00:00Z");
+}
+
+}  // namespace
+}  // namespace ortan
