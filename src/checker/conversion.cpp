@@ -1,8 +1,9 @@
 #include "checker/conversion.h"
 
-#include <array>
-#include <cmath>
+#include <algorithm>
 #include <string>
+
+#include "checker/decimal_scaling.h"
 
 namespace ortan {
 
@@ -54,29 +55,13 @@ std::optional<std::int32_t> DecimalToInt(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
-// 10^0 .. 10^27, every one exact in the 64-bit mantissa.
-constexpr int kMaxExactPower = 27;
-constexpr auto kPowersOfTen = [] {
-  std::array<Extended, kMaxExactPower + 1> powers{};
-  powers[0] = 1;
-  for (int i = 1; i <= kMaxExactPower; ++i) powers[i] = powers[i - 1] * 10;
-  return powers;
-}();
-
-// Exponents far beyond the extended range are kept bounded so that counting them cannot wrap.
-constexpr int kExponentLimit = 100000;
-
-Extended ScaleByPowerOfTen(Extended value, int exponent) {
-  while (exponent > kMaxExactPower) {
-    value *= kPowersOfTen[kMaxExactPower];
-    exponent -= kMaxExactPower;
-  }
-  while (exponent < -kMaxExactPower) {
-    value /= kPowersOfTen[kMaxExactPower];
-    exponent += kMaxExactPower;
-  }
-  return exponent >= 0 ? value * kPowersOfTen[exponent] : value / kPowersOfTen[-exponent];
-}
+// A text longer than this fails: its digit count then always fits the counters with room to
+// spare, so that the exponent bound below cannot change a result.
+constexpr std::uint64_t kMaxTextLength = 1'000'000'000'000'000;
+// An exponent beyond this is held at it: with at most kMaxTextLength digits after the point the
+// power of ten stays so far outside the extended range, in the same direction, that the result (0
+// or a failure) is the one the exact exponent gives.
+constexpr std::int64_t kExponentBound = 100'000'000'000'000'000;
 
 }  // namespace
 
@@ -100,6 +85,7 @@ std::int32_t TextToIntChecked(std::string_view text) {
 
 std::optional<Extended> TextToReal(std::string_view text) {
   text = SkipLeadingSpaces(text);
+  if (std::uint64_t{text.size()} > kMaxTextLength) return std::nullopt;
   std::size_t pos = 0;
   bool negative = false;
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
@@ -109,16 +95,16 @@ std::optional<Extended> TextToReal(std::string_view text) {
   if (pos == text.size()) return std::nullopt;  // nothing after the sign
 
   Extended value = 0;
-  int fractionDigits = 0;
+  std::int64_t fractionDigits = 0;
   while (pos < text.size() && IsDigit(text[pos])) value = value * 10 + (text[pos++] - '0');
   if (pos < text.size() && text[pos] == '.') {
     ++pos;
     while (pos < text.size() && IsDigit(text[pos])) {
       value = value * 10 + (text[pos++] - '0');
-      if (fractionDigits < kExponentLimit) ++fractionDigits;
+      ++fractionDigits;
     }
   }
-  int exponent = 0;
+  std::int64_t exponent = 0;
   if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
     ++pos;
     bool negativeExponent = false;
@@ -128,16 +114,15 @@ std::optional<Extended> TextToReal(std::string_view text) {
     }
     if (pos == text.size() || !IsDigit(text[pos])) return std::nullopt;
     while (pos < text.size() && IsDigit(text[pos])) {
-      exponent = exponent * 10 + (text[pos++] - '0');
-      if (exponent > kExponentLimit) exponent = kExponentLimit;
+      exponent = std::min(exponent * 10 + (text[pos++] - '0'), kExponentBound);
     }
     if (negativeExponent) exponent = -exponent;
   }
   if (pos != text.size()) return std::nullopt;
 
-  if (value != 0) value = ScaleByPowerOfTen(value, exponent - fractionDigits);
-  if (!std::isfinite(value)) return std::nullopt;
-  return negative ? -value : value;
+  const auto scaled = ScaleByPowerOfTen(value, exponent - fractionDigits);
+  if (!scaled) return std::nullopt;
+  return negative ? -*scaled : *scaled;
 }
 
 }  // namespace ortan

@@ -19,7 +19,9 @@ std::int32_t TextToIntOrZero(std::string_view text);
 
 // The answer form: leading spaces, an optional sign, digits with an optional point and
 // fraction, an optional exponent; the point is the only decimal separator, and ".", "-." and
-// "e5" are 0. Empty on any other text and on values beyond the extended range.
+// "e5" are 0. The digits accumulate in extended precision, then the power of ten scales them
+// with one rounding to nearest; a value below the denormals gives 0. Empty on any other text,
+// on values that round beyond the extended range and on texts of more than 10^15 characters.
 std::optional<Extended> TextToReal(std::string_view text);
 
 // The error raised when a text that must be an integer is not.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace ortan {
@@ -113,21 +114,38 @@ TEST(TextToReal, OrdinaryAnswersConvertCorrectlyRounded) {
   EXPECT_EQ(TextToReal("6283.1853"), 6283.1853L);
 }
 
-TEST(TextToReal, LargeExponentsScaleInSteps) {
-  // Beyond 10^27 the scaling takes several steps and may miss by an ulp or so.
-  for (const auto& [text, value] : {std::pair{"1.5e-30", 1.5e-30L}, std::pair{"7e4000", 7e4000L},
-                                    std::pair{"-12345e-4100", -12345e-4100L}}) {
-    const auto converted = TextToReal(text);
-    ASSERT_TRUE(converted.has_value()) << text;
-    EXPECT_NEAR(static_cast<double>(*converted / value), 1.0, 1e-17) << text;
+// The digits accumulated as they are, then scaled by the power of ten with one rounding: the
+// values come from reference/conversion_values.py, computed there with exact fractions.
+TEST(TextToReal, ScalesWithOneRoundingAtEveryExponent) {
+  const RealCase cases[] = {
+#include "checker/reference/conversion_values.inc"
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TextToReal(c.text), c.value) << '"' << c.text << '"';
   }
 }
 
-TEST(TextToReal, TinyValuesUnderflowQuietly) {
-  const auto tiny = TextToReal("1e-5000");
-  ASSERT_TRUE(tiny.has_value());
-  EXPECT_EQ(*tiny, 0.0L);
-  EXPECT_EQ(TextToReal("0e99999"), 0.0L);
+// Below half the smallest denormal a value is 0, not a failure; a zero mantissa stays 0 at any
+// exponent; the digit and exponent counts never stop short of the text.
+TEST(TextToReal, CountsEveryDigitAndExponent) {
+  const std::string zeros(100010, '0');
+  const std::pair<std::string, std::optional<Extended>> cases[] = {
+      {"1e-5000", 0.0L},
+      {"-1e-5000", 0.0L},
+      {"1e-99999999999999999999999", 0.0L},
+      {"1e99999999999999999999999", std::nullopt},
+      {"0e99999", 0.0L},
+      {"0e99999999999999999999999", 0.0L},
+      {"0." + zeros + "1e100015", 10000.0L},
+      {"0." + zeros + "1e100010", 0.1L},
+      {"0." + zeros + "1e100000", 1e-11L},
+      {"0." + zeros + "1e99999999999999999999999", std::nullopt},
+      {"0." + zeros + "1e-99999999999999999999999", 0.0L},
+      {"." + zeros + "e99999999999999999999999", 0.0L},
+  };
+  for (const auto& [text, value] : cases) {
+    EXPECT_EQ(TextToReal(text), value) << '"' << text.substr(0, 40) << '"';
+  }
 }
 
 }  // namespace

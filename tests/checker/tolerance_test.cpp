@@ -36,6 +36,11 @@ TEST(IsAnswerCorrect, RelativeOrAbsoluteBound) {
       {"-1000", "-1020", false},
       {"-1000", "-980", false},
       {"-1000", "1000", false},
+      // Trailing zeros beyond the 64-bit mantissa: 147 stays exactly 147, while the digits of 52
+      // round while they accumulate, to 52 less one unit in the last place.
+      {"150", "147.00000000000000000000000000000000000000000000", false},
+      {"150", "153.00000000000000000000000000000000000000000000", false},
+      {"50", "52.00000000000000000000000000000", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsAnswerCorrect(*TextToReal(c.typed), *TextToReal(c.reference)), c.correct)
