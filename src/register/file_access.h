@@ -56,7 +56,7 @@ class OpenFile {
 
 // Puts the closed file `from` in the place of `to`, replacing it, in one step that is on stable
 // storage when the call returns.
-void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+void MoveIntoPlace(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Removes a file if it can; for cleaning up after a failure, so it reports nothing.
 void RemoveFileQuietly(const std::filesystem::path& path) noexcept;

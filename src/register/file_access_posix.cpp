@@ -142,7 +142,7 @@ void OpenFile::Close() {
   if (::close(fd) != 0) ThrowErrno();
 }
 
-void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+void MoveIntoPlace(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) ThrowErrno();
   const std::filesystem::path folder = to.parent_path();
   SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);

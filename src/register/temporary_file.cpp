@@ -44,7 +44,7 @@ TemporaryFile::~TemporaryFile() {
 void TemporaryFile::ReplaceTarget() {
   file_.Flush();
   file_.Close();
-  ReplaceFile(path_, target_);
+  MoveIntoPlace(path_, target_);
   replaced_ = true;
 }
 

@@ -1,7 +1,5 @@
 #include "register/key_table.h"
 
-#include <stdlib.h>
-
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -9,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "register/student_rec.h"
+#include "support/environment.h"
 
 namespace ortan {
 namespace {
@@ -69,9 +68,9 @@ class KeySeedEnvironment : public testing::Test {
   }
   void TearDown() override {
     if (saved_) {
-      ::setenv(kKeySeedVariable, saved_->c_str(), 1);
+      SetEnvironment(kKeySeedVariable, saved_->c_str());
     } else {
-      ::unsetenv(kKeySeedVariable);
+      UnsetEnvironment(kKeySeedVariable);
     }
   }
 
@@ -80,19 +79,19 @@ class KeySeedEnvironment : public testing::Test {
 };
 
 TEST_F(KeySeedEnvironment, UnsetMeansTheFixedStartState) {
-  ::unsetenv(kKeySeedVariable);
+  UnsetEnvironment(kKeySeedVariable);
   EXPECT_EQ(KeySeedFromEnvironment(), 0u);
   EXPECT_EQ(BuildKeyTable(), BuildKeyTable(0));
 }
 
 TEST_F(KeySeedEnvironment, ASeedChangesTheWholeTable) {
-  ::setenv(kKeySeedVariable, "12345", 1);
+  SetEnvironment(kKeySeedVariable, "12345");
   EXPECT_EQ(KeySeedFromEnvironment(), 12345u);
   EXPECT_EQ(BuildKeyTable(), BuildKeyTable(12345));
 }
 
 TEST_F(KeySeedEnvironment, AnInvalidSeedIsRefusedWithItsName) {
-  ::setenv(kKeySeedVariable, "twelve", 1);
+  SetEnvironment(kKeySeedVariable, "twelve");
   try {
     BuildKeyTable();
     FAIL() << "an invalid seed was accepted";

@@ -1,50 +1,17 @@
 #include "register/register_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "register/child_process.h"
 #include "register/io_error.h"
+#include "register/register_file_fixture.h"
+#include "register/utf8_path.h"
 #include "support/scratch_dir.h"
 
 namespace ortan {
 namespace {
-
-// A register of `size` bytes in which every byte tells its own offset apart from its
-// neighbours, so that a read of the wrong offset shows.
-std::string PatternBytes(std::size_t size) {
-  std::string bytes(size, '\0');
-  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 256) % 251);
-  return bytes;
-}
-
-std::string RecordBytes(const TStudentRec& rec) {
-  return std::string(reinterpret_cast<const char*>(&rec), sizeof rec);
-}
-
-// The message of the IoError that `work` throws, or "" when it throws none.
-template <class Work>
-std::string IoErrorMessage(Work&& work) {
-  try {
-    work();
-  } catch (const IoError& error) {
-    return error.what();
-  }
-  return "";
-}
-
-class RegisterFileTest : public testing::Test {
- protected:
-  void WriteRegister(std::size_t size) { WriteBytes(file, PatternBytes(size)); }
-
-  ScratchDir dir;
-  const std::filesystem::path file = dir / "Spisok.dat";
-};
 
 TEST_F(RegisterFileTest, ReadsEachRecordFromItsOwnOffset) {
   WriteRegister(kRegisterSize);
@@ -95,11 +62,40 @@ TEST_F(RegisterFileTest, AMissingFileIsNotFoundAndNotCreated) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
-TEST_F(RegisterFileTest, AFileThatCannotBeWrittenIsDeniedAtTheOpen) {
+TEST_F(RegisterFileTest, AFileInAMissingFolderIsNotFound) {
+  EXPECT_EQ(IoErrorMessage([&] { RegisterFile{dir / "nowhere" / "Spisok.dat"}; }),
+            kMissingFolderMessage);
+}
+
+TEST_F(RegisterFileTest, ADirectoryIsDeniedAtTheOpen) {
+  std::filesystem::create_directory(file);
+  EXPECT_EQ(IoErrorMessage([&] { RegisterFile{file}; }), "File access denied");
+}
+
+// Several lab PCs have the register open at once, each reading and writing its own records.
+TEST_F(RegisterFileTest, TwoOpensAtOnceShareTheFile) {
   WriteRegister(kRegisterSize);
-  const std::string message =
-      RunWithoutWriteAccess(file, [&] { return IoErrorMessage([&] { RegisterFile{file}; }); });
-  EXPECT_EQ(message, "File access denied");
+  RegisterFile first(file);
+  RegisterFile second(file);
+  first.LockRecord(3, LockKind::Exclusive);
+  second.LockRecord(4, LockKind::Exclusive);
+  TStudentRec rec;
+  std::memset(&rec, 0xAB, sizeof rec);
+  second.WriteStudentRec(4, rec);
+  EXPECT_EQ(RecordBytes(first.ReadStudentRec(4)), std::string(111, '\xAB'));
+  EXPECT_EQ(RecordBytes(first.ReadStudentRec(3)), PatternBytes(kRegisterSize).substr(333, 111));
+}
+
+TEST_F(RegisterFileTest, AFolderWithACyrillicNameServesTheRegister) {
+  const std::filesystem::path folder = dir / PathFromUtf8("Группа №5");
+  std::filesystem::create_directory(folder);
+  const std::filesystem::path cyrillicFile = folder / "Spisok.dat";
+  WriteBytes(cyrillicFile, PatternBytes(kRegisterSize));
+  TStudentRec rec;
+  std::memset(&rec, 0x5A, sizeof rec);
+  RegisterFile(cyrillicFile).WriteStudentRec(0, rec);
+  EXPECT_EQ(RecordBytes(RegisterFile(cyrillicFile).ReadStudentRec(0)), std::string(111, 'Z'));
+  EXPECT_EQ(PathToUtf8(cyrillicFile.parent_path().filename()), "Группа №5");
 }
 
 TEST_F(RegisterFileTest, AShortFileServesEveryPlaceButTheLast) {
@@ -113,15 +109,6 @@ TEST_F(RegisterFileTest, APartRecordAtTheEndIsBeyondEndOfFile) {
   WriteRegister(53169 + 50);
   EXPECT_EQ(IoErrorMessage([&] { RegisterFile(file).ReadStudentRec(479); }),
             "Read beyond end of file");
-}
-
-TEST_F(RegisterFileTest, AWriteToAFullDeviceIsDiskFull) {
-  // /dev/full reads as zeros and refuses every write with "no space left on device".
-  if (::access("/dev/full", R_OK | W_OK) != 0) GTEST_SKIP() << "/dev/full is not available here";
-  std::filesystem::create_symlink("/dev/full", file);
-  RegisterFile registerFile(file);
-  const TStudentRec rec = registerFile.ReadStudentRec(7);
-  EXPECT_EQ(IoErrorMessage([&] { registerFile.WriteStudentRec(7, rec); }), "Disk full");
 }
 
 }  // namespace

@@ -1,27 +1,16 @@
-#include <signal.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "register/child_process.h"
 #include "register/cp1251.h"
 #include "register/register_file.h"
+#include "register/utf8_path.h"
+#include "tools/register_commands_fixture.h"
 #include "tools/tool_fixture.h"
 
 namespace ortan {
 namespace {
-
-const std::string kSmallClass =
-    "group,number,name\n"
-    "1,1,Абрамов А.А.\n"
-    "2,5,\"Петров, П.П.\"\n"
-    "12,40,Яковлева Ё.Ю.\n";
-
-using RegisterCommands = ToolTest;
 
 TEST_F(RegisterCommands, InitWritesEveryPlaceNamedOrEmptyWithNoChecks) {
   const ToolRun run = Init(kSmallClass);
@@ -141,6 +130,29 @@ TEST_F(RegisterCommands, CyrillicNamesRoundTrip) {
                 "    4      4  Іванів І.Ї. №1\n");
 }
 
+// Arguments and messages carry paths as UTF-8, whatever the system's own code page.
+TEST_F(RegisterCommands, CommandsWorkInACyrillicFolder) {
+  const std::filesystem::path folder = dir / PathFromUtf8("Группа 3 (осень)");
+  std::filesystem::create_directory(folder);
+  const std::string file = PathToUtf8(folder / "Spisok.dat");
+  const std::string list = PathToUtf8(folder / "список.csv");
+  WriteBytes(PathFromUtf8(list), kSmallClass);
+
+  const ToolRun init = Run({"init", file, "--from", list});
+  EXPECT_EQ(init.out, "Wrote " + file + ": 480 places, 3 with a name.\n") << init.err;
+  EXPECT_EQ(Run({"set", file, "2", "5", "7", "--count", "3", "--mask", "5"}).status, kExitDone);
+  EXPECT_EQ(Run({"show", file, "2", "5"}).out,
+            "group 2, number 5: Петров, П.П.\n"
+            "topic  answers  checks\n"
+            "    7  +-+---        3\n");
+  EXPECT_EQ(Run({"list", file, "--group", "12"}).out,
+            "group number  name\n"
+            "   12     40  Яковлева Ё.Ю.\n");
+  const std::string absent = PathToUtf8(folder / "Нет.dat");
+  EXPECT_EQ(Run({"show", absent, "1", "1"}).err,
+            "ortan-register: " + absent + ": File not found\n");
+}
+
 TEST_F(RegisterCommands, InitRefusesAnExistingRegisterUnlessForced) {
   ASSERT_EQ(Init(kSmallClass).status, kExitDone);
   ASSERT_EQ(Run({"set", registerFile, "1", "1", "1", "--count", "5"}).status, kExitDone);
@@ -186,44 +198,8 @@ TEST_F(RegisterCommands, AShortRegisterServesEveryPlaceButTheLast) {
   EXPECT_EQ(last.err, "ortan-register: " + registerFile + ": Read beyond end of file\n");
 }
 
-TEST_F(RegisterCommands, SetOnARegisterThatCannotBeWrittenIsDenied) {
-  ASSERT_EQ(Init(kSmallClass).status, kExitDone);
-  const std::string before = ReadBytes(registerFile);
-  const std::string outcome = RunWithoutWriteAccess(registerFile, [&] {
-    const ToolRun run = Run({"set", registerFile, "1", "1", "1", "--count", "1"});
-    return std::to_string(run.status) + " " + run.err;
-  });
-  EXPECT_EQ(outcome, "1 ortan-register: " + registerFile + ": File access denied\n");
-  EXPECT_EQ(ReadBytes(registerFile), before);
-}
-
-TEST_F(RegisterCommands, SetOnAFullDeviceIsDiskFull) {
-  // /dev/full reads as zeros and refuses every write with "no space left on device".
-  if (::access("/dev/full", R_OK | W_OK) != 0) GTEST_SKIP() << "/dev/full is not available here";
-  std::filesystem::create_symlink("/dev/full", registerFile);
-  const ToolRun run = Run({"set", registerFile, "1", "1", "1", "--count", "1"});
-  EXPECT_EQ(run.status, kExitFailed);
-  EXPECT_EQ(run.err, "ortan-register: " + registerFile + ": Disk full\n");
-}
-
-TEST_F(RegisterCommands, InitThatRunsOutOfSpaceLeavesNothingBehind) {
-  WriteBytes(classListFile, kSmallClass);
-  // A file size limit below the register's size makes the write fail part-way, as a full disk
-  // would; the limit must not touch the test process itself.
-  const ChildResult child = RunInChild([&] {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    const ToolRun run = Run({"init", registerFile, "--from", classListFile});
-    return std::to_string(run.status) + " " + run.err;
-  });
-  EXPECT_EQ(child.exitStatus, 0);
-  EXPECT_EQ(child.text, "1 ortan-register: " + registerFile + ": Disk full\n");
-  EXPECT_EQ(DirectoryEntries(), (std::vector<std::string>{"class.csv"}));
-}
-
 TEST_F(RegisterCommands, AnInvalidKeySeedFailsBeforeAnythingIsWritten) {
-  ::setenv(kKeySeedVariable, "-5", 1);
+  SetEnvironment(kKeySeedVariable, "-5");
   const ToolRun run = Init(kSmallClass);
   EXPECT_EQ(run.status, kExitFailed);
   EXPECT_TRUE(Contains(run.err, "ORTAN_KEY_SEED")) << run.err;
@@ -231,10 +207,10 @@ TEST_F(RegisterCommands, AnInvalidKeySeedFailsBeforeAnythingIsWritten) {
 }
 
 TEST_F(RegisterCommands, TheKeySeedDecidesTheScrambling) {
-  ::setenv(kKeySeedVariable, "2024", 1);
+  SetEnvironment(kKeySeedVariable, "2024");
   ASSERT_EQ(Init(kSmallClass).status, kExitDone);
   EXPECT_TRUE(Contains(Run({"list", registerFile}).out, "Петров, П.П."));
-  ::unsetenv(kKeySeedVariable);
+  UnsetEnvironment(kKeySeedVariable);
   EXPECT_FALSE(Contains(Run({"list", registerFile}).out, "Петров, П.П."));
 }
 

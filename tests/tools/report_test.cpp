@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "checker/check_journal.h"
+#include "support/missing_folder.h"
 #include "tools/progress_fixture.h"
 
 namespace ortan {
@@ -204,7 +205,7 @@ TEST_F(Report, FailuresNameTheirFile) {
   const std::string missing = (dir / "nowhere" / "report.html").string();
   const ToolRun unwritable = Run({"report", registerFile, "-o", missing});
   EXPECT_EQ(unwritable.status, kExitFailed);
-  EXPECT_EQ(unwritable.err, "ortan-register: " + missing + ": File not found\n");
+  EXPECT_EQ(unwritable.err, "ortan-register: " + missing + ": " + kMissingFolderMessage + "\n");
 
   const std::string absent = (dir / "Absent.dat").string();
   const ToolRun noRegister = Run({"report", absent});

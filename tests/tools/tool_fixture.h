@@ -1,7 +1,5 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -12,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "register/key_table.h"
+#include "support/environment.h"
 #include "support/scratch_dir.h"
 #include "tools/tool.h"
 
@@ -36,10 +35,10 @@ class ToolTest : public testing::Test {
  protected:
   void SetUp() override {
     if (const char* seed = ::getenv(kKeySeedVariable)) savedSeed_ = seed;
-    ::unsetenv(kKeySeedVariable);
+    UnsetEnvironment(kKeySeedVariable);
   }
   void TearDown() override {
-    if (savedSeed_) ::setenv(kKeySeedVariable, savedSeed_->c_str(), 1);
+    if (savedSeed_) SetEnvironment(kKeySeedVariable, savedSeed_->c_str());
   }
 
   ToolRun Run(const std::vector<std::string>& args) { return RunToolWith(args); }
