@@ -1,6 +1,6 @@
 #include "numeric/fp_guard.h"
 
-#include <cfenv>
+#include <cstdint>
 
 #include "numeric/fp_state.h"
 
@@ -8,16 +8,39 @@ namespace ortan {
 
 namespace {
 
+// The fault flags of the x87 status word and of MXCSR share their places: bit 0 an invalid
+// operation, bit 2 a division by zero, bit 3 an overflow. Reading and clearing them directly
+// costs a few cycles, where the library's <cfenv> saves and loads the whole environment, and
+// behaves the same with every C library.
+constexpr unsigned kInvalid = 0x01;
+constexpr unsigned kDivisionByZero = 0x04;
+constexpr unsigned kOverflow = 0x08;
+constexpr unsigned kAllFlags = 0x3F;
+
+void ClearFaultFlags() {
+  std::uint32_t sse;
+  asm volatile("stmxcsr %0" : "=m"(sse));
+  sse &= ~kAllFlags;
+  asm volatile("fnclex\n\tldmxcsr %0" : : "m"(sse));
+}
+
+unsigned RaisedFaultFlags() {
+  std::uint16_t x87;
+  std::uint32_t sse;
+  asm volatile("fnstsw %0\n\tstmxcsr %1" : "=m"(x87), "=m"(sse));
+  return (x87 | sse) & kAllFlags;
+}
+
 void ThrowOnFloatingPointFault() {
-  const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-  std::feclearexcept(FE_ALL_EXCEPT);
+  const unsigned raised = RaisedFaultFlags();
+  ClearFaultFlags();
   // A fault stops the computation at its first occurrence; here only the flags are left. A NaN
   // or an infinity spreads silently, except that an infinity can later give an invalid
   // operation (inf - inf, inf * 0), so a division by zero or an overflow is taken as the cause
   // when it was raised together with an invalid operation.
-  if (raised & FE_DIVBYZERO) throw FloatingPointError(kDivisionByZeroMessage);
-  if (raised & FE_OVERFLOW) throw FloatingPointError(kOverflowMessage);
-  if (raised & FE_INVALID) throw FloatingPointError(kInvalidOperationMessage);
+  if (raised & kDivisionByZero) throw FloatingPointError(kDivisionByZeroMessage);
+  if (raised & kOverflow) throw FloatingPointError(kOverflowMessage);
+  if (raised & kInvalid) throw FloatingPointError(kInvalidOperationMessage);
 }
 
 }  // namespace
@@ -26,7 +49,7 @@ void RunGuarded(GuardedWork work, void* context) {
   // Something loaded into the process (a driver, a plug-in) may have changed the control word
   // since start-up; the answers are defined in the extended format only.
   SetExtendedArithmetic();
-  std::feclearexcept(FE_ALL_EXCEPT);
+  ClearFaultFlags();
   GuardedWork volatile opaque = work;
   opaque(context);
   ThrowOnFloatingPointFault();

@@ -20,9 +20,13 @@ std::uint32_t KeySeedFromEnvironment() {
   const char* text = std::getenv(kKeySeedVariable);
   if (text == nullptr) return KeyGenerator::kDefaultStartState;
   if (auto seed = ParseKeySeed(text)) return *seed;
-  throw std::invalid_argument(std::string(kKeySeedVariable) +
-                              " must be an integer from 0 to 4294967295, not \"" + text + "\"");
+  throw InvalidKeySeed(text);
 }
+
+InvalidKeySeed::InvalidKeySeed(const std::string& text)
+    : std::invalid_argument(std::string(kKeySeedVariable) +
+                            " must be an integer from 0 to 4294967295, not \"" + text + "\""),
+      text_(text) {}
 
 KeyTable BuildKeyTable(std::uint32_t startState) {
   KeyTable table(kRecordCount);

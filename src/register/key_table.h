@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,17 @@ struct KeyGenerator {
 };
 
 // The start state may be set by the environment variable ORTAN_KEY_SEED (an integer
-// 0..4294967295); unset means the default. Throws std::invalid_argument for any other text.
+// 0..4294967295); unset means the default. Throws InvalidKeySeed for any other text.
 inline constexpr const char* kKeySeedVariable = "ORTAN_KEY_SEED";
+class InvalidKeySeed : public std::invalid_argument {
+ public:
+  explicit InvalidKeySeed(const std::string& text);
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
 std::uint32_t KeySeedFromEnvironment();
 std::optional<std::uint32_t> ParseKeySeed(const std::string& text);
 

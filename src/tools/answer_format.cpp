@@ -4,6 +4,7 @@
 #include "checker/answer_check.h"
 #include "checker/csv_field.h"
 #include "tools/answer_key.h"
+#include "tools/text_columns.h"
 #include "tools/translation.h"
 
 namespace ortan {
@@ -14,18 +15,6 @@ std::string FormatAnswer(const char* format, Extended value) {
   char text[64];
   std::snprintf(text, sizeof text, format, value);
   return text;
-}
-
-// Characters, not bytes: a Russian heading takes two bytes a letter.
-std::size_t TextWidth(const std::string& utf8) {
-  std::size_t width = 0;
-  for (const char c : utf8) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return width;
-}
-
-std::string PadLeft(const std::string& text, std::size_t width) {
-  const std::size_t used = TextWidth(text);
-  return used < width ? std::string(width - used, ' ') + text : text;
 }
 
 constexpr std::size_t kAnswerWidth = 13;
@@ -49,7 +38,7 @@ void WriteAnswersTable(std::ostream& out, const std::vector<AnswerRow>& rows) {
   const std::array<std::string, 3> place = {Tr("group"), Tr("number"), Tr("topic")};
   std::array<std::size_t, 3> widths{};
   for (std::size_t i = 0; i < place.size(); ++i) {
-    widths[i] = TextWidth(place[i]) + (i == 0 ? 0 : 1);
+    widths[i] = ColumnWidth(place[i], 0) + (i == 0 ? 0 : 1);
     out << PadLeft(place[i], widths[i]);
   }
   for (int k = 1; k <= kAnswerCount; ++k) {

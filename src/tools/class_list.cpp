@@ -11,6 +11,7 @@
 #include "register/utf8_path.h"
 #include "tools/text_file.h"
 #include "tools/tool_error.h"
+#include "tools/translation.h"
 #include "tools/whole_number.h"
 
 namespace ortan {
@@ -78,7 +79,7 @@ class CsvParser {
 };
 
 ToolFailure LineFailure(const std::string& source, int line, const std::string& cause) {
-  return ToolFailure(source + " line " + std::to_string(line) + ": " + cause);
+  return ToolFailure(Tr("{1} line {2}: {3}", {source, std::to_string(line), cause}));
 }
 
 // The rows of the text, each with the line it starts on; a malformed line fails.
@@ -89,33 +90,33 @@ std::vector<Row> SplitRows(std::string_view text, const std::string& source) {
   for (const char byte : text) {
     collector.BeforeByte(byte);
     if (!parser.Feed(byte, collector)) {
-      throw LineFailure(source, collector.line, "malformed line (" + parser.Error() + ")");
+      throw LineFailure(source, collector.line, Tr("malformed line ({1})", {parser.Error()}));
     }
     collector.AfterByte(byte);
   }
   if (!parser.Finish(collector)) {
-    throw LineFailure(source, collector.current.line, "a quoted field is not closed");
+    throw LineFailure(source, collector.current.line, Tr("a quoted field is not closed"));
   }
   return std::move(collector.rows);
 }
 
 std::string CheckedName(const std::string& utf8, const std::string& source, int line) {
-  if (utf8.empty()) throw LineFailure(source, line, "the name is empty");
+  if (utf8.empty()) throw LineFailure(source, line, Tr("the name is empty"));
   const auto cp1251 = Utf8ToCp1251(utf8);
   if (!cp1251) {
-    throw LineFailure(source, line, "the name is not UTF-8 text that Windows-1251 can store");
+    throw LineFailure(source, line, Tr("the name is not UTF-8 text that Windows-1251 can store"));
   }
   const auto isControl = [](char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 0x20 || byte == 0x7F;
   };
   if (std::ranges::any_of(*cp1251, isControl)) {
-    throw LineFailure(source, line, "the name holds a control character");
+    throw LineFailure(source, line, Tr("the name holds a control character"));
   }
   if (cp1251->size() > static_cast<std::size_t>(kNameCapacity)) {
     throw LineFailure(source, line,
-                      "the name \"" + utf8 + "\" has " + std::to_string(cp1251->size()) +
-                          " characters; at most " + std::to_string(kNameCapacity) + " fit");
+                      Tr("the name \"{1}\" has {2} characters; at most {3} fit",
+                         {utf8, std::to_string(cp1251->size()), std::to_string(kNameCapacity)}));
   }
   return *cp1251;
 }
@@ -124,9 +125,9 @@ int CheckedNumber(const std::string& text, const char* what, int max, const std:
                   int line) {
   const auto value = ParseWholeNumber(text, 1, max);
   if (!value) {
-    throw LineFailure(source, line,
-                      std::string(what) + " '" + text + "' is not a whole number from 1 to " +
-                          std::to_string(max));
+    throw LineFailure(
+        source, line,
+        Tr("{1} '{2}' is not a whole number from 1 to {3}", {Tr(what), text, std::to_string(max)}));
   }
   return *value;
 }
@@ -138,16 +139,16 @@ std::vector<ClassListEntry> ParseClassList(std::string_view text, const std::str
   const std::vector<std::string> header = {"group", "number", "name"};
   if (rows.empty() || rows.front().fields != header) {
     throw LineFailure(source, rows.empty() ? 1 : rows.front().line,
-                      "the header must be group,number,name");
+                      Tr("the header must be group,number,name"));
   }
 
   std::vector<ClassListEntry> entries;
   std::map<int, int> lineOfPlace;  // record index -> line that gives it
   for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
     if (row->fields.size() != header.size()) {
-      throw LineFailure(
-          source, row->line,
-          "expected 3 fields group,number,name, found " + std::to_string(row->fields.size()));
+      throw LineFailure(source, row->line,
+                        Tr("expected 3 fields group,number,name, found {1}",
+                           {std::to_string(row->fields.size())}));
     }
     ClassListEntry entry;
     entry.line = row->line;
@@ -158,9 +159,9 @@ std::vector<ClassListEntry> ParseClassList(std::string_view text, const std::str
         lineOfPlace.emplace(RecordIndex(entry.group, entry.number), entry.line);
     if (!isNew) {
       throw LineFailure(source, row->line,
-                        "group " + std::to_string(entry.group) + ", number " +
-                            std::to_string(entry.number) + " is already given on line " +
-                            std::to_string(place->second));
+                        Tr("group {1}, number {2} is already given on line {3}",
+                           {std::to_string(entry.group), std::to_string(entry.number),
+                            std::to_string(place->second)}));
     }
     entries.push_back(std::move(entry));
   }

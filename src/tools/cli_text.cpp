@@ -3,6 +3,7 @@
 #include <memory>
 #include <regex>
 
+#include "tools/tool_error.h"
 #include "tools/translation.h"
 
 namespace ortan {
@@ -51,6 +52,15 @@ std::string TranslatedParseError(const CLI::Error& error) {
     return Tr(known.english, {a, b, c});
   }
   return message;
+}
+
+std::string TranslatedIoMessage(const IoError& error) {
+  const std::string_view message = error.what();
+  constexpr std::string_view kNumbered = "I/O error ";
+  if (message.starts_with(kNumbered)) {
+    return Tr("I/O error {1}", {message.substr(kNumbered.size())});
+  }
+  return Tr(message);
 }
 
 }  // namespace ortan

@@ -7,6 +7,7 @@
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/place_progress.h"
+#include "tools/translation.h"
 
 namespace ortan {
 
@@ -18,8 +19,9 @@ void AddExportCommand(CLI::App& tool, std::ostream& out) {
   auto options = std::make_shared<Options>();
   CLI::App* command = tool.add_subcommand(
       "export",
-      "Print the progress as CSV (UTF-8): header group,number,name,topic,correct,checks and "
-      "one row per place and topic 1..30 that was checked or has an answer found correct.");
+      Tr("Print the progress as CSV (UTF-8): a header line and one row per place and topic "
+         "1..30 that was checked or has an answer found correct: group, number, name, topic, "
+         "answers found correct, checks made."));
   AddRegisterArgument(command, options->file);
   CLI::Option* group = AddGroupFilter(command, options->group);
 
@@ -28,7 +30,7 @@ void AddExportCommand(CLI::App& tool, std::ostream& out) {
     const RegisterProgress progress =
         ReadRegisterProgress(PathFromUtf8(options->file), keys,
                              *group ? std::optional<int>(options->group) : std::nullopt);
-    std::string csv = "group,number,name,topic,correct,checks\n";
+    std::string csv = Tr("group,number,name,topic,correct,checks") + '\n';
     for (const PlaceProgress& place : progress.places) {
       const std::string placeFields = std::to_string(place.group) + ',' +
                                       std::to_string(place.number) + ',' + CsvField(place.name);

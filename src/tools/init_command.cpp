@@ -8,6 +8,7 @@
 #include "tools/commands.h"
 #include "tools/new_register.h"
 #include "tools/tool_error.h"
+#include "tools/translation.h"
 
 namespace ortan {
 
@@ -19,27 +20,28 @@ void AddInitCommand(CLI::App& tool, std::ostream& out) {
   };
   auto options = std::make_shared<Options>();
   CLI::App* command = tool.add_subcommand(
-      "init",
-      "Write a new register from a class list: 480 places, the listed ones named, no "
-      "checks made.");
-  command->add_option("file", options->file, "The register file to write (Spisok.dat)")->required();
+      "init", Tr("Write a new register from a class list: 480 places, the listed ones named, no "
+                 "checks made."));
+  command->add_option("file", options->file, Tr("The register file to write (Spisok.dat)"))
+      ->required();
   command
       ->add_option("--from", options->classList,
-                   "The class list: UTF-8 CSV with the header group,number,name")
+                   Tr("The class list: UTF-8 CSV with the header group,number,name"))
       ->required();
-  command->add_flag("--force", options->force, "Replace the register file if it exists");
+  command->add_flag("--force", options->force, Tr("Replace the register file if it exists"));
 
   command->callback([options, &out] {
     const std::filesystem::path file = PathFromUtf8(options->file);
     std::error_code error;
     if (!options->force && std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
-      throw FileFailure(file, "already exists (--force replaces it)");
+      throw FileFailure(file, Tr("already exists (--force replaces it)"));
     }
     const std::vector<ClassListEntry> entries = ReadClassList(PathFromUtf8(options->classList));
     const KeyTable keys = BuildKeyTable();
     WriteNewRegister(file, NewRegisterRecords(entries, keys));
-    out << "Wrote " << PathToUtf8(file) << ": " << kRecordCount << " places, " << entries.size()
-        << " with a name.\n";
+    out << Tr("Wrote {1}: {2} places, {3} with a name.",
+              {PathToUtf8(file), std::to_string(kRecordCount), std::to_string(entries.size())})
+        << '\n';
   });
 }
 

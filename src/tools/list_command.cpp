@@ -6,6 +6,8 @@
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/place_progress.h"
+#include "tools/text_columns.h"
+#include "tools/translation.h"
 
 namespace ortan {
 
@@ -15,8 +17,8 @@ void AddListCommand(CLI::App& tool, std::ostream& out) {
     int group = 0;
   };
   auto options = std::make_shared<Options>();
-  CLI::App* command =
-      tool.add_subcommand("list", "Print group, number and name of every place that has a name.");
+  CLI::App* command = tool.add_subcommand(
+      "list", Tr("Print group, number and name of every place that has a name."));
   AddRegisterArgument(command, options->file);
   CLI::Option* group = AddGroupFilter(command, options->group);
 
@@ -24,12 +26,16 @@ void AddListCommand(CLI::App& tool, std::ostream& out) {
     const RegisterProgress progress =
         ReadRegisterProgress(PathFromUtf8(options->file), BuildKeyTable(),
                              *group ? std::optional(options->group) : std::nullopt);
-    std::string listing = "group number  name\n";
+    const std::string groupHeading = Tr("group");
+    const std::string numberHeading = Tr("number");
+    const std::size_t groupWidth = ColumnWidth(groupHeading, 5);
+    const std::size_t numberWidth = ColumnWidth(numberHeading, 6);
+    std::string listing = PadLeft(groupHeading, groupWidth) + ' ' +
+                          PadLeft(numberHeading, numberWidth) + "  " + Tr("name") + '\n';
     for (const PlaceProgress& place : progress.places) {
       if (place.name.empty()) continue;
-      char number[32];
-      std::snprintf(number, sizeof number, "%5d %6d  ", place.group, place.number);
-      listing += number + place.name + '\n';
+      listing += PadLeft(std::to_string(place.group), groupWidth) + ' ' +
+                 PadLeft(std::to_string(place.number), numberWidth) + "  " + place.name + '\n';
     }
     out << listing;
   });

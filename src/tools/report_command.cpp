@@ -12,6 +12,7 @@
 #include "tools/progress_report.h"
 #include "tools/text_file.h"
 #include "tools/tool_error.h"
+#include "tools/translation.h"
 
 namespace ortan {
 
@@ -43,21 +44,21 @@ void AddReportCommand(CLI::App& tool, std::ostream& out) {
   auto options = std::make_shared<Options>();
   CLI::App* command = tool.add_subcommand(
       "report",
-      "Write the progress of every place that has a name or a check as one HTML page: per group "
-      "a table of places and topics 1..30, each cell coloured by the answers found correct and "
-      "showing the number of checks, with totals per topic and per place.");
+      Tr("Write the progress of every place that has a name or a check as one HTML page: per "
+         "group a table of places and topics 1..30, each cell coloured by the answers found "
+         "correct and showing the number of checks, with totals per topic and per place."));
   AddRegisterArgument(command, options->file);
   CLI::Option* group = AddGroupFilter(command, options->group);
   CLI::Option* output =
       command->add_option("-o,--output", options->output,
-                          "Write the page to this file (replaced if it exists) instead of the "
-                          "standard output");
+                          Tr("Write the page to this file (replaced if it exists) instead of "
+                             "the standard output"));
 
   command->callback([options, group, output, &out] {
     const std::filesystem::path file = PathFromUtf8(options->file);
     const std::filesystem::path outputFile = PathFromUtf8(options->output);
     if (*output && IsSameFile(outputFile, file)) {
-      throw UsageError("the report would overwrite the register " + options->file);
+      throw UsageError(Tr("the report would overwrite the register {1}", {options->file}));
     }
     const KeyTable keys = BuildKeyTable();
     const RegisterProgress progress = ReadRegisterProgress(

@@ -9,6 +9,7 @@
 #include "tools/progress_text.h"
 #include "tools/progress_update.h"
 #include "tools/tool_error.h"
+#include "tools/translation.h"
 #include "tools/whole_number.h"
 
 namespace ortan {
@@ -25,22 +26,23 @@ void AddSetCommand(CLI::App& tool, std::ostream& out) {
   auto options = std::make_shared<Options>();
   CLI::App* command = tool.add_subcommand(
       "set",
-      "Correct one topic of one place: its number of checks and, if given, its answer mask. "
-      "Only that topic's two bytes of the register change.");
+      Tr("Correct one topic of one place: its number of checks and, if given, its answer mask. "
+         "Only that topic's two bytes of the register change; the journal beside the register "
+         "records the correction."));
   AddPlaceArguments(command, options->file, options->group, options->number);
-  command->add_option("topic", options->topic, "Topic number")
+  command->add_option("topic", options->topic, Tr("Topic number"))
       ->required()
       ->transform(WholeNumber(1, kTopicCount));
   command
       ->add_option("--count", options->count,
-                   "Number of checks made; at 13 every further check is refused")
+                   Tr("Number of checks made; at 13 every further check is refused"))
       ->required()
       ->transform(WholeNumber(0, kMaxChecks));
   CLI::Option* mask =
       command
           ->add_option("--mask", options->mask,
-                       "Answers found correct: bit k-1 (value 2^(k-1)) for answer k; "
-                       "unchanged if not given")
+                       Tr("Answers found correct: bit k-1 (value 2^(k-1)) for answer k; "
+                          "unchanged if not given"))
           ->transform(WholeNumber(0, kAnswerMaskBits));
 
   command->callback([options, mask, &out] {
@@ -68,10 +70,12 @@ void AddSetCommand(CLI::App& tool, std::ostream& out) {
     correction.before = done.before;
     correction.after = done.after;
     RecordInJournal(file, correction);
-    out << "group " << options->group << ", number " << options->number << ", topic "
-        << options->topic << ": answers " << AnswerMarks(done.after) << ", checks "
-        << int{done.after.count} << " (were " << AnswerMarks(done.before) << ", "
-        << int{done.before.count} << ")\n";
+    out << Tr("group {1}, number {2}, topic {3}: answers {4}, checks {5} (were {6}, {7})",
+              {std::to_string(options->group), std::to_string(options->number),
+               std::to_string(options->topic), AnswerMarks(done.after),
+               std::to_string(done.after.count), AnswerMarks(done.before),
+               std::to_string(done.before.count)})
+        << '\n';
   });
 }
 

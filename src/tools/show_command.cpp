@@ -8,7 +8,9 @@
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/progress_text.h"
+#include "tools/text_columns.h"
 #include "tools/tool_error.h"
+#include "tools/translation.h"
 
 namespace ortan {
 
@@ -21,8 +23,8 @@ void AddShowCommand(CLI::App& tool, std::ostream& out) {
   auto options = std::make_shared<Options>();
   CLI::App* command = tool.add_subcommand(
       "show",
-      "Print a place's name and, for every topic checked at least once, the answer marks "
-      "('+' found correct, '-' not yet; answer 1 first) and the number of checks.");
+      Tr("Print a place's name and, for every topic checked at least once, the answer marks "
+         "('+' found correct, '-' not yet; answer 1 first) and the number of checks."));
   AddPlaceArguments(command, options->file, options->group, options->number);
 
   command->callback([options, &out] {
@@ -37,17 +39,27 @@ void AddShowCommand(CLI::App& tool, std::ostream& out) {
       return read;
     });
     const KeyString& key = keys[static_cast<std::size_t>(r)];
-    out << "group " << options->group << ", number " << options->number << ": "
-        << Cp1251ToUtf8(DecodeName(rec, key)) << '\n';
-    out << "topic  answers  checks\n";
+    out << Tr("group {1}, number {2}: {3}",
+              {std::to_string(options->group), std::to_string(options->number),
+               Cp1251ToUtf8(DecodeName(rec, key))})
+        << '\n';
+    const std::string topicHeading = Tr("topic");
+    const std::string answersHeading = Tr("answers");
+    const std::string checksHeading = Tr("checks");
+    const std::size_t topicWidth = ColumnWidth(topicHeading, 5);
+    const std::size_t answersWidth = ColumnWidth(answersHeading, 7);
+    const std::size_t checksWidth = ColumnWidth(checksHeading, 6);
+    std::string table = PadLeft(topicHeading, topicWidth) + "  " +
+                        PadRight(answersHeading, answersWidth) + "  " +
+                        PadLeft(checksHeading, checksWidth) + '\n';
     for (int topic = 1; topic <= kTopicCount; ++topic) {
       const Progress progress = DecodeProgress(rec, key, topic);
       if (progress.count == 0) continue;
-      char line[64];
-      std::snprintf(line, sizeof line, "%5d  %-7s  %6d\n", topic, AnswerMarks(progress).c_str(),
-                    progress.count);
-      out << line;
+      table += PadLeft(std::to_string(topic), topicWidth) + "  " +
+               PadRight(AnswerMarks(progress), answersWidth) + "  " +
+               PadLeft(std::to_string(progress.count), checksWidth) + '\n';
     }
+    out << table;
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "register/key_table.h"
 #include "tools/cli_text.h"
 #include "tools/commands.h"
 #include "tools/tool_error.h"
@@ -54,8 +55,13 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   } catch (const UsageError& error) {
     err << UsageLines(error.what());
     return kExitUsage;
+  } catch (const InvalidKeySeed& error) {
+    err << FailureLine(
+        Tr("ORTAN_KEY_SEED must be an integer from 0 to 4294967295, not \"{1}\"", {error.text()}));
+    return kExitFailed;
   } catch (const std::exception& error) {
-    // ToolFailure names its file; the rest (a bad ORTAN_KEY_SEED, no memory) speak for themselves.
+    // ToolFailure names its file and speaks the user's language; the rest (no memory) speak for
+    // themselves.
     err << FailureLine(error.what());
     return kExitFailed;
   }

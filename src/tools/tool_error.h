@@ -22,6 +22,9 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The run-time message of an input/output failure in the tool's language.
+std::string TranslatedIoMessage(const IoError& error);
+
 inline ToolFailure FileFailure(const std::filesystem::path& file, const std::string& cause) {
   return ToolFailure(PathToUtf8(file) + ": " + cause);
 }
@@ -32,7 +35,7 @@ decltype(auto) OnFile(const std::filesystem::path& file, Work&& work) {
   try {
     return std::forward<Work>(work)();
   } catch (const IoError& error) {
-    throw FileFailure(file, error.what());
+    throw FileFailure(file, TranslatedIoMessage(error));
   }
 }
 

@@ -1,0 +1,61 @@
+"""Checks the Russian catalogue of ortan-register against the texts the sources translate.
+
+Every literal passed to Tr() in src/tools (adjacent literals joined) must have an entry, each
+entry must keep the placeholders {1}..{9} of its English text, and no entry may be left over.
+Run: python3 check_catalogue.py SOURCE_ROOT
+"""
+
+import re
+import sys
+from pathlib import Path
+
+LITERAL = r'"(?:[^"\\]|\\.)*"'
+TR_CALL = re.compile(r"\bTr\(\s*((?:" + LITERAL + r"\s*)+)")
+ENTRY = re.compile(r"\{\s*((?:" + LITERAL + r"\s*)+),\s*((?:" + LITERAL + r"\s*)+)\}")
+# Texts passed to Tr() through a variable: the help headings and the class list's field names.
+INDIRECT = {"Usage", "OPTIONS", "SUBCOMMAND", "SUBCOMMANDS", "REQUIRED", "TEXT", "INT",
+            "Positionals", "group", "number", "File not found", "Path not found",
+            "Too many open files", "File access denied", "Read beyond end of file", "Disk full",
+            "A subcommand is required", "{1} is required", "Not expected: {1}",
+            "{1}: a value is missing", "{1}: {2} is not one of {3}"}
+
+
+def joined(literals):
+    parts = re.findall(LITERAL, literals)
+    return "".join(bytes(p[1:-1], "utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8")
+                   for p in parts)
+
+
+def placeholders(text):
+    return sorted(set(re.findall(r"\{[1-9]\}", text)))
+
+
+def main():
+    root = Path(sys.argv[1])
+    used = set(INDIRECT)
+    for source in sorted((root / "src" / "tools").glob("*.cpp")):
+        if source.name == "catalogue_ru.cpp":
+            continue
+        for match in TR_CALL.finditer(source.read_text(encoding="utf-8")):
+            used.add(joined(match.group(1)))
+    catalogue = {}
+    text = (root / "src" / "tools" / "catalogue_ru.cpp").read_text(encoding="utf-8")
+    for match in ENTRY.finditer(text):
+        catalogue[joined(match.group(1))] = joined(match.group(2))
+
+    problems = []
+    for english in sorted(used - catalogue.keys()):
+        problems.append(f"no Russian text for: {english!r}")
+    for english in sorted(catalogue.keys() - used):
+        problems.append(f"not used any more: {english!r}")
+    for english, russian in sorted(catalogue.items()):
+        if placeholders(english) != placeholders(russian):
+            problems.append(f"placeholders differ: {english!r} -> {russian!r}")
+    for problem in problems:
+        print(problem)
+    print(f"{len(used)} texts, {len(catalogue)} entries, {len(problems)} problems")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
