@@ -1,0 +1,134 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/environment.h"
+#include "tools/progress_fixture.h"
+#include "tools/translation.h"
+
+namespace ortan {
+namespace {
+
+#ifndef _WIN32
+TEST(UserLanguage, FollowsTheFirstLocaleVariableSet) {
+  struct Case {
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    Language expected;
+  };
+  const Case cases[] = {
+      {"", "", "ru_RU.UTF-8", Language::Russian},
+      {"", "", "ru", Language::Russian},
+      {"", "", "C", Language::English},
+      {"", "", "", Language::English},
+      {"", "ru_RU.UTF-8", "en_GB.UTF-8", Language::Russian},
+      {"C", "ru_RU.UTF-8", "ru_RU.UTF-8", Language::English},
+      {"ru_UA.UTF-8", "", "C", Language::Russian},
+      {"", "", "uk_UA.UTF-8", Language::English},
+  };
+  const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  std::vector<std::string> saved;
+  for (const char* name : names) saved.push_back(std::getenv(name) ? std::getenv(name) : "");
+  for (const Case& c : cases) {
+    const char* values[] = {c.lcAll, c.lcMessages, c.lang};
+    for (int i = 0; i < 3; ++i) {
+      if (values[i][0] == '\0') {
+        UnsetEnvironment(names[i]);
+      } else {
+        SetEnvironment(names[i], values[i]);
+      }
+    }
+    EXPECT_EQ(UserLanguage(), c.expected) << c.lcAll << '|' << c.lcMessages << '|' << c.lang;
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (saved[i].empty()) {
+      UnsetEnvironment(names[i]);
+    } else {
+      SetEnvironment(names[i], saved[i].c_str());
+    }
+  }
+}
+#endif
+
+TEST(Translation, PutsTheArgumentsWhereTheTextSays) {
+  SetToolLanguage(Language::Russian);
+  EXPECT_EQ(Tr("{1} line {2}: {3}", {"class.csv", "7", "the name is empty"}),
+            "class.csv, строка 7: the name is empty");
+  EXPECT_EQ(Tr("no such text {2}{1}", {"a", "b"}), "no such text ba");
+  SetToolLanguage(Language::English);
+  EXPECT_EQ(Tr("{1} line {2}: {3}", {"class.csv", "7", "x"}), "class.csv line 7: x");
+  EXPECT_EQ(Tr("{1} and {4} and {x}", {"a"}), "a and {4} and {x}");
+}
+
+// The register of ProgressTest, read in Russian.
+class InRussian : public ProgressTest {
+ protected:
+  void SetUp() override {
+    ProgressTest::SetUp();
+    SetToolLanguage(Language::Russian);
+  }
+  void TearDown() override {
+    SetToolLanguage(Language::English);
+    ProgressTest::TearDown();
+  }
+};
+
+TEST_F(InRussian, HelpAndMessages) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string expected;  // in the standard output, or the error output when the run failed
+  };
+  const Case cases[] = {
+      {{"--help"}, kExitDone, "Использование: ortan-register"},
+      {{"--help"}, kExitDone, "Команды:"},
+      {{"--help"}, kExitDone, "Создаёт и ведёт файл журнала студентов"},
+      {{"set", "--help"}, kExitDone, "Число сделанных попыток"},
+      {{},
+       kExitUsage,
+       "ortan-register: Не указана команда\nПодробнее: запустите с параметром --help."},
+      {{"show", registerFile, "1"}, kExitUsage, "Не указан обязательный аргумент number"},
+      {{"show", registerFile, "13", "1"}, kExitUsage, "«13» — не целое число от 1 до 12"},
+      {{"answers", "--topic", "15"}, kExitUsage, "у темы 15 нет решения"},
+      {{"show", (dir / "нет.dat").string(), "1", "1"}, kExitFailed, "нет.dat: Файл не найден"},
+      {{"show", registerFile, "1", "1"},
+       kExitDone,
+       "группа 1, номер 1: Абрамов <А.> & Ко\n тема  ответы   попыток\n    1  ++++++         2\n"},
+      {{"list", registerFile, "--group", "3"},
+       kExitDone,
+       "группа  номер  фамилия\n     3      9  Яковлева Я.Я.\n"},
+      {{"export", registerFile, "--group", "2"},
+       kExitDone,
+       "группа,номер,фамилия,тема,верно,попыток\n2,7,,4,0,1\n"},
+      {{"set", registerFile, "1", "3", "5", "--count", "2"},
+       kExitDone,
+       "группа 1, номер 3, тема 5: ответы ------, попыток 2 (было ------, 0)"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = Run(c.args);
+    EXPECT_EQ(run.status, c.status) << c.expected;
+    const std::string& text = c.status == kExitDone ? run.out : run.err;
+    EXPECT_TRUE(Contains(text, c.expected)) << text;
+  }
+}
+
+TEST_F(InRussian, ThePageSpeaksRussian) {
+  const ToolRun run = Run({"report", registerFile, "--group", "1"});
+  ASSERT_EQ(run.status, kExitDone) << run.err;
+  for (const char* part :
+       {"<html lang=\"ru\">", "<h2>Группа 1</h2>", "<th class=\"name\">Фамилия</th>",
+        "тема 1: верно 6 из 6, попыток 2", "Верных ответов", "проверки больше не разрешены"}) {
+    EXPECT_TRUE(Contains(run.out, part)) << part;
+  }
+  EXPECT_FALSE(Contains(run.out, "Group")) << run.out;
+}
+
+TEST_F(ProgressTest, EnglishIsTheDefault) {
+  EXPECT_TRUE(Contains(Run({"--help"}).out, "Usage: ortan-register"));
+  EXPECT_TRUE(Contains(Run({"report", registerFile}).out, "<h2>Group 1</h2>"));
+}
+
+}  // namespace
+}  // namespace ortan
