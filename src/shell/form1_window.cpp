@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <utility>
 
 #include "shell/about_box.h"
 #include "shell/design.h"
@@ -55,22 +56,23 @@ Form1Window::Form1Window(BoxShower showBox, QWidget* parent)
 Form1Window::~Form1Window() = default;
 
 void Form1Window::ConnectHandlers() {
-  TForm1* f = &form_;
-  connect(exitButton, &QPushButton::clicked, this, [f] { f->Button1Click(); });
-  connect(checkInButton, &QPushButton::clicked, this, [f] { f->Button2Click(); });
-  connect(checkButton, &QPushButton::clicked, this, [f] { f->Button3Click(); });
-  connect(cancelButton, &QPushButton::clicked, this, [f] { f->Button4Click(); });
-  connect(aboutButton, &QPushButton::clicked, this, [f] { f->Button5Click(); });
-  connect(groupField, &QLineEdit::textChanged, this, [f] { f->Edit1Change(); });
-  connect(numberField, &QLineEdit::textChanged, this, [f] { f->Edit2Change(); });
-  connect(topicField, &QLineEdit::textChanged, this, [f] { f->Edit3Change(); });
-  void (TForm1::*const answerFilters[])() = {&TForm1::Edit5Change, &TForm1::Edit6Change,
-                                             &TForm1::Edit7Change, &TForm1::Edit8Change,
-                                             &TForm1::Edit9Change, &TForm1::Edit10Change};
-  for (std::size_t i = 0; i < answerFields.size(); ++i) {
-    const auto filter = answerFilters[i];
-    connect(answerFields[i], &QLineEdit::textChanged, this, [f, filter] { (f->*filter)(); });
-  }
+  const auto forward = [this](auto* control, auto signal, void (TForm1::*handler)()) {
+    connect(control, signal, this, [this, handler] { (form_.*handler)(); });
+  };
+  forward(exitButton, &QPushButton::clicked, &TForm1::Button1Click);
+  forward(checkInButton, &QPushButton::clicked, &TForm1::Button2Click);
+  forward(groupField, &QLineEdit::textChanged, &TForm1::Edit1Change);
+  forward(numberField, &QLineEdit::textChanged, &TForm1::Edit2Change);
+  forward(topicField, &QLineEdit::textChanged, &TForm1::Edit3Change);
+  forward(checkButton, &QPushButton::clicked, &TForm1::Button3Click);
+  forward(answerFields[0], &QLineEdit::textChanged, &TForm1::Edit5Change);
+  forward(answerFields[1], &QLineEdit::textChanged, &TForm1::Edit6Change);
+  forward(answerFields[2], &QLineEdit::textChanged, &TForm1::Edit7Change);
+  forward(answerFields[3], &QLineEdit::textChanged, &TForm1::Edit8Change);
+  forward(answerFields[4], &QLineEdit::textChanged, &TForm1::Edit9Change);
+  forward(answerFields[5], &QLineEdit::textChanged, &TForm1::Edit10Change);
+  forward(cancelButton, &QPushButton::clicked, &TForm1::Button4Click);
+  forward(aboutButton, &QPushButton::clicked, &TForm1::Button5Click);
 }
 
 QWidget* Form1Window::Widget(Control control) const {

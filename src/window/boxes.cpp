@@ -3,33 +3,30 @@
 namespace ortan {
 
 Box ConfirmInputBox() {
-  return {"Information",        "Исходные данные введены верно?",
-          BoxIcon::Information, BoxButtons::YesNo,
-          BoxAnswer::Yes,       BoxAnswer::No};
+  return {.title = "Information",
+          .text = "Исходные данные введены верно?",
+          .icon = BoxIcon::Information,
+          .buttons = BoxButtons::YesNo,
+          .defaultButton = BoxAnswer::Yes,
+          .escapeButton = BoxAnswer::No};
 }
 
 Box MissingRegisterBox() {
-  return {"Information",        "Файл Spisok.dat отсутствует, создайте его",
-          BoxIcon::Information, BoxButtons::Ok,
-          BoxAnswer::Ok,        BoxAnswer::Ok};
+  return {.title = "Information",
+          .text = "Файл Spisok.dat отсутствует, создайте его",
+          .icon = BoxIcon::Information};
 }
 
 Box MissingTopicBox() {
-  return {"Ошибка",       "Тема отсутствует", BoxIcon::None,
-          BoxButtons::Ok, BoxAnswer::Ok,      BoxAnswer::Ok};
+  return {.title = "Ошибка", .text = "Тема отсутствует"};
 }
 
 Box RefusedBox() {
-  return {"Проверка ответов запрещена",
-          "Число попыток проверки больше 12",
-          BoxIcon::None,
-          BoxButtons::Ok,
-          BoxAnswer::Ok,
-          BoxAnswer::Ok};
+  return {.title = "Проверка ответов запрещена", .text = "Число попыток проверки больше 12"};
 }
 
 Box ErrorBox(const std::string& message) {
-  return {"Error", message, BoxIcon::Error, BoxButtons::Ok, BoxAnswer::Ok, BoxAnswer::Ok};
+  return {.title = "Error", .text = message, .icon = BoxIcon::Error};
 }
 
 }  // namespace ortan

@@ -10,7 +10,8 @@ enum class BoxButtons { Ok, YesNo };
 enum class BoxAnswer { Ok, Yes, No, Closed };
 
 // A modal message box as the window shows it; each front end renders it with its own box.
-// Enter presses the default button, Esc the escape button.
+// Enter presses the default button, Esc the escape button. Unless said otherwise a box has no
+// icon and a single OK button.
 struct Box {
   std::string title;
   std::string text;

@@ -4,8 +4,8 @@
 
 namespace ortan {
 
-// The controls whose text or state the window's behaviour sets or reads. A front end gives each
-// the name in brackets (the name tests and scripts look it up by).
+// The controls whose text or state the window's behaviour sets or reads. Each keeps its design
+// name (in the comment, and from ControlName), by which tests and scripts find it in a front end.
 enum class Control {
   GroupField,    // Edit1
   NumberField,   // Edit2
