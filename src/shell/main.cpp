@@ -2,8 +2,7 @@
 
 #include "numeric/fp_state.h"
 #include "shell/about_box.h"
-#include "shell/form1.h"
-#include "shell/message_boxes.h"
+#include "shell/form1_window.h"
 #include "shell/program_icon.h"
 
 int main(int argc, char* argv[]) {
@@ -13,11 +12,10 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setWindowIcon(ortan::ProgramIcon());
 
-  ortan::MessageBoxDialogs dialogs;
-  ortan::TForm1 form(dialogs);
-  if (form.TerminationRequested()) return 0;
-  ortan::TAboutBox aboutBox(&form);
-  form.SetAboutBox(&aboutBox);
-  form.show();
+  ortan::Form1Window window;
+  if (window.form().TerminationRequested()) return 0;
+  ortan::TAboutBox aboutBox(&window);
+  window.SetAboutBox(&aboutBox);
+  window.show();
   return QApplication::exec();
 }

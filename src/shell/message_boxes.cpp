@@ -4,12 +4,61 @@
 
 namespace ortan {
 
+namespace {
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QMessageBox::Icon IconOf(BoxIcon icon) {
+  switch (icon) {
+    case BoxIcon::Information:
+      return QMessageBox::Information;
+    case BoxIcon::Error:
+      return QMessageBox::Critical;
+    case BoxIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ButtonsOf(BoxButtons buttons) {
+  return buttons == BoxButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton ButtonOf(BoxAnswer answer) {
+  switch (answer) {
+    case BoxAnswer::Ok:
+      return QMessageBox::Ok;
+    case BoxAnswer::Yes:
+      return QMessageBox::Yes;
+    case BoxAnswer::No:
+      return QMessageBox::No;
+    case BoxAnswer::Closed:
+      break;
+  }
+  return QMessageBox::NoButton;
+}
+
+BoxAnswer AnswerOf(int result) {
+  switch (result) {
+    case QMessageBox::Ok:
+      return BoxAnswer::Ok;
+    case QMessageBox::Yes:
+      return BoxAnswer::Yes;
+    case QMessageBox::No:
+      return BoxAnswer::No;
+    default:
+      return BoxAnswer::Closed;
+  }
+}
+
+}  // namespace
+
 MessageBox::MessageBox(Icon icon, const QString& title, const QString& text,
-                       StandardButtons buttons, StandardButton defaultAndEscape, QWidget* parent)
+                       StandardButtons buttons, QWidget* parent)
     : QMessageBox(icon, title, text, buttons, parent) {
   setTextFormat(Qt::PlainText);
-  setDefaultButton(defaultAndEscape);
-  setEscapeButton(defaultAndEscape);
 }
 
 void MessageBox::closeEvent(QCloseEvent* event) {
@@ -17,64 +66,16 @@ void MessageBox::closeEvent(QCloseEvent* event) {
   done(NoButton);
 }
 
-std::unique_ptr<MessageBox> MakeConfirmInputBox(QWidget* parent) {
-  auto box =
-      std::make_unique<MessageBox>(QMessageBox::Information, QStringLiteral("Information"),
-                                   QStringLiteral("Исходные данные введены верно?"),
-                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, parent);
-  box->setEscapeButton(QMessageBox::No);
-  return box;
+std::unique_ptr<MessageBox> MakeMessageBox(const Box& box, QWidget* parent) {
+  auto shown = std::make_unique<MessageBox>(IconOf(box.icon), FromUtf8(box.title),
+                                            FromUtf8(box.text), ButtonsOf(box.buttons), parent);
+  shown->setDefaultButton(ButtonOf(box.defaultButton));
+  shown->setEscapeButton(ButtonOf(box.escapeButton));
+  return shown;
 }
 
-std::unique_ptr<MessageBox> MakeMissingRegisterBox(QWidget* parent) {
-  return std::make_unique<MessageBox>(QMessageBox::Information, QStringLiteral("Information"),
-                                      QStringLiteral("Файл Spisok.dat отсутствует, создайте его"),
-                                      QMessageBox::Ok, QMessageBox::Ok, parent);
-}
-
-std::unique_ptr<MessageBox> MakeMissingTopicBox(QWidget* parent) {
-  return std::make_unique<MessageBox>(QMessageBox::NoIcon, QStringLiteral("Ошибка"),
-                                      QStringLiteral("Тема отсутствует"), QMessageBox::Ok,
-                                      QMessageBox::Ok, parent);
-}
-
-std::unique_ptr<MessageBox> MakeRefusedBox(QWidget* parent) {
-  return std::make_unique<MessageBox>(
-      QMessageBox::NoIcon, QStringLiteral("Проверка ответов запрещена"),
-      QStringLiteral("Число попыток проверки больше 12"), QMessageBox::Ok, QMessageBox::Ok, parent);
-}
-
-std::unique_ptr<MessageBox> MakeErrorBox(const QString& message, QWidget* parent) {
-  return std::make_unique<MessageBox>(QMessageBox::Critical, QStringLiteral("Error"), message,
-                                      QMessageBox::Ok, QMessageBox::Ok, parent);
-}
-
-Confirmation MessageBoxDialogs::ConfirmInput() {
-  switch (MakeConfirmInputBox(parent_)->exec()) {
-    case QMessageBox::Yes:
-      return Confirmation::Yes;
-    case QMessageBox::No:
-      return Confirmation::No;
-    default:
-      return Confirmation::Closed;
-  }
-}
-
-MissingRegisterAnswer MessageBoxDialogs::MissingRegister() {
-  return MakeMissingRegisterBox(parent_)->exec() == QMessageBox::Ok ? MissingRegisterAnswer::Ok
-                                                                    : MissingRegisterAnswer::Closed;
-}
-
-void MessageBoxDialogs::MissingTopic() {
-  MakeMissingTopicBox(parent_)->exec();
-}
-
-void MessageBoxDialogs::Refused() {
-  MakeRefusedBox(parent_)->exec();
-}
-
-void MessageBoxDialogs::Error(const QString& message) {
-  MakeErrorBox(message, parent_)->exec();
+BoxAnswer ShowMessageBox(const Box& box, QWidget* parent) {
+  return AnswerOf(MakeMessageBox(box, parent)->exec());
 }
 
 }  // namespace ortan

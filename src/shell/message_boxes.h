@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <memory>
 
-#include "shell/dialogs.h"
+#include "window/boxes.h"
 
 namespace ortan {
 
@@ -14,32 +14,16 @@ class MessageBox : public QMessageBox {
 
  public:
   MessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons,
-             StandardButton defaultAndEscape, QWidget* parent);
+             QWidget* parent);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 };
 
-// The boxes as configured, not yet shown.
-std::unique_ptr<MessageBox> MakeConfirmInputBox(QWidget* parent);
-std::unique_ptr<MessageBox> MakeMissingRegisterBox(QWidget* parent);
-std::unique_ptr<MessageBox> MakeMissingTopicBox(QWidget* parent);
-std::unique_ptr<MessageBox> MakeRefusedBox(QWidget* parent);
-std::unique_ptr<MessageBox> MakeErrorBox(const QString& message, QWidget* parent);
+// The box as described, not yet shown.
+std::unique_ptr<MessageBox> MakeMessageBox(const Box& box, QWidget* parent);
 
-// The boxes shown for real, each modal until answered.
-class MessageBoxDialogs : public Dialogs {
- public:
-  explicit MessageBoxDialogs(QWidget* parent = nullptr) : parent_(parent) {}
-
-  Confirmation ConfirmInput() override;
-  MissingRegisterAnswer MissingRegister() override;
-  void MissingTopic() override;
-  void Refused() override;
-  void Error(const QString& message) override;
-
- private:
-  QWidget* parent_;
-};
+// Shows the box modally until it is answered.
+BoxAnswer ShowMessageBox(const Box& box, QWidget* parent);
 
 }  // namespace ortan

@@ -13,8 +13,8 @@ class AboutBoxTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     OpenWindow();
-    about_ = new TAboutBox(form_.get());
-    form_->SetAboutBox(about_);
+    about_ = new TAboutBox(window_.get());
+    window_->SetAboutBox(about_);
   }
 
   TAboutBox* about_ = nullptr;
@@ -33,21 +33,21 @@ TEST_F(AboutBoxTest, StartsHiddenWithItsCaptionAndTexts) {
 }
 
 TEST_F(AboutBoxTest, ShownModelesslyAndHiddenByOkOrItsCloseBox) {
-  form_->show();
-  form_->Button5->click();
+  window_->show();
+  window_->aboutButton->click();
   EXPECT_TRUE(about_->isVisible());
   EXPECT_FALSE(about_->isModal());
-  EXPECT_TRUE(form_->isEnabled());
-  form_->Button5->click();  // already shown: brought to the front, still one box
+  EXPECT_TRUE(window_->isEnabled());
+  window_->aboutButton->click();  // already shown: brought to the front, still one box
   EXPECT_TRUE(about_->isVisible());
 
   about_->OKButton->click();
   EXPECT_TRUE(about_->isHidden());
-  form_->Button5->click();
+  window_->aboutButton->click();
   EXPECT_TRUE(about_->isVisible());
   about_->close();
   EXPECT_TRUE(about_->isHidden());
-  form_->Button5->click();
+  window_->aboutButton->click();
   EXPECT_TRUE(about_->isVisible());
 }
 

@@ -11,8 +11,24 @@ namespace {
 
 using LayoutTest = WindowTest;
 
+TEST_F(LayoutTest, OpensWithItsDesignTextsInIdentificationState) {
+  Form1Window& window = OpenWindow();
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_FALSE(window.form().TerminationRequested());
+  EXPECT_TRUE(InIdentificationState());
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("ОРТАН5"));
+  EXPECT_EQ(window.size(), QSize(688, 409));
+  EXPECT_EQ(window.groupField->text(), "1");
+  EXPECT_EQ(window.numberField->text(), "1");
+  EXPECT_EQ(window.topicField->text(), "1");
+  EXPECT_TRUE(window.nameField->isReadOnly());
+  EXPECT_EQ(window.answersHeading->caption(), QStringLiteral("ОТВЕТЫ"));
+  for (const QLabel* label : window.verdictLabels) EXPECT_EQ(label->text(), "");
+  for (const QLineEdit* field : window.answerFields) EXPECT_TRUE(field->isEnabled());
+}
+
 TEST_F(LayoutTest, ControlsAreFoundByTheirNamesUnderTheirPanels) {
-  TForm1& form = OpenWindow();
+  Form1Window& window = OpenWindow();
   const struct {
     const char* name;
     const char* parent;
@@ -24,20 +40,23 @@ TEST_F(LayoutTest, ControlsAreFoundByTheirNamesUnderTheirPanels) {
       {"Edit10", "Panel2"},         {"Label6", "Panel2"},         {"Button4", "Panel2"},
   };
   for (const auto& c : cases) {
-    const auto* control = form.findChild<QWidget*>(c.name);
+    const auto* control = window.findChild<QWidget*>(c.name);
     ASSERT_NE(control, nullptr) << c.name;
     EXPECT_EQ(control->parentWidget()->objectName().toStdString(), c.parent) << c.name;
   }
-  EXPECT_EQ(form.findChild<QLineEdit*>("Edit7"), form.Edit7);
-  EXPECT_EQ(form.findChild<RaisedLabel*>("abcRotLabel6"), form.abcRotLabel6);
+  EXPECT_EQ(window.findChild<QLineEdit*>("Edit7"), window.answerFields[2]);
+  EXPECT_EQ(window.findChild<RaisedLabel*>("abcRotLabel6"), window.answersHeading);
 }
 
 TEST_F(LayoutTest, TabVisitsTheCheckButtonBetweenAnswersOneAndTwo) {
-  TForm1& form = OpenWindow();
-  const std::vector<QWidget*> expected = {form.Button1, form.Button5, form.Edit1,   form.Edit2,
-                                          form.Edit3,   form.Edit4,   form.Button2, form.Edit5,
-                                          form.Button3, form.Edit6,   form.Edit7,   form.Edit8,
-                                          form.Edit9,   form.Edit10,  form.Button4, form.Button1};
+  Form1Window& window = OpenWindow();
+  const std::vector<QWidget*> expected = {
+      window.exitButton,      window.aboutButton,     window.groupField,
+      window.numberField,     window.topicField,      window.nameField,
+      window.checkInButton,   window.answerFields[0], window.checkButton,
+      window.answerFields[1], window.answerFields[2], window.answerFields[3],
+      window.answerFields[4], window.answerFields[5], window.cancelButton,
+      window.exitButton};
   QWidget* control = expected.front();
   for (std::size_t i = 1; i < expected.size(); ++i) {
     do {
@@ -48,35 +67,36 @@ TEST_F(LayoutTest, TabVisitsTheCheckButtonBetweenAnswersOneAndTwo) {
 }
 
 TEST_F(LayoutTest, OnlyPanelsAndBackgroundsFollowTheWindowSize) {
-  TForm1& form = OpenWindow();
-  const QRect button3 = form.Button3->geometry();
-  const QRect edit4 = form.Edit4->geometry();
-  form.show();
-  form.resize(800, 500);
-  EXPECT_EQ(form.Panel1->geometry(), QRect(0, 0, 800, 33));
-  EXPECT_EQ(form.Panel2->geometry(), QRect(0, 33, 800, 467));
-  EXPECT_EQ(form.Panel3->geometry(), QRect(584, 1, 215, 31));
-  EXPECT_EQ(form.abcBackground1->geometry(), QRect(1, 1, 583, 31));
-  EXPECT_EQ(form.abcBackground2->geometry(), QRect(1, 1, 798, 465));
-  EXPECT_EQ(form.Button3->geometry(), button3);
-  EXPECT_EQ(form.Edit4->geometry(), edit4);
-  EXPECT_EQ(form.Button1->geometry(), QRect(136, 0, 81, 33));
+  Form1Window& window = OpenWindow();
+  const QRect button3 = window.checkButton->geometry();
+  const QRect edit4 = window.nameField->geometry();
+  window.show();
+  window.resize(800, 500);
+  EXPECT_EQ(window.topPanel->geometry(), QRect(0, 0, 800, 33));
+  EXPECT_EQ(window.mainPanel->geometry(), QRect(0, 33, 800, 467));
+  EXPECT_EQ(window.buttonPanel->geometry(), QRect(584, 1, 215, 31));
+  EXPECT_EQ(window.topBackground->geometry(), QRect(1, 1, 583, 31));
+  EXPECT_EQ(window.mainBackground->geometry(), QRect(1, 1, 798, 465));
+  EXPECT_EQ(window.checkButton->geometry(), button3);
+  EXPECT_EQ(window.nameField->geometry(), edit4);
+  EXPECT_EQ(window.exitButton->geometry(), QRect(136, 0, 81, 33));
 }
 
 TEST_F(LayoutTest, DesignSizeGivesTheDesignedPanels) {
-  TForm1& form = OpenWindow();
-  EXPECT_EQ(form.Panel2->geometry(), QRect(0, 33, 688, 376));
-  EXPECT_EQ(form.Panel3->geometry(), QRect(472, 1, 215, 31));
-  EXPECT_EQ(form.abcBackground1->geometry(), QRect(1, 1, 471, 31));
-  EXPECT_EQ(form.abcBackground2->geometry(), QRect(1, 1, 686, 374));
+  Form1Window& window = OpenWindow();
+  EXPECT_EQ(window.mainPanel->geometry(), QRect(0, 33, 688, 376));
+  EXPECT_EQ(window.buttonPanel->geometry(), QRect(472, 1, 215, 31));
+  EXPECT_EQ(window.topBackground->geometry(), QRect(1, 1, 471, 31));
+  EXPECT_EQ(window.mainBackground->geometry(), QRect(1, 1, 686, 374));
 }
 
 TEST_F(LayoutTest, CountCaptionWidensItsPlateToFit) {
-  TForm1& form = OpenWindow();
-  CheckIn(1, 1, 1);
-  const QFontMetrics metrics(form.abcRotLabel6->font());
-  EXPECT_GE(form.abcRotLabel6->width(), metrics.horizontalAdvance(form.abcRotLabel6->caption()));
-  EXPECT_EQ(form.abcRotLabel6->pos(), QPoint(279, 138));
+  Form1Window& window = OpenWindow();
+  window.SetText(Control::AnswersHeading, "ОТВЕТЫ: попыток 13");
+  const QFontMetrics metrics(window.answersHeading->font());
+  EXPECT_GE(window.answersHeading->width(),
+            metrics.horizontalAdvance(window.answersHeading->caption()));
+  EXPECT_EQ(window.answersHeading->pos(), QPoint(279, 138));
 }
 
 }  // namespace

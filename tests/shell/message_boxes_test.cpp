@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QTimer>
-#include <functional>
 
 #include "shell/window_fixture.h"
 
@@ -38,7 +37,7 @@ class MessageBoxTest : public ::testing::Test {
 TEST_F(MessageBoxTest, BoxesCarryTheirTitlesTextsIconsAndButtons) {
   const struct {
     const char* name;
-    std::unique_ptr<MessageBox> box;
+    Box box;
     QString title;
     QString text;
     QMessageBox::Icon icon;
@@ -46,59 +45,56 @@ TEST_F(MessageBoxTest, BoxesCarryTheirTitlesTextsIconsAndButtons) {
     QMessageBox::StandardButton defaultButton;
     QMessageBox::StandardButton escapeButton;
   } cases[] = {
-      {"confirmation", MakeConfirmInputBox(nullptr), "Information",
+      {"confirmation", ConfirmInputBox(), "Information",
        QStringLiteral("Исходные данные введены верно?"), QMessageBox::Information,
        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No},
-      {"missing register", MakeMissingRegisterBox(nullptr), "Information",
+      {"missing register", MissingRegisterBox(), "Information",
        QStringLiteral("Файл Spisok.dat отсутствует, создайте его"), QMessageBox::Information,
        QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok},
-      {"missing topic", MakeMissingTopicBox(nullptr), QStringLiteral("Ошибка"),
+      {"missing topic", MissingTopicBox(), QStringLiteral("Ошибка"),
        QStringLiteral("Тема отсутствует"), QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok,
        QMessageBox::Ok},
-      {"refusal", MakeRefusedBox(nullptr), QStringLiteral("Проверка ответов запрещена"),
+      {"refusal", RefusedBox(), QStringLiteral("Проверка ответов запрещена"),
        QStringLiteral("Число попыток проверки больше 12"), QMessageBox::NoIcon, QMessageBox::Ok,
        QMessageBox::Ok, QMessageBox::Ok},
-      {"error", MakeErrorBox("File not found", nullptr), "Error", "File not found",
-       QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok},
+      {"error", ErrorBox("File not found"), "Error", "File not found", QMessageBox::Critical,
+       QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.box->windowTitle(), c.title);
-    EXPECT_EQ(c.box->text(), c.text);
-    EXPECT_EQ(c.box->icon(), c.icon);
-    EXPECT_EQ(c.box->standardButtons(), c.buttons);
-    EXPECT_EQ(c.box->defaultButton(), c.box->button(c.defaultButton));
-    EXPECT_EQ(c.box->escapeButton(), c.box->button(c.escapeButton));
-    EXPECT_TRUE(c.box->isModal());
+    const auto box = MakeMessageBox(c.box, nullptr);
+    EXPECT_EQ(box->windowTitle(), c.title);
+    EXPECT_EQ(box->text(), c.text);
+    EXPECT_EQ(box->icon(), c.icon);
+    EXPECT_EQ(box->standardButtons(), c.buttons);
+    EXPECT_EQ(box->defaultButton(), box->button(c.defaultButton));
+    EXPECT_EQ(box->escapeButton(), box->button(c.escapeButton));
+    EXPECT_TRUE(box->isModal());
   }
 }
 
 TEST_F(MessageBoxTest, ErrorTextIsShownAsWritten) {
-  EXPECT_EQ(MakeErrorBox("'<b>' is not a valid integer value", nullptr)->textFormat(),
+  EXPECT_EQ(MakeMessageBox(ErrorBox("'<b>' is not a valid integer value"), nullptr)->textFormat(),
             Qt::PlainText);
 }
 
 TEST_F(MessageBoxTest, EnterEscapeAndCloseBoxGiveTheirOwnAnswers) {
   const struct {
     const char* name;
-    std::function<std::unique_ptr<MessageBox>()> make;
+    Box box;
     Leave how;
     int result;
   } cases[] = {
-      {"confirmation", [] { return MakeConfirmInputBox(nullptr); }, Leave::Enter, QMessageBox::Yes},
-      {"confirmation", [] { return MakeConfirmInputBox(nullptr); }, Leave::Escape, QMessageBox::No},
-      {"confirmation", [] { return MakeConfirmInputBox(nullptr); }, Leave::CloseBox,
-       QMessageBox::NoButton},
-      {"missing register", [] { return MakeMissingRegisterBox(nullptr); }, Leave::Enter,
-       QMessageBox::Ok},
-      {"missing register", [] { return MakeMissingRegisterBox(nullptr); }, Leave::Escape,
-       QMessageBox::Ok},
-      {"missing register", [] { return MakeMissingRegisterBox(nullptr); }, Leave::CloseBox,
-       QMessageBox::NoButton},
+      {"confirmation", ConfirmInputBox(), Leave::Enter, QMessageBox::Yes},
+      {"confirmation", ConfirmInputBox(), Leave::Escape, QMessageBox::No},
+      {"confirmation", ConfirmInputBox(), Leave::CloseBox, QMessageBox::NoButton},
+      {"missing register", MissingRegisterBox(), Leave::Enter, QMessageBox::Ok},
+      {"missing register", MissingRegisterBox(), Leave::Escape, QMessageBox::Ok},
+      {"missing register", MissingRegisterBox(), Leave::CloseBox, QMessageBox::NoButton},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " left by " + std::to_string(static_cast<int>(c.how)));
-    auto box = c.make();
+    auto box = MakeMessageBox(c.box, nullptr);
     box->open();
     ASSERT_TRUE(box->isVisible());
     LeaveBox(box.get(), c.how);
@@ -107,7 +103,7 @@ TEST_F(MessageBoxTest, EnterEscapeAndCloseBoxGiveTheirOwnAnswers) {
   }
 }
 
-TEST_F(MessageBoxTest, RealDialogsTellTheWindowHowABoxWasLeft) {
+TEST_F(MessageBoxTest, ShownBoxesTellTheWindowHowTheyWereLeft) {
   const auto leaveActiveBoxBy = [](Leave how) {
     QTimer::singleShot(0, [how] {
       QWidget* box = QApplication::activeModalWidget();
@@ -115,17 +111,18 @@ TEST_F(MessageBoxTest, RealDialogsTellTheWindowHowABoxWasLeft) {
       LeaveBox(box, how);
     });
   };
-  MessageBoxDialogs dialogs;
   leaveActiveBoxBy(Leave::Enter);
-  EXPECT_EQ(dialogs.ConfirmInput(), Confirmation::Yes);
+  EXPECT_EQ(ShowMessageBox(ConfirmInputBox(), nullptr), BoxAnswer::Yes);
   leaveActiveBoxBy(Leave::Escape);
-  EXPECT_EQ(dialogs.ConfirmInput(), Confirmation::No);
+  EXPECT_EQ(ShowMessageBox(ConfirmInputBox(), nullptr), BoxAnswer::No);
   leaveActiveBoxBy(Leave::CloseBox);
-  EXPECT_EQ(dialogs.ConfirmInput(), Confirmation::Closed);
+  EXPECT_EQ(ShowMessageBox(ConfirmInputBox(), nullptr), BoxAnswer::Closed);
   leaveActiveBoxBy(Leave::Escape);
-  EXPECT_EQ(dialogs.MissingRegister(), MissingRegisterAnswer::Ok);
+  EXPECT_EQ(ShowMessageBox(MissingRegisterBox(), nullptr), BoxAnswer::Ok);
   leaveActiveBoxBy(Leave::CloseBox);
-  EXPECT_EQ(dialogs.MissingRegister(), MissingRegisterAnswer::Closed);
+  EXPECT_EQ(ShowMessageBox(MissingRegisterBox(), nullptr), BoxAnswer::Closed);
+  leaveActiveBoxBy(Leave::Enter);
+  EXPECT_EQ(ShowMessageBox(RefusedBox(), nullptr), BoxAnswer::Ok);
 }
 
 }  // namespace

@@ -11,10 +11,10 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "register/register_file.h"
-#include "shell/fake_dialogs.h"
-#include "shell/form1.h"
+#include "shell/form1_window.h"
 #include "shell/raised_label.h"
 #include "support/scratch_dir.h"
 #include "support/test_register.h"
@@ -49,7 +49,8 @@ inline void Type(QWidget* widget, const QString& text) {
   }
 }
 
-// A fresh working directory holding an empty register, and the window opened on it.
+// A fresh working directory holding an empty register, and the window opened on it. Its boxes
+// are answered with their default button and their texts recorded.
 class WindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureApplication(); }
@@ -61,47 +62,31 @@ class WindowTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    form_.reset();
+    window_.reset();
     std::filesystem::current_path(previousDir_);
   }
 
-  TForm1& OpenWindow() {
-    form_ = std::make_unique<TForm1>(dialogs_);
-    return *form_;
-  }
-
-  // Fills the identification fields and presses the check-in button.
-  void CheckIn(int group, int number, int topic) {
-    form_->Edit1->setText(QString::number(group));
-    form_->Edit2->setText(QString::number(number));
-    form_->Edit3->setText(QString::number(topic));
-    form_->Button2->click();
+  Form1Window& OpenWindow() {
+    window_ = std::make_unique<Form1Window>([this](const Box& box) {
+      boxes_.push_back(box.text);
+      return box.defaultButton;
+    });
+    return *window_;
   }
 
   // Identification state: only the check-in button is enabled.
   bool InIdentificationState() const {
-    return form_->Button2->isEnabled() && !form_->Button3->isEnabled() &&
-           !form_->Button4->isEnabled();
+    return window_->checkInButton->isEnabled() && !window_->checkButton->isEnabled() &&
+           !window_->cancelButton->isEnabled();
   }
   bool InAnsweringState() const {
-    return !form_->Button2->isEnabled() && form_->Button3->isEnabled() &&
-           form_->Button4->isEnabled();
-  }
-
-  std::array<QLineEdit*, 6> AnswerFields() const {
-    return {form_->Edit5, form_->Edit6, form_->Edit7, form_->Edit8, form_->Edit9, form_->Edit10};
-  }
-  std::array<std::string, 6> VerdictTexts() const {
-    const QLabel* labels[] = {form_->Label1, form_->Label2, form_->Label3,
-                              form_->Label4, form_->Label5, form_->Label6};
-    std::array<std::string, 6> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = labels[i]->text().toStdString();
-    return texts;
+    return !window_->checkInButton->isEnabled() && window_->checkButton->isEnabled() &&
+           window_->cancelButton->isEnabled();
   }
 
   const KeyTable keys_ = BuildKeyTable();
-  FakeDialogs dialogs_;
-  std::unique_ptr<TForm1> form_;
+  std::vector<std::string> boxes_;  // the texts of the boxes shown, in order
+  std::unique_ptr<Form1Window> window_;
 
  private:
   std::filesystem::path previousDir_;

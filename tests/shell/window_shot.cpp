@@ -10,17 +10,17 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "register/register_file.h"
-#include "shell/fake_dialogs.h"
-#include "shell/form1.h"
+#include "shell/form1_window.h"
 #include "support/test_register.h"
 #include "topics/dispatch.h"
 
 namespace {
 
-using ortan::TForm1;
+using ortan::Form1Window;
 
 // Answers as a student might type them: close to the reference or plainly off.
 QString Near(ortan::Extended reference) {
@@ -51,43 +51,45 @@ int main(int argc, char* argv[]) {
                                argv[4], 1, {});
   }
 
-  ortan::testing::FakeDialogs dialogs;
-  TForm1 form(dialogs);
-  if (form.TerminationRequested()) {
+  // Every box is answered as Enter would; any but the confirmation is a failure of the run.
+  std::vector<std::string> unexpectedBoxes;
+  Form1Window window([&](const ortan::Box& box) {
+    if (box.text != ortan::ConfirmInputBox().text) unexpectedBoxes.push_back(box.text);
+    return box.defaultButton;
+  });
+  if (window.form().TerminationRequested()) {
     std::fprintf(stderr, "no register in the working directory\n");
     return 1;
   }
-  form.show();
-  Type(form.Edit1, group);
-  Type(form.Edit2, number);
-  Type(form.Edit3, QStringLiteral("1"));
+  window.show();
+  Type(window.groupField, group);
+  Type(window.numberField, number);
+  Type(window.topicField, QStringLiteral("1"));
   const ortan::TAnswers reference =
       ortan::SolveGuarded(ortan::FindSolver(1), group.toInt(), number.toInt());
 
   // First check: answers 1, 2 and 4 right, 3 wrong, 5 and 6 not yet found.
-  form.Button2->click();
-  Type(form.Edit5, Near(reference[0]));
-  Type(form.Edit6, Near(reference[1]));
-  Type(form.Edit7, Off(reference[2]));
-  Type(form.Edit8, Near(reference[3]));
-  form.Button3->click();
+  window.checkInButton->click();
+  Type(window.answerFields[0], Near(reference[0]));
+  Type(window.answerFields[1], Near(reference[1]));
+  Type(window.answerFields[2], Off(reference[2]));
+  Type(window.answerFields[3], Near(reference[3]));
+  window.checkButton->click();
 
   // Second check-in and check: the answers found right stay locked.
-  form.Button2->click();
-  Type(form.Edit7, Near(reference[2]));
-  Type(form.Edit9, Near(reference[4]));
-  Type(form.Edit10, Off(reference[5]));
-  form.Button3->click();
+  window.checkInButton->click();
+  Type(window.answerFields[2], Near(reference[2]));
+  Type(window.answerFields[4], Near(reference[4]));
+  Type(window.answerFields[5], Off(reference[5]));
+  window.checkButton->click();
 
-  for (const std::string& box : dialogs.shown) {
-    if (box != "ConfirmInput") {
-      std::fprintf(stderr, "unexpected box: %s\n", box.c_str());
-      return 1;
-    }
+  for (const std::string& box : unexpectedBoxes) {
+    std::fprintf(stderr, "unexpected box: %s\n", box.c_str());
   }
-  form.Button2->setFocus();
+  if (!unexpectedBoxes.empty()) return 1;
+  window.checkInButton->setFocus();
   QApplication::processEvents();
-  if (!form.grab().save(QString::fromLocal8Bit(argv[1]))) {
+  if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
   }

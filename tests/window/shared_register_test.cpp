@@ -1,9 +1,7 @@
 // The window over a register shared by a lab: a record busy on another PC and a failed write.
-#include <QLineEdit>
-#include <QPushButton>
 #include <filesystem>
 
-#include "shell/window_fixture.h"
+#include "window/window_fixture.h"
 
 namespace ortan::testing {
 namespace {
@@ -18,17 +16,30 @@ TEST_F(SharedRegisterTest, ARecordBusyOnAnotherPcEndsTheCheckWithAClearError) {
 
   RegisterFile otherPc(kRegisterFileName);
   otherPc.LockRecord(RecordIndex(2, 3), LockKind::Exclusive);
-  form.Edit5->setText("1");
-  form.Button3->click();
+  Change(Control::AnswerField1, "1");
+  form.Button3Click();
 
-  EXPECT_EQ(dialogs_.shown.back(), std::string("Error: ") + kRecordBusyMessage);
+  EXPECT_EQ(view_.boxes.back(), kRecordBusyMessage);
   EXPECT_EQ(FileBytes(kRegisterFileName), before);
   EXPECT_TRUE(InAnsweringState());
 
   otherPc.Close();  // once the other PC is done, the same check goes through
-  form.Button3->click();
+  form.Button3Click();
   EXPECT_TRUE(InIdentificationState());
   EXPECT_EQ(ReadProgress(kRegisterFileName, keys_, 2, 3, 1).count, 1);
+}
+
+TEST_F(SharedRegisterTest, ARecordBusyOnAnotherPcEndsTheCheckInToo) {
+  TForm1& form = OpenWindow();
+  RegisterFile otherPc(kRegisterFileName);
+  otherPc.LockRecord(RecordIndex(2, 3), LockKind::Exclusive);
+  CheckIn(2, 3, 1);
+  EXPECT_EQ(view_.boxes, Texts{kRecordBusyMessage});
+  EXPECT_TRUE(InIdentificationState());
+
+  otherPc.Close();
+  form.Button2Click();
+  EXPECT_TRUE(InAnsweringState());
 }
 
 TEST_F(SharedRegisterTest, AFailedWriteShowsTheVerdictsAndTheRunTimeMessage) {
@@ -46,13 +57,13 @@ TEST_F(SharedRegisterTest, AFailedWriteShowsTheVerdictsAndTheRunTimeMessage) {
   std::filesystem::create_symlink("/dev/full", kRegisterFileName);
   CheckIn(r / kPlacesPerGroup + 1, r % kPlacesPerGroup + 1, 1);
   ASSERT_TRUE(InAnsweringState());
-  form.Edit5->setText("100000");
-  form.Button3->click();
+  Change(Control::AnswerField1, "100000");
+  form.Button3Click();
 
-  EXPECT_EQ(dialogs_.shown.back(), "Error: Disk full");
+  EXPECT_EQ(view_.boxes.back(), "Disk full");
   EXPECT_EQ(VerdictTexts()[0], "ОШИБКА");
   EXPECT_TRUE(InAnsweringState());  // the window stays usable: cancel works
-  form.Button4->click();
+  form.Button4Click();
   EXPECT_TRUE(InIdentificationState());
 }
 

@@ -1,47 +1,47 @@
 // The answer filters and the answer check.
-#include <QLabel>
-#include <QLineEdit>
+#include <cstddef>
 
 #include "checker/conversion.h"
 #include "register/register_file.h"
-#include "shell/form1.h"
+#include "window/captions.h"
+#include "window/form1.h"
 
 namespace ortan {
 
-void TForm1::FilterAnswerField(QLineEdit* field) {
-  const QString text = field->text();
+void TForm1::FilterAnswerField(int i) {
+  const std::string text = view_.Text(AnswerField(i));
   // A lone minus sign stays so that a negative answer can be typed.
-  if (text == QStringLiteral("-")) return;
-  if (!text.isEmpty() && !TextToReal(text.toStdString())) field->clear();
+  if (text == "-") return;
+  if (!text.empty() && !TextToReal(text)) view_.SetText(AnswerField(i), "");
 }
 
 void TForm1::Edit5Change() {
-  FilterAnswerField(Edit5);
+  FilterAnswerField(0);
 }
 void TForm1::Edit6Change() {
-  FilterAnswerField(Edit6);
+  FilterAnswerField(1);
 }
 void TForm1::Edit7Change() {
-  FilterAnswerField(Edit7);
+  FilterAnswerField(2);
 }
 void TForm1::Edit8Change() {
-  FilterAnswerField(Edit8);
+  FilterAnswerField(3);
 }
 void TForm1::Edit9Change() {
-  FilterAnswerField(Edit9);
+  FilterAnswerField(4);
 }
 void TForm1::Edit10Change() {
-  FilterAnswerField(Edit10);
+  FilterAnswerField(5);
 }
 
 void TForm1::ShowVerdicts(const Verdicts& verdicts) {
   for (int i = 0; i < kAnswerCount; ++i) {
     switch (verdicts[static_cast<std::size_t>(i)]) {
       case Verdict::Correct:
-        SetVerdictLabel(i, QStringLiteral("ВЕРНО"));
+        SetVerdictLabel(i, kCorrectCaption);
         break;
       case Verdict::Wrong:
-        SetVerdictLabel(i, QStringLiteral("ОШИБКА"));
+        SetVerdictLabel(i, kWrongCaption);
         break;
       case Verdict::Unchanged:
         break;
@@ -51,19 +51,17 @@ void TForm1::ShowVerdicts(const Verdicts& verdicts) {
 
 void TForm1::Button3Click() {
   CheckInput input;
-  const auto identification = IdentificationFields();
-  for (std::size_t i = 0; i < identification.size(); ++i) {
-    input.identification[i] = identification[i]->text().toStdString();
-  }
-  const auto answers = AnswerFields();
-  for (std::size_t i = 0; i < answers.size(); ++i) {
-    input.answers[i] = answers[i]->text().toStdString();
+  input.identification = {view_.Text(Control::GroupField), view_.Text(Control::NumberField),
+                          view_.Text(Control::TopicField)};
+  for (int i = 0; i < kAnswerCount; ++i) {
+    input.answers[static_cast<std::size_t>(i)] = view_.Text(AnswerField(i));
   }
 
   CheckResult result;
   try {
-    result = CheckAnswers(kRegisterFileName, keys_, input,
-                          [this](const Verdicts& verdicts) { ShowVerdicts(verdicts); });
+    result = CheckAnswers(
+        kRegisterFileName, keys_, input,
+        [this](const Verdicts& verdicts) { ShowVerdicts(verdicts); }, lockTimeout_);
   } catch (const std::exception& failure) {
     ReportFailure(failure);
     return;
@@ -73,11 +71,11 @@ void TForm1::Button3Click() {
     case CheckOutcome::UnconvertedAnswer:
       break;
     case CheckOutcome::MissingTopic:
-      dialogs_.MissingTopic();
+      view_.ShowBox(MissingTopicBox());
       EnterIdentificationState();
       break;
     case CheckOutcome::Refused:
-      dialogs_.Refused();
+      view_.ShowBox(RefusedBox());
       break;
     case CheckOutcome::Checked:
       EnterIdentificationState();

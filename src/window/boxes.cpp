@@ -1,0 +1,32 @@
+#include "window/boxes.h"
+
+namespace ortan {
+
+Box ConfirmInputBox() {
+  return {.title = "Information",
+          .text = "Исходные данные введены верно?",
+          .icon = BoxIcon::Information,
+          .buttons = BoxButtons::YesNo,
+          .defaultButton = BoxAnswer::Yes,
+          .escapeButton = BoxAnswer::No};
+}
+
+Box MissingRegisterBox() {
+  return {.title = "Information",
+          .text = "Файл Spisok.dat отсутствует, создайте его",
+          .icon = BoxIcon::Information};
+}
+
+Box MissingTopicBox() {
+  return {.title = "Ошибка", .text = "Тема отсутствует"};
+}
+
+Box RefusedBox() {
+  return {.title = "Проверка ответов запрещена", .text = "Число попыток проверки больше 12"};
+}
+
+Box ErrorBox(const std::string& message) {
+  return {.title = "Error", .text = message, .icon = BoxIcon::Error};
+}
+
+}  // namespace ortan

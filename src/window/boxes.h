@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace ortan {
+
+enum class BoxIcon { None, Information, Error };
+enum class BoxButtons { Ok, YesNo };
+// How a box was left: by one of its buttons, or by its close box without a button.
+enum class BoxAnswer { Ok, Yes, No, Closed };
+
+// A modal message box as the window shows it; each front end renders it with its own box.
+// Enter presses the default button, Esc the escape button. Unless said otherwise a box has no
+// icon and a single OK button.
+struct Box {
+  std::string title;
+  std::string text;
+  BoxIcon icon = BoxIcon::None;
+  BoxButtons buttons = BoxButtons::Ok;
+  BoxAnswer defaultButton = BoxAnswer::Ok;
+  BoxAnswer escapeButton = BoxAnswer::Ok;
+};
+
+// "Исходные данные введены верно?" with Yes (default) and No (Esc).
+Box ConfirmInputBox();
+// "Файл Spisok.dat отсутствует, создайте его" with OK.
+Box MissingRegisterBox();
+// "Тема отсутствует" with OK.
+Box MissingTopicBox();
+// "Число попыток проверки больше 12" with OK.
+Box RefusedBox();
+// A failure that ended a handler, with the failure's message, as the default error box shows it.
+Box ErrorBox(const std::string& message);
+
+}  // namespace ortan
