@@ -1,0 +1,48 @@
+#pragma once
+
+// Ziv's strategy: evaluate quickly to about 2^-90, and only when the rounding test cannot
+// settle the last bit, again to about 2^-115.
+
+#include <array>
+#include <cstddef>
+
+#include "numeric/double_extended.h"
+
+namespace ortan::elementary {
+
+enum class Effort { kFast, kAccurate };
+
+// Relative error bounds of the two efforts, with a wide margin over the errors measured.
+inline constexpr Extended kFastErrorBound = 0x1p-82L;
+inline constexpr Extended kAccurateErrorBound = 0x1p-108L;
+
+// sum c[i] x^i by Horner's rule. The fast effort runs the high-order terms in plain extended
+// arithmetic, where their small size hides the error, and only the last `fast_pair_terms` in
+// double-extended; the accurate effort runs them all in double-extended.
+template <std::size_t N>
+DoubleExtended EvaluateSeries(const std::array<DoubleExtended, N>& c, DoubleExtended x,
+                              Effort effort, std::size_t fast_pair_terms) {
+  const std::size_t pair_terms = effort == Effort::kFast ? fast_pair_terms : N;
+  DoubleExtended sum = c[N - 1];
+  if (pair_terms < N) {
+    Extended tail = c[N - 1].hi;
+    for (std::size_t i = N - 1; i-- > pair_terms;) tail = tail * x.hi + c[i].hi;
+    sum = {tail, 0};
+  }
+  for (std::size_t i = pair_terms == N ? N - 1 : pair_terms; i-- > 0;) {
+    sum = Add(Multiply(sum, x), c[i]);
+  }
+  return sum;
+}
+
+// The correctly rounded value of what evaluate(effort) approximates. In the extremely rare case
+// that even the accurate effort leaves the rounding open, its nearest value is within an ulp.
+template <class Evaluate>
+Extended RoundCorrectly(Evaluate evaluate) {
+  if (const auto fast = RoundIfUnambiguous(evaluate(Effort::kFast), kFastErrorBound)) return *fast;
+  const DoubleExtended accurate = evaluate(Effort::kAccurate);
+  if (const auto rounded = RoundIfUnambiguous(accurate, kAccurateErrorBound)) return *rounded;
+  return accurate.hi + accurate.lo;
+}
+
+}  // namespace ortan::elementary
