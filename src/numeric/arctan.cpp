@@ -16,7 +16,7 @@ constexpr Extended kPlainReciprocalAbove = 0x1p100L;
 // arctan y for 0 <= y <= 1: y = c + ..., c = j/64 the nearest table point, and
 // arctan y = arctan c + arctan t with t = (y - c) / (1 + y c), |t| <= 1/128.
 DoubleExtended ArcTanOfFraction(DoubleExtended y, Effort effort) {
-  const int j = static_cast<int>(y.hi * 64 + 0.5L);
+  const int j = NearestSixtyFourth(y.hi);
   DoubleExtended t = y;
   if (j != 0) {
     const Extended c = static_cast<Extended>(j) / 64;

@@ -19,6 +19,23 @@ constexpr Extended kZeroBelow = -11400.0L;
 // Adding and subtracting 1.5 * 2^63 rounds an extended |v| < 2^62 to an integer.
 constexpr Extended kRoundingShift = 0x1.8p63L;
 
+// Binary exponents of the smallest normal number and of the smallest denormal.
+constexpr int kMinNormalExponent = -16382;
+constexpr int kMinDenormalExponent = -16445;
+
+// 2^k (hi + lo) for a result among the denormals (or just above them). Scaling hi rounds it a
+// second time, to the denormal grid; where that rounding met a tie, the sign of lo says which way
+// the exact value lies from it.
+Extended ScaleIntoDenormals(DoubleExtended v, int k) {
+  const Extended scaled = ScaleByPowerOfTwo(v.hi, k);
+  const Extended rounded_off = v.hi - ScaleByPowerOfTwo(scaled, -k);  // exact
+  const Extended half_step = PowerOfTwo(kMinDenormalExponent - 1 - k);
+  const Extended step = std::numeric_limits<Extended>::denorm_min();
+  if (rounded_off == half_step && v.lo > 0) return scaled + step;
+  if (rounded_off == -half_step && v.lo < 0) return scaled - step;
+  return scaled;
+}
+
 }  // namespace
 
 Extended Exp(Extended x) {
@@ -37,10 +54,14 @@ Extended Exp(Extended x) {
   const auto whole = static_cast<long>(n);
   const auto binary_exponent = static_cast<int>(whole >> 6);
   const DoubleExtended fraction = kExp2Fractions[static_cast<std::size_t>(whole & 63)];
-  const Extended mantissa = RoundCorrectly(
-      [&](Effort effort) { return Multiply(fraction, EvaluateSeries(kExpSeries, r, effort, 3)); });
-  // Exact unless the result is denormal (rounded twice, within an ulp) or overflows.
-  return ScaleByPowerOfTwo(mantissa, binary_exponent);
+  const auto evaluate = [&](Effort effort) {
+    return Multiply(fraction, EvaluateSeries(kExpSeries, r, effort, 3));
+  };
+  if (binary_exponent <= kMinNormalExponent) {
+    return ScaleIntoDenormals(evaluate(Effort::kAccurate), binary_exponent);
+  }
+  // Exact, or an overflow with its flag.
+  return ScaleByPowerOfTwo(RoundCorrectly(evaluate), binary_exponent);
 }
 
 }  // namespace ortan

@@ -19,7 +19,7 @@ constexpr Extended kLargestUnreduced = 0.785L;
 DoubleExtended SinOrCosOfRest(DoubleExtended r, bool cosine, Effort effort) {
   const bool negative = r.hi < 0;
   if (negative) r = Negate(r);
-  const int k = static_cast<int>(r.hi * 64 + 0.5L);
+  const int k = NearestSixtyFourth(r.hi);
   // Exact: r.hi lies within 1/128 of k/64 and so within a factor of 2 of it.
   const DoubleExtended t = FastTwoSum(r.hi - static_cast<Extended>(k) / 64, r.lo);
   const DoubleExtended t_squared = Multiply(t, t);
