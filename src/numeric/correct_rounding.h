@@ -43,14 +43,22 @@ DoubleExtended EvaluateSeries(const std::array<DoubleExtended, N>& c, DoubleExte
   return sum;
 }
 
-// The correctly rounded value of what evaluate(effort) approximates. In the extremely rare case
-// that even the accurate effort leaves the rounding open, its nearest value is within an ulp.
+// The correctly rounded value that `quick` approximates to within quick_error (relative) and
+// `accurate` to within kAccurateErrorBound. In the extremely rare case that even the accurate
+// value leaves the rounding open, its nearest value is within an ulp.
+template <class Quick, class Accurate>
+Extended RoundCorrectly(Quick quick, Extended quick_error, Accurate accurate) {
+  if (const auto fast = RoundIfUnambiguous(quick(), quick_error)) return *fast;
+  const DoubleExtended value = accurate();
+  if (const auto rounded = RoundIfUnambiguous(value, kAccurateErrorBound)) return *rounded;
+  return value.hi + value.lo;
+}
+
+// The same for one evaluation of either effort.
 template <class Evaluate>
 Extended RoundCorrectly(Evaluate evaluate) {
-  if (const auto fast = RoundIfUnambiguous(evaluate(Effort::kFast), kFastErrorBound)) return *fast;
-  const DoubleExtended accurate = evaluate(Effort::kAccurate);
-  if (const auto rounded = RoundIfUnambiguous(accurate, kAccurateErrorBound)) return *rounded;
-  return accurate.hi + accurate.lo;
+  return RoundCorrectly([&] { return evaluate(Effort::kFast); }, kFastErrorBound,
+                        [&] { return evaluate(Effort::kAccurate); });
 }
 
 }  // namespace ortan::elementary

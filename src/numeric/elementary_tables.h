@@ -22,7 +22,23 @@ extern const std::array<Extended, 3> kLn2Over64Parts;
 extern const std::array<DoubleExtended, 64> kExp2Fractions;  // 2^(j/64)
 extern const std::array<DoubleExtended, 13> kExpSeries;      // 1/n!
 
-// sin and cos at k/64, and their Taylor series in t^2 (sin t = t * series).
+// sin: x = N pi/2 + r (Cody and Waite), pi/2 as two 44-bit parts (N * part is exact for
+// N < 2^20) and a rest.
+extern const std::array<Extended, 3> kHalfPiParts;
+extern const Extended kTwoOverPi;
+
+// sin and cos at k/256 for the quick evaluation, and its series of cos t - 1 (in t^2, after a
+// factor t^2) and sin t - t (in t^2, after a factor t^3), rounded once each.
+struct SinAndCos {
+  DoubleExtended sin;
+  DoubleExtended cos;
+};
+extern const std::array<SinAndCos, 202> kSinCosAt256ths;
+extern const std::array<Extended, 4> kQuickCosMinusOneSeries;
+extern const std::array<Extended, 3> kQuickSinMinusSeries;
+
+// sin and cos at k/64 for the accurate evaluation, and their Taylor series in t^2 (sin t = t *
+// series).
 extern const std::array<DoubleExtended, 51> kSinTable;
 extern const std::array<DoubleExtended, 51> kCosTable;
 extern const std::array<DoubleExtended, 7> kSinSeries;

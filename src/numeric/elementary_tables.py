@@ -13,6 +13,7 @@ from mpmath import mp, mpf
 mp.prec = 400
 
 SIN_COS_STEPS = 51  # table points k/64 for k = 0..50, covering [0, pi/4]
+SIN_COS_FINE_STEPS = 202  # table points k/256 for k = 0..201, covering [0, pi/4] and a little
 ARCTAN_STEPS = 65  # table points j/64 for j = 0..64, covering [0, 1]
 LN_STEPS = 97  # table points 0.75 + j/128 for j = 0..96, covering [0.75, 1.5]
 TWO_OVER_PI_WORDS = 266  # 128 zero bits, then the bits of 2/pi far enough for the largest argument
@@ -55,6 +56,16 @@ def split(value, bits):
     middle = rounded(value - head, bits)
     tail = rounded(value - head - middle)
     return [head, middle, tail]
+
+
+def sin_cos_pair(value):
+    return "{" + pair(mp.sin(value)) + ", " + pair(mp.cos(value)) + "}"
+
+
+def plain_series(first, count, alternate_sign):
+    """1/first!, 1/(first + 2)!, ... rounded once, the signs alternating from alternate_sign."""
+    return [extended(mpf(alternate_sign * (-1) ** index) / mp.factorial(first + 2 * index))
+            for index in range(count)]
 
 
 def array(kind, name, items, per_line=1):
@@ -102,6 +113,12 @@ def main():
               [pair(mp.sin(mpf(k) / 64)) for k in range(SIN_COS_STEPS)]),
         array("DoubleExtended", "kCosTable",
               [pair(mp.cos(mpf(k) / 64)) for k in range(SIN_COS_STEPS)]),
+        array("Extended", "kHalfPiParts", [literal(p) for p in split(mp.pi / 2, 44)]),
+        f"const Extended kTwoOverPi = {extended(2 / mp.pi)};\n",
+        array("SinAndCos", "kSinCosAt256ths",
+              [sin_cos_pair(mpf(k) / 256) for k in range(SIN_COS_FINE_STEPS)]),
+        array("Extended", "kQuickCosMinusOneSeries", plain_series(2, 4, -1), 4),
+        array("Extended", "kQuickSinMinusSeries", plain_series(3, 3, -1), 3),
         array("DoubleExtended", "kSinSeries", factorial_series(1, 7, 2, True)),
         array("DoubleExtended", "kCosSeries", factorial_series(0, 8, 2, True)),
         array("Extended", "kLnReciprocals", [literal(r) for r in ln_reciprocals]),

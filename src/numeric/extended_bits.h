@@ -52,4 +52,19 @@ inline Extended ScaleByPowerOfTwo(Extended x, int k) {
   return x * PowerOfTwo(k);
 }
 
+// v rounded to the nearest integer (ties to even) for |v| < 2^62, as an extended number and as an
+// integer, without switching the x87 rounding mode as a conversion would: adding 1.5 * 2^63
+// leaves the integer in the mantissa's low bits.
+struct NearestInteger {
+  Extended value;
+  std::int64_t integer;
+};
+
+inline NearestInteger RoundToNearestInteger(Extended v) {
+  constexpr Extended kShift = 0x1.8p63L;
+  constexpr std::uint64_t kShiftMantissa = std::uint64_t{3} << 62;
+  const Extended shifted = v + kShift;
+  return {shifted - kShift, static_cast<std::int64_t>(FieldsOf(shifted).mantissa - kShiftMantissa)};
+}
+
 }  // namespace ortan

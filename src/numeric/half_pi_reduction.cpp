@@ -94,4 +94,18 @@ QuadrantAndRest ReduceByHalfPi(Extended x) {
   return {quadrant & 3, negative ? Negate(r) : r};
 }
 
+std::optional<QuadrantAndRest> ReduceByHalfPiQuickly(Extended x) {
+  constexpr Extended kLargest = 0x1p20L;        // N < 2^20 keeps N * kHalfPiParts[0, 1] exact
+  constexpr Extended kSmallestRest = 0x1p-30L;  // the error stays below 2^-100 relative
+  if (!(x < kLargest)) return std::nullopt;
+  const NearestInteger n = RoundToNearestInteger(x * kTwoOverPi);
+  // Exact: N * part is, both lie on the grid of x's last bit (x < 2^20), and the difference
+  // is at most about x.
+  const Extended head = x - n.value * kHalfPiParts[0];
+  const DoubleExtended rest = TwoSum(head, -(n.value * kHalfPiParts[1]));
+  const DoubleExtended r = FastTwoSum(rest.hi, rest.lo - n.value * kHalfPiParts[2]);
+  if ((r.hi < 0 ? -r.hi : r.hi) < kSmallestRest) return std::nullopt;
+  return QuadrantAndRest{static_cast<unsigned>(n.integer) & 3, r};
+}
+
 }  // namespace ortan::elementary
