@@ -16,11 +16,15 @@ extern const DoubleExtended kLn2;
 // The bits of 2/pi after the binary point, most significant first, behind two zero words.
 extern const std::array<std::uint64_t, 266> kTwoOverPiBits;
 
-// exp: x = N ln2/64 + r, ln2/64 as two 42-bit parts (N * part is exact) and a rest.
-extern const Extended kSixtyFourOverLn2;
-extern const std::array<Extended, 3> kLn2Over64Parts;
-extern const std::array<DoubleExtended, 64> kExp2Fractions;  // 2^(j/64)
-extern const std::array<DoubleExtended, 13> kExpSeries;      // 1/n!
+// exp: x = N ln2/256 + r, ln2/256 as two 42-bit parts (N * part is exact for |N| < 2^22) and a
+// rest; the series of exp r for the accurate evaluation, and of (exp r - 1 - r) / r^2 rounded
+// once each for the quick one.
+inline constexpr int kExpSteps = 256;
+extern const Extended kExpStepsOverLn2;
+extern const std::array<Extended, 3> kLn2OverExpStepsParts;
+extern const std::array<DoubleExtended, kExpSteps> kExp2Fractions;  // 2^(j/256)
+extern const std::array<DoubleExtended, 13> kExpSeries;             // 1/n!
+extern const std::array<Extended, 6> kQuickExpSeries;               // 1/n!, n >= 2
 
 // sin: x = N pi/2 + r (Cody and Waite), pi/2 as two 44-bit parts (N * part is exact for
 // N < 2^20) and a rest.

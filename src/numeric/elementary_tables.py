@@ -12,6 +12,7 @@ from mpmath import mp, mpf
 
 mp.prec = 400
 
+EXP_STEPS = 256  # exp: x = N ln2/256 + r
 SIN_COS_STEPS = 51  # table points k/64 for k = 0..50, covering [0, pi/4]
 SIN_COS_FINE_STEPS = 202  # table points k/256 for k = 0..201, covering [0, pi/4] and a little
 ARCTAN_STEPS = 65  # table points j/64 for j = 0..64, covering [0, 1]
@@ -104,11 +105,12 @@ def main():
         f"const DoubleExtended kHalfPi = {pair(mp.pi / 2)};\n",
         f"const DoubleExtended kLn2 = {pair(ln2)};\n",
         array("std::uint64_t", "kTwoOverPiBits", two_over_pi_words(), 3),
-        f"const Extended kSixtyFourOverLn2 = {extended(64 / ln2)};\n",
-        array("Extended", "kLn2Over64Parts", [literal(p) for p in split(ln2 / 64, 42)]),
+        f"const Extended kExpStepsOverLn2 = {extended(EXP_STEPS / ln2)};\n",
+        array("Extended", "kLn2OverExpStepsParts", [literal(p) for p in split(ln2 / EXP_STEPS, 42)]),
         array("DoubleExtended", "kExp2Fractions",
-              [pair(mpf(2) ** (mpf(j) / 64)) for j in range(64)]),
+              [pair(mpf(2) ** (mpf(j) / EXP_STEPS)) for j in range(EXP_STEPS)]),
         array("DoubleExtended", "kExpSeries", factorial_series(0, 13, 1, False)),
+        array("Extended", "kQuickExpSeries", [extended(1 / mp.factorial(n)) for n in range(2, 8)]),
         array("DoubleExtended", "kSinTable",
               [pair(mp.sin(mpf(k) / 64)) for k in range(SIN_COS_STEPS)]),
         array("DoubleExtended", "kCosTable",
