@@ -1082,6 +1082,23 @@ const std::array<DoubleExtended, 17> kLog1pSeries = {{
     {0x1.e1e1e1e1e1e1e1e2p-5L, -0x1.e1e1e1e1e1e1e1e2p-73L},
 }};
 
+const std::array<Extended, 2> kLn2Parts = {{
+    0x1.62e42fefa39f0000p-1L,
+    -0x1.950d871319ff0342p-54L,
+}};
+
+const std::array<Extended, 9> kQuickLog1pSeries = {{
+    0x1.5555555555555556p-2L,
+    -0x1.0000000000000000p-2L,
+    0x1.999999999999999ap-3L,
+    -0x1.5555555555555556p-3L,
+    0x1.2492492492492492p-3L,
+    -0x1.0000000000000000p-3L,
+    0x1.c71c71c71c71c71cp-4L,
+    -0x1.999999999999999ap-4L,
+    0x1.745d1745d1745d18p-4L,
+}};
+
 const std::array<DoubleExtended, 65> kArcTanTable = {{
     {0x0p+0L, 0x0p+0L},
     {0x1.fff555bbb729ab78p-7L, -0x1.873a9bfea089fb7ep-74L},

@@ -52,6 +52,10 @@ extern const std::array<DoubleExtended, 8> kCosSeries;
 extern const std::array<Extended, 97> kLnReciprocals;
 extern const std::array<DoubleExtended, 97> kMinusLnReciprocals;
 extern const std::array<DoubleExtended, 17> kLog1pSeries;
+// For the quick evaluation: ln2 as a 49-bit head (e * head is exact) and a rest, and
+// (ln(1 + z) - z + z^2/2) / z^3 as a series in z, rounded once each.
+extern const std::array<Extended, 2> kLn2Parts;
+extern const std::array<Extended, 9> kQuickLog1pSeries;
 
 // arctan at j/64, and arctan(t) / t as a series in t^2.
 extern const std::array<DoubleExtended, 65> kArcTanTable;
