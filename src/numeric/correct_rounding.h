@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "numeric/double_extended.h"
+#include "numeric/extended_bits.h"
 
 namespace ortan::elementary {
 
@@ -17,11 +18,9 @@ enum class Effort { kFast, kAccurate };
 inline constexpr Extended kFastErrorBound = 0x1p-82L;
 inline constexpr Extended kAccurateErrorBound = 0x1p-116L;
 
-// The k with k/64 nearest to v >= 0, found without rounding: v - k/64 is then exact for k > 0.
+// The k with k/64 nearest to v >= 0 (v * 64 is exact): v - k/64 is then exact for k > 0.
 inline int NearestSixtyFourth(Extended v) {
-  const Extended scaled = v * 64;
-  const auto k = static_cast<int>(scaled);
-  return scaled - static_cast<Extended>(k) > 0.5L ? k + 1 : k;
+  return static_cast<int>(RoundToNearestInteger(v * 64).integer);
 }
 
 // sum c[i] x^i by Horner's rule. The fast effort runs the high-order terms in plain extended
