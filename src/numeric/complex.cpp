@@ -1,6 +1,6 @@
 #include "numeric/complex.h"
 
-#include <cmath>
+#include "numeric/elementary.h"
 
 namespace ortan {
 
@@ -30,12 +30,12 @@ TComplex CDiv(TComplex a, TComplex b) {
 }
 
 Extended CAbs(TComplex z) {
-  return std::sqrt(z.Im * z.Im + z.Re * z.Re);
+  return Sqrt(z.Im * z.Im + z.Re * z.Re);
 }
 
 Extended CArg(TComplex z) {
-  if (z.Re > 0) return std::atan(z.Im / z.Re);
-  if (z.Re < 0) return std::atan(z.Im / z.Re) + kPi;
+  if (z.Re > 0) return ArcTan(z.Im / z.Re);
+  if (z.Re < 0) return ArcTan(z.Im / z.Re) + kPi;
   // The imaginary axis. Below it the range's lower end continues the fourth quadrant; the zero
   // number has no argument and gets 0.
   if (z.Im > 0) return kHalfPi;

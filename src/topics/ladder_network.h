@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <cmath>
 
+#include "numeric/elementary.h"
 #include "numeric/extended.h"
 
 namespace ortan {
@@ -25,7 +25,7 @@ inline LadderNetwork SolveLadderNetwork(int g, int n) {
 
   LadderNetwork net{};
   auto& R = net.R;
-  for (int k = 1; k <= 11; ++k) R[k] = (std::sin(static_cast<Extended>(k * g + n)) + 1.2L) * 1000;
+  for (int k = 1; k <= 11; ++k) R[k] = (Sin(static_cast<Extended>(k * g + n)) + 1.2L) * 1000;
 
   // A set bit switches the second member of its pair off; the pairing is not in bit order.
   const auto pair = [](Extended first, int bit, Extended second) {

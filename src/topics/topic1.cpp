@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "numeric/elementary.h"
 #include "numeric/rounding.h"
 #include "topics/solvers.h"
 
@@ -11,8 +10,8 @@ void SolveTopic1(int g, int n, TAnswers& answers) {
 
   const Extended A = static_cast<Extended>((3 - 2 * p) * (4 * n + 8 * g));
   // The power of two goes through exp and ln, not an exact shift.
-  const Extended B = std::exp(static_cast<Extended>(g) * std::log(2.0L)) * n;
-  answers[0] = RoundedAnswer(A / std::atan(B / A));
+  const Extended B = Exp(static_cast<Extended>(g) * Ln(2.0L)) * n;
+  answers[0] = RoundedAnswer(A / ArcTan(B / A));
 
   const Extended U = static_cast<Extended>((3 - 2 * p) * n + 5 * g);
   const Extended D = static_cast<Extended>(15 * g * n + 8);

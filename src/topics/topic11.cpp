@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "numeric/elementary.h"
 #include "numeric/rounding.h"
 #include "topics/solvers.h"
 
@@ -24,39 +23,39 @@ void SolveTopic11(int g, int n, TAnswers& answers) {
   Extended M;
   Extended Phi;
   if (b1 == 0 && b3 == 0) {
-    answers[0] = RoundedAnswer(A * 1000 / std::sqrt(A * A + B * B));
-    answers[1] = RoundedAnswer((90 - std::atan(A / B) * 180 / 3.14L) * 10);
-    M = E * 1000 / std::sqrt(E * E + D * D);
-    Phi = 90 - std::atan(E / D) * 180 / 3.14L;
+    answers[0] = RoundedAnswer(A * 1000 / Sqrt(A * A + B * B));
+    answers[1] = RoundedAnswer((90 - ArcTan(A / B) * 180 / 3.14L) * 10);
+    M = E * 1000 / Sqrt(E * E + D * D);
+    Phi = 90 - ArcTan(E / D) * 180 / 3.14L;
   } else if (b1 == 0) {
-    answers[0] = RoundedAnswer(1000 / std::sqrt(U * U + 1));
-    answers[1] = RoundedAnswer(std::atan(U) * (-180) / 3.14L * 10);
-    M = 1000 / std::sqrt(V * V + 1);
-    Phi = std::atan(V) * (-180) / 3.14L;
+    answers[0] = RoundedAnswer(1000 / Sqrt(U * U + 1));
+    answers[1] = RoundedAnswer(ArcTan(U) * (-180) / 3.14L * 10);
+    M = 1000 / Sqrt(V * V + 1);
+    Phi = ArcTan(V) * (-180) / 3.14L;
   } else if (b2 == 0) {
-    answers[0] = RoundedAnswer(B * 1000 / std::sqrt(A * A + B * B));
-    answers[1] = RoundedAnswer(std::atan(A / B) * (-1800) / 3.14L);
-    M = D * 1000 / std::sqrt(E * E + D * D);
-    Phi = std::atan(E / D) * (-180) / 3.14L;
+    answers[0] = RoundedAnswer(B * 1000 / Sqrt(A * A + B * B));
+    answers[1] = RoundedAnswer(ArcTan(A / B) * (-1800) / 3.14L);
+    M = D * 1000 / Sqrt(E * E + D * D);
+    Phi = ArcTan(E / D) * (-180) / 3.14L;
   } else {
-    answers[0] = RoundedAnswer(U * 1000 / std::sqrt(U * U + 1));
-    answers[1] = RoundedAnswer((90 - std::atan(U) * 180 / 3.14L) * 10);
-    M = V * 1000 / std::sqrt(V * V + 1);
-    Phi = 90 - std::atan(V) * 180 / 3.14L;
+    answers[0] = RoundedAnswer(U * 1000 / Sqrt(U * U + 1));
+    answers[1] = RoundedAnswer((90 - ArcTan(U) * 180 / 3.14L) * 10);
+    M = V * 1000 / Sqrt(V * V + 1);
+    Phi = 90 - ArcTan(V) * 180 / 3.14L;
   }
 
   // Degrees to radians with 3.14 rather than pi.
   constexpr Extended r = 3.14L / 180;
-  answers[2] = RoundedAnswer(std::cos((Phi + (-30)) * r) * M);
+  answers[2] = RoundedAnswer(Cos((Phi + (-30)) * r) * M);
 
   const Extended W = (5 * g + n) * 0.314L * (3 * n + 5) / g;
-  answers[3] = RoundedAnswer(100000 / std::sqrt(W * W + 1));
+  answers[3] = RoundedAnswer(100000 / Sqrt(W * W + 1));
 
-  answers[4] = RoundedAnswer(std::sqrt(399.0L) * 1000 / 0.314L / (g * 5 + n));
+  answers[4] = RoundedAnswer(Sqrt(399.0L) * 1000 / 0.314L / (g * 5 + n));
 
   const Extended T = (static_cast<Extended>(3 * n) / (g * g) + g) * (2 * g + n) * 0.1L;
   const Extended ratio = static_cast<Extended>(3 * n) / g * 0.01L;
-  answers[5] = RoundedAnswer(std::sqrt(ratio * ratio + T * T) * 1000 / (2 * g + n));
+  answers[5] = RoundedAnswer(Sqrt(ratio * ratio + T * T) * 1000 / (2 * g + n));
 }
 
 }  // namespace ortan

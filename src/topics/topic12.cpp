@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "numeric/elementary.h"
 #include "numeric/rounding.h"
 #include "topics/solvers.h"
 
@@ -11,8 +10,8 @@ void SolveTopic12(int g, int n, TAnswers& answers) {
   const Extended F = n * 0.2L + g;
   const Extended R = static_cast<Extended>(1500 - 3 * s * n * g) / 1e12L;
   const Extended Y = static_cast<Extended>(n * g + 50) / 1e6L;
-  const Extended K = 1 / std::sqrt(Y * R);
-  const Extended Q = std::sqrt(Y / R);
+  const Extended K = 1 / Sqrt(Y * R);
+  const Extended Q = Sqrt(Y / R);
   const Extended D = Q / F;
 
   answers[0] = RoundedAnswer(K * D * Q / 1e8L);
@@ -22,7 +21,7 @@ void SolveTopic12(int g, int n, TAnswers& answers) {
   const Extended W = (g * 0.3L + n * 0.05L) * K / D + K;
   const Extended root = (W * Y - 1 / (W * R)) / F;
   const Extended X = root * root * (W / K);
-  answers[2] = RoundedAnswer(std::sqrt(X + 1) * 1000);
+  answers[2] = RoundedAnswer(Sqrt(X + 1) * 1000);
 
   // A real quotient of two integers, rounded to the nearest integer rather than truncated.
   const int N4 = (2 * s * g * n + 1000) * 100;

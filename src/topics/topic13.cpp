@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "numeric/elementary.h"
 #include "numeric/rounding.h"
 #include "topics/solvers.h"
 
@@ -12,7 +11,7 @@ void SolveTopic13(int g, int n, TAnswers& answers) {
   const Extended a = s * 0.1L * sum + 10;
   const Extended B = static_cast<Extended>(5 * s * (g + n) + 400);
   const Extended M = static_cast<Extended>(600 - n * g);
-  const Extended F = std::sqrt(B / M) * 1000;
+  const Extended F = Sqrt(B / M) * 1000;
   const Extended G = F / static_cast<Extended>(g + n + 5);
 
   answers[0] = RoundedAnswer(G * F * a * 0.001L);
@@ -26,13 +25,13 @@ void SolveTopic13(int g, int n, TAnswers& answers) {
   const Extended HPrime = G / (G * F / J + 1);
   answers[2] = RoundedAnswer(HPrime * 1000 * F / J);
 
-  answers[3] = RoundedAnswer(std::sqrt(J / G / F) * 1000);
+  answers[3] = RoundedAnswer(Sqrt(J / G / F) * 1000);
 
   const Extended K = (static_cast<Extended>(s * n) / static_cast<Extended>(g + n + 15) + 1) * 80;
   const Extended L = static_cast<Extended>(g + n + 6) * 0.001L;
   const Extended W = K * 2 * L;
   const Extended W2 = W * W;
-  answers[4] = RoundedAnswer(std::sqrt((W2 * W2 + 4) / (W2 + 1)) * 500);
+  answers[4] = RoundedAnswer(Sqrt((W2 * W2 + 4) / (W2 + 1)) * 500);
 
   const Extended V = n * 0.01L * g + 1.3L;
   const Extended U = n * 0.001L * static_cast<Extended>(14 - g);
@@ -40,7 +39,7 @@ void SolveTopic13(int g, int n, TAnswers& answers) {
   const Extended V2 = V * V;
   const Extended Y2 = Y * Y;
   const Extended Z = (V2 + 1) * (V2 + 1) + (1 - V2) * (Y2 * 2);
-  const Extended R = std::sqrt(Y2 * Y2 + Z);
+  const Extended R = Sqrt(Y2 * Y2 + Z);
   answers[5] = RoundedAnswer(V * 20000 / R);
 }
 

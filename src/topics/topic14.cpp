@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "numeric/elementary.h"
 #include "numeric/rounding.h"
 #include "topics/solvers.h"
 
@@ -27,11 +28,11 @@ Extended Square(Extended x) {
 ParityValues EvenValues(int g, int n, Extended h, Extended q, Extended r1, Extended r2) {
   ParityValues values;
   const Extended Y1 = Square(static_cast<Extended>((28 - 2 * n) - g * g));
-  values.value1 = std::sqrt(Square(static_cast<Extended>(g * 10 + n + 6)) + Y1);
+  values.value1 = Sqrt(Square(static_cast<Extended>(g * 10 + n + 6)) + Y1);
   values.value2 = r1 * r2;
   values.U = static_cast<Extended>(20 * g + 10 * n);
   values.V = static_cast<Extended>(3 * n + 200);
-  values.value5 = std::sqrt(h * 2 * q + h * h);
+  values.value5 = Sqrt(h * 2 * q + h * h);
   const Extended X = n * 0.001L * g + 1;
   // With g + n = 40 the extended product and difference give exactly 1, and x2 = 1.
   const Extended Y = 1.4L - static_cast<Extended>(g + n) * 0.01L;
@@ -43,11 +44,11 @@ ParityValues EvenValues(int g, int n, Extended h, Extended q, Extended r1, Exten
 ParityValues OddValues(int g, int n, Extended h, Extended q, Extended r1, Extended r2) {
   ParityValues values;
   const Extended Y1 = Square(static_cast<Extended>(g * (-100) - n * n));
-  values.value1 = std::sqrt(Square(static_cast<Extended>(g * 10 * g * n)) + Y1);
+  values.value1 = Sqrt(Square(static_cast<Extended>(g * 10 * g * n)) + Y1);
   values.value2 = 1000000 / (r1 * r2);
   values.U = static_cast<Extended>(100 - 2 * n);
   values.V = static_cast<Extended>(10 * n * g + 100);
-  values.value5 = std::sqrt(h / (q * 2 + h)) * q;
+  values.value5 = Sqrt(h / (q * 2 + h)) * q;
   const Extended X = n * 0.002L + 0.9L;
   const Extended Y = 1 - g * 0.01L;
   values.x1 = std::fabs(1 - 2 / X / X);
@@ -58,7 +59,7 @@ ParityValues OddValues(int g, int n, Extended h, Extended q, Extended r1, Extend
 // The attenuation in decibels, ln(x + sqrt(x² − 1))·20/ln 10. Below x = 1 the square root
 // meets a negative argument and raises the invalid-operation fault.
 Extended D(Extended x) {
-  return std::log(std::sqrt(x * x - 1) + x) * 8.6858896L;
+  return Ln(Sqrt(x * x - 1) + x) * 8.6858896L;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "numeric/elementary.h"
 #include "numeric/rounding.h"
 #include "topics/solvers.h"
 
@@ -26,10 +27,10 @@ void SolveTopic18(int g, int n, TAnswers& answers) {
   const Extended value2 = static_cast<Extended>(8 * (2 * g + n)) / 2;
   const Extended value3 = n < 17 ? B * 2 / kThreePi : B * 8 / kZ;
   const Extended w = static_cast<Extended>(g + n) * kPi;
-  const Extended value5 = std::fabs(std::sin(w * 0.2L / 1)) * (12 * 2 / w);
+  const Extended value5 = std::fabs(Sin(w * 0.2L / 1)) * (12 * 2 / w);
   const Extended K = 0.625L / (kPi * kPi) + 0.25L;
   const Extended value4 = E * E * K;
-  const Extended value6 = std::fabs(std::sin(w * 0.2L / 2)) * (12 * 2 / w);
+  const Extended value6 = std::fabs(Sin(w * 0.2L / 2)) * (12 * 2 / w);
 
   answers[0] = RoundedAnswer(value1);
   answers[1] = RoundedAnswer(value2);

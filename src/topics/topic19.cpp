@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "numeric/elementary.h"
 #include "numeric/rounding.h"
 #include "topics/solvers.h"
 
@@ -38,16 +39,16 @@ void SolveTopic19(int g, int n, TAnswers& answers) {
   const Extended x = static_cast<Extended>(4 * g + n) / 10000;
   const Extended phi = ReducedAngle(w, x);
   const Extended y = static_cast<Extended>(100 - n - 4 * g) / 10;
-  const Extended value2 = std::fabs(std::sin(w * y * 0.001L / 2)) * (3 * 2 / w);
-  const Extended value3 = std::fabs(std::cos(w * x / 2) * std::sin(w * 0.001L / 2)) * (3 * 4 / w);
+  const Extended value2 = std::fabs(Sin(w * y * 0.001L / 2)) * (3 * 2 / w);
+  const Extended value3 = std::fabs(Cos(w * x / 2) * Sin(w * 0.001L / 2)) * (3 * 4 / w);
   const Extended u = g * 0.1L;
   const Extended v = static_cast<Extended>(g) * 1000;
   const Extended z = (n * 0.2L * sigma + 12) * 1000;
   const Extended value4 = kInversePi * u * u / (v * v + z * z);
   const Extended theta = (n * 0.3L + 80) / 100 * kPi / 2;
-  const Extended value5 = std::sin(theta) * v / std::cos(theta);
+  const Extended value5 = Sin(theta) * v / Cos(theta);
   const Extended r = (n * 0.5L + 2 * g) / 40000000;
-  const Extended value6 = (1 - std::exp(r * (-1000000))) * 30;
+  const Extended value6 = (1 - Exp(r * (-1000000))) * 30;
 
   answers[0] = RoundedAnswer(phi * 1000);
   answers[1] = RoundedAnswer(1000000 * value2);

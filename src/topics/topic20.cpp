@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "numeric/elementary.h"
 #include "numeric/rounding.h"
 #include "topics/solvers.h"
 
@@ -45,7 +44,7 @@ void SolveTopic20(int g, int n, TAnswers& answers) {
                     : D * ((static_cast<Extended>(n) / 20 + 1) / 1000000);
   }
 
-  const Extended x = std::exp((-T) / tau);
+  const Extended x = Exp((-T) / tau);
 
   const Extended A = x * ((sigma * E) / D);
   const Extended U = beta == 0 ? (1 - x) * (E / D) : x * (E / D);
@@ -79,14 +78,14 @@ void SolveTopic20(int g, int n, TAnswers& answers) {
   const Extended h9 = (10 - static_cast<Extended>(n) / 5) / 1000000;
   Extended Z;
   if (b0 == 0) {
-    const Extended x2 = std::exp((-T * (h5 + h8)) / ((h5 * h9) * h8));
+    const Extended x2 = Exp((-T * (h5 + h8)) / ((h5 * h9) * h8));
     Z = (1 - x2 * (h7 / ((h5 + h7) + h8))) * ((h1 * h8) / (h5 + h8));
   } else {
-    const Extended x3 = std::exp((-T * ((h5 + h7) + h8)) / (((h5 + h7) * h8) * h9));
+    const Extended x3 = Exp((-T * ((h5 + h7) + h8)) / (((h5 + h7) * h8) * h9));
     Z = (1 / (h5 + h8) - (1 - x3) * (1 / (h5 + h8) - 1 / ((h5 + h7) + h8))) * (h1 * h8);
   }
 
-  const Extended H = std::log(kL) * ((((s * n) / 5.0L + 12) * g) * 5);
+  const Extended H = Ln(kL) * ((((s * n) / 5.0L + 12) * g) * 5);
 
   answers[0] = b4 == 0 ? RoundedAnswer(A * 1000000) : RoundedAnswer(B * 1000);
   answers[1] = RoundedAnswer(tau * 1000000);

@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "numeric/elementary.h"
 #include "numeric/rounding.h"
 #include "topics/solvers.h"
 
@@ -20,7 +19,7 @@ struct Quadruple {
 };
 
 Extended Settling(const Quadruple& q, Extended t) {
-  return std::exp((-q.N * t) / q.Q);
+  return Exp((-q.N * t) / q.Q);
 }
 
 Extended Rise(const Quadruple& q, Extended t, Extended amplitude) {

@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "numeric/elementary.h"
 #include "numeric/rounding.h"
 #include "numeric/stored_double.h"
 #include "topics/solvers.h"
@@ -107,20 +106,20 @@ void SolveTopic23(int g, int n, TAnswers& answers) {
   answers[0] = RoundedAnswer(1000 * X1 / X3);
 
   const StoredDouble t1 = (50 - static_cast<Extended>(n) / 2) / 1000000;
-  const Extended E1 = std::exp(-W * t1) * ((X2 - W * X1) / (X4 - W * X3));
+  const Extended E1 = Exp(-W * t1) * ((X2 - W * X1) / (X4 - W * X3));
   answers[1] = RoundedAnswer(
-      (E1 - std::exp((-X4 / X3) * t1) * (((X2 * X3 - X1 * X4) / X3) / (X4 - W * X3))) * (V * 1000));
+      (E1 - Exp((-X4 / X3) * t1) * (((X2 * X3 - X1 * X4) / X3) / (X4 - W * X3))) * (V * 1000));
 
   answers[2] = RoundedAnswer((V * 1000) * X1 / X3);
   answers[3] = RoundedAnswer(3 * X4 / X3);
 
   const StoredDouble t2 = static_cast<Extended>((1 - b0) * n + 60) / 1000000;
   answers[4] = RoundedAnswer(
-      ((1 - std::exp(((-X4 * t2) / X3) / 2)) * ((X1 / X4) * (X2 / X1 - X4 / X3)) + X1 / X3) *
+      ((1 - Exp(((-X4 * t2) / X3) / 2)) * ((X1 / X4) * (X2 / X1 - X4 / X3)) + X1 / X3) *
       (V * 1000));
 
-  const Extended E2 = std::exp((-0.2L * X4 * t2) / X3);
-  answers[5] = RoundedAnswer((E2 - std::exp((-1.2L * X4 * t2) / X3)) *
+  const Extended E2 = Exp((-0.2L * X4 * t2) / X3);
+  answers[5] = RoundedAnswer((E2 - Exp((-1.2L * X4 * t2) / X3)) *
                              (((V * 1000) * X1 / X4) * (X2 / X1 - X4 / X3)));
 }
 

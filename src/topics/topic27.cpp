@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "numeric/elementary.h"
 #include "topics/solvers.h"
 
 namespace ortan {
@@ -14,8 +13,8 @@ struct Derived {
 };
 
 Derived DeriveFromPair(Extended a, Extended u, Extended w) {
-  const Extended F = 1 / (std::sqrt(u * w) * kTwoPi);
-  const Extended Z = std::sqrt(u / w) / a;
+  const Extended F = 1 / (Sqrt(u * w) * kTwoPi);
+  const Extended Z = Sqrt(u / w) / a;
   return {F, Z, F / Z};
 }
 
@@ -24,9 +23,9 @@ Derived DeriveFromPair(Extended a, Extended u, Extended w) {
 void SolveTopic27(int g, int n, TAnswers& answers) {
   const Extended x = static_cast<Extended>(g + n);
 
-  Extended a = std::sin(x) * 10 + 20;
-  Extended u = (std::cos(x) + 2) / 1000;
-  const Extended w = (std::sin(x) * 0.2L + 1) / 1000000000;
+  Extended a = Sin(x) * 10 + 20;
+  Extended u = (Cos(x) + 2) / 1000;
+  const Extended w = (Sin(x) * 0.2L + 1) / 1000000000;
 
   const Derived first = DeriveFromPair(a, u, w);
   answers[0] = first.F / 1000;

@@ -1,13 +1,12 @@
-#include <cmath>
-
+#include "numeric/elementary.h"
 #include "topics/solvers.h"
 
 namespace ortan {
 
 void SolveTopic28(int g, int n, TAnswers& answers) {
   const int x = g + n;
-  const Extended sinx = std::sin(static_cast<Extended>(x));
-  const Extended cosx = std::cos(static_cast<Extended>(x));
+  const Extended sinx = Sin(static_cast<Extended>(x));
+  const Extended cosx = Cos(static_cast<Extended>(x));
 
   const Extended a = sinx * 10 + 20;
   const Extended b = (sinx * 5 + 7) * 1000;
@@ -27,7 +26,7 @@ void SolveTopic28(int g, int n, TAnswers& answers) {
   const Extended e = ((v / s) * (v / s)) * (s / w) / (p + q);
   answers[4] = e;
 
-  const Extended h = 1 / std::sqrt(s * w);
+  const Extended h = 1 / Sqrt(s * w);
   answers[5] = ((answers[4] * 1000 * s) / v) / (1 / (h * w));
 }
 

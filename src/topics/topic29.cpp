@@ -1,6 +1,5 @@
-#include <cmath>
-
 #include "numeric/complex.h"
+#include "numeric/elementary.h"
 #include "topics/solvers.h"
 
 namespace ortan {
@@ -41,10 +40,10 @@ Circuit MakeCircuit(int g, int n) {
   c.b3 = bits[3];
   c.b4 = bits[4];
   c.e = static_cast<Extended>(g % 2);
-  c.A = std::cos(x) * 1000 + 2000;
-  c.B = std::sin(x) * 1000 + 2000;
-  c.K = (2 - std::sin(x)) * 0.001L;
-  c.M = (2 - std::cos(x)) * 1e-9L;
+  c.A = Cos(x) * 1000 + 2000;
+  c.B = Sin(x) * 1000 + 2000;
+  c.K = (2 - Sin(x)) * 0.001L;
+  c.M = (2 - Cos(x)) * 1e-9L;
   return c;
 }
 

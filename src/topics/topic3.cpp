@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "numeric/elementary.h"
 #include "numeric/rounding.h"
 #include "numeric/stored_double.h"
 #include "topics/solvers.h"
@@ -13,8 +12,8 @@ void SolveTopic3(int g, int n, TAnswers& answers) {
 
   const StoredDouble A3 = 2 * (1 - 2 * p) * n + 120;
   const StoredDouble B3 = 3 * g + n + 10;
-  const Extended C3 = std::cos(1.2L * g) * (A3 * B3);
-  answers[0] = RoundedAnswer(std::sin(0.4L * n + g) * C3);
+  const Extended C3 = Cos(1.2L * g) * (A3 * B3);
+  answers[0] = RoundedAnswer(Sin(0.4L * n + g) * C3);
 
   const StoredDouble D3 = 2 * (1 - 2 * p) * n - 8 * g - 4 * n + 120;
   if (D3 > 180) {
@@ -26,7 +25,7 @@ void SolveTopic3(int g, int n, TAnswers& answers) {
   }
 
   // Answers 3 and 4 are one and the same formula.
-  answers[2] = RoundedAnswer(static_cast<Extended>(30 * g * n) * std::cos(0.785L));
+  answers[2] = RoundedAnswer(static_cast<Extended>(30 * g * n) * Cos(0.785L));
   answers[3] = answers[2];
 
   answers[4] = RoundedAnswer(

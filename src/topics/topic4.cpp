@@ -1,6 +1,6 @@
 #include <array>
-#include <cmath>
 
+#include "numeric/elementary.h"
 #include "numeric/rounding.h"
 #include "numeric/stored_double.h"
 #include "topics/solvers.h"
@@ -14,7 +14,7 @@ std::array<int, 5> SwitchBits(int k) {
   std::array<int, 5> bits{};
   for (int i = 4; i >= 0; --i) {
     // The power of two is formed through exp and ln and then rounded, which makes it exact.
-    const auto power = static_cast<int>(Round(std::exp(i * std::log(2.0L))));
+    const auto power = static_cast<int>(Round(Exp(i * Ln(2.0L))));
     if (k - power >= 0) {
       bits[static_cast<std::size_t>(i)] = 1;
       k -= power;
@@ -35,7 +35,7 @@ void SolveTopic4(int g, int n, TAnswers& answers) {
   const StoredDouble X3 = 100 - (1 - 2 * p) * n;
   const StoredDouble X4 = X2 - 1000 / X3;
   const int s = X4 >= 0 ? 1 : -1;
-  const StoredDouble Z = s * std::sqrt(X1 * X1 + X4 * X4);
+  const StoredDouble Z = s * Sqrt(X1 * X1 + X4 * X4);
   answers[0] = RoundedAnswer(Z);
   answers[1] = RoundedAnswer(X2);
   const StoredDouble F = 200000 / (s * Z);
@@ -53,21 +53,21 @@ void SolveTopic4(int g, int n, TAnswers& answers) {
   if (N == 0) {
     answers[3] = 0;
   } else {
-    const StoredDouble phi = std::atan(M / N);
+    const StoredDouble phi = ArcTan(M / N);
     if (q == 0) {
-      const StoredDouble O = std::sqrt((N + H) * (N + H) + M * M);
+      const StoredDouble O = Sqrt((N + H) * (N + H) + M * M);
       const StoredDouble P = K / O;
-      answers[3] = RoundedAnswer(std::cos(phi) * P);
+      answers[3] = RoundedAnswer(Cos(phi) * P);
     } else {
-      answers[3] = RoundedAnswer(std::cos(phi) * L);
+      answers[3] = RoundedAnswer(Cos(phi) * L);
     }
   }
 
   const StoredDouble Q = 2 * n + 70;
   const StoredDouble R = n + 180;
   const StoredDouble S = 0.1L * g + 0.8L;
-  const StoredDouble T = std::sqrt(R * R - (Q * Q) * 2) / (0.314L * S);
-  answers[5] = RoundedAnswer((T * R) / (std::sqrt(2.0L) * Q));
+  const StoredDouble T = Sqrt(R * R - (Q * Q) * 2) / (0.314L * S);
+  answers[5] = RoundedAnswer((T * R) / (Sqrt(2.0L) * Q));
 }
 
 }  // namespace ortan

@@ -1,6 +1,6 @@
 #include <array>
-#include <cmath>
 
+#include "numeric/elementary.h"
 #include "numeric/rounding.h"
 #include "topics/solvers.h"
 
@@ -36,25 +36,25 @@ void SolveTopic5(int g, int n, TAnswers& answers) {
   const Extended Ra = 1000 / A;
   const Extended X = 100000 / (6.28318L * B) - kCoefficient0628318 * K;
   answers[0] = RoundedAnswer((X * 0.5L) * Ra);
-  const Extended Zm = std::sqrt(Ra * Ra + X * X);
-  const Extended phi = std::atan(X / Ra);
+  const Extended Zm = Sqrt(Ra * Ra + X * X);
+  const Extended phi = ArcTan(X / Ra);
   if (phi > 0) {
-    answers[1] = RoundedAnswer(std::cos(phi) * (Zm * 200));
+    answers[1] = RoundedAnswer(Cos(phi) * (Zm * 200));
   } else {
-    answers[1] = RoundedAnswer(std::cos(phi) * (Zm * (-200)));
+    answers[1] = RoundedAnswer(Cos(phi) * (Zm * (-200)));
   }
   const Extended Y = 10000 / (6.28318L * B) - 0.628318L * K;
   answers[2] = RoundedAnswer((Y * 0.5L) * Ra);
 
   const auto c = SwitchBits(n < 32 ? n : n - 31);
   const Extended D = static_cast<Extended>(g * n) / 10 + 300;
-  const Extended E = std::sqrt(2.0L) + (0.03L * g) * n;
+  const Extended E = Sqrt(2.0L) + (0.03L * g) * n;
   const int H = (1 - 2 * q) * (g + n) + 300;
   const Extended G4 =
       (static_cast<Extended>(1 - c[1]) / D + (static_cast<Extended>(c[1]) / 2) / D) * 1000;
   const Extended H4 = (10000 / (6.28318L * E)) * (2 - c[2] - c[3] + c[4]) -
                       (0.628318L * H) * (1 + c[2] + c[3] - c[4]);
-  const Extended Z4 = std::sqrt(G4 * G4 + H4 * H4);
+  const Extended Z4 = Sqrt(G4 * G4 + H4 * H4);
   answers[3] = RoundedAnswer((1 - c[0]) * U * U * 0.001L * Z4 + (c[0] * V * V * 1000) / Z4);
 
   const int W = 2 * (1 - 2 * p) * (g + n) + 300;

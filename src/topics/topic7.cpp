@@ -1,6 +1,6 @@
-#include <cmath>
 #include <numbers>
 
+#include "numeric/elementary.h"
 #include "numeric/rounding.h"
 #include "topics/solvers.h"
 
@@ -43,11 +43,11 @@ struct Components {
 
 Components ComposeAnswer4(int g, int n, int s, int t, const SwitchBits& b) {
   const Extended F = (g - t) * 0.1L * (45 - n);
-  const Extended P1 = std::cos((t * 3.14L) / 3) * (150 - 3 * n);
-  const Extended Q1 = std::sin((t * 3.14L) / 3) * (150 - 3 * n);
+  const Extended P1 = Cos((t * 3.14L) / 3) * (150 - 3 * n);
+  const Extended Q1 = Sin((t * 3.14L) / 3) * (150 - 3 * n);
   const Extended angle = DegreesToRadians(120 - 20 * g);
-  const Extended P2 = std::cos(angle) * (300 - 5 * s * n);
-  const Extended Q2 = std::sin(angle) * (300 - 5 * s * n);
+  const Extended P2 = Cos(angle) * (300 - 5 * s * n);
+  const Extended Q2 = Sin(angle) * (300 - 5 * s * n);
 
   Extended X4 = -F * (180 * b.b3 - 220 * b.b1 - 160 * b.b4 - 10);
   X4 = b.b2 * P2 + X4 - (1 - b.b2) * P2 + (1 - b.b0) * P1;
@@ -82,11 +82,11 @@ void SolveTopic7(int g, int n, TAnswers& answers) {
   const int t = 1 - 2 * (g % 2);
 
   const Extended A1 = g + n + 60;
-  const Extended R1 = 50 * std::sqrt(std::cos(DegreesToRadians(s * n + 10 + g)));
+  const Extended R1 = 50 * Sqrt(Cos(DegreesToRadians(s * n + 10 + g)));
   const Extended C1 = 600 - (1 - 2 * p) * n * g;
   const Extended D1 = kTwoPi * R1 - 1000000 / (kTwoPi * C1);
-  const Extended M1 = std::sqrt(A1 * A1 + D1 * D1);
-  const Extended phi1 = RadiansToDegrees(std::atan(D1 / A1));
+  const Extended M1 = Sqrt(A1 * A1 + D1 * D1);
+  const Extended phi1 = RadiansToDegrees(ArcTan(D1 / A1));
   const Extended T1 = (g + 2) / M1;
   const std::int64_t r = Round(T1 * 1000 * phi1);
   // Answer 1 is never positive: minus the magnitude of r.
@@ -94,36 +94,36 @@ void SolveTopic7(int g, int n, TAnswers& answers) {
 
   const Extended A2 = 2 * (1 - 2 * p) * (g + n) + 200;
   const Extended E2 = 200 - n - g * g;
-  const Extended C2 = std::sin(DegreesToRadians(n + 20 + g)) * 500;
+  const Extended C2 = Sin(DegreesToRadians(n + 20 + g)) * 500;
   const Extended D2 = 50000 / (3.14L * E2) - 0.0628L * C2;
   const Extended X2 = 1000 / A2;
-  const Extended M2 = std::sqrt(X2 * X2 + D2 * D2);
-  const Extended phi2 = RadiansToDegrees(std::atan(-D2 / X2));
+  const Extended M2 = Sqrt(X2 * X2 + D2 * D2);
+  const Extended phi2 = RadiansToDegrees(ArcTan(-D2 / X2));
   const Extended K2 = 200000 / M2;
-  answers[1] = RoundedAnswer(std::sin(DegreesToRadians(5 * g - phi2)) * K2);
+  answers[1] = RoundedAnswer(Sin(DegreesToRadians(5 * g - phi2)) * K2);
 
   const Extended Q3 = s * 0.2L * n * g + 200;
   const Extended A3 = n * g + 200;
   const Extended E3 = 600 - n * g;
-  const Extended M3 = std::sqrt((1000 / E3) * (1000 / E3) + (1000 / A3) * (1000 / A3));
-  const Extended psi3 = std::atan(A3 / E3);  // radians, used as they are
-  answers[2] = RoundedAnswer(std::cos(psi3) * (Q3 * M3));
+  const Extended M3 = Sqrt((1000 / E3) * (1000 / E3) + (1000 / A3) * (1000 / A3));
+  const Extended psi3 = ArcTan(A3 / E3);  // radians, used as they are
+  answers[2] = RoundedAnswer(Cos(psi3) * (Q3 * M3));
 
   const SwitchBits bits = SwitchBitsOf(n);
   const auto [X4, Y4] = ComposeAnswer4(g, n, s, t, bits);
-  answers[3] = RoundedAnswer(std::sqrt(X4 * X4 + Y4 * Y4));
+  answers[3] = RoundedAnswer(Sqrt(X4 * X4 + Y4 * Y4));
 
   const Answer5Terms terms{
-      .U = std::cos(0.785L) * ((14 - g) * 0.01L * n),
-      .V = std::sin((t * 3.14L) / 4) * ((14 - g) * 0.01L * n),
-      .W = std::cos(kC6) * (g * 0.02L * g),
-      .Z = std::sin(-kC6) * (g * 0.02L * g),
+      .U = Cos(0.785L) * ((14 - g) * 0.01L * n),
+      .V = Sin((t * 3.14L) / 4) * ((14 - g) * 0.01L * n),
+      .W = Cos(kC6) * (g * 0.02L * g),
+      .Z = Sin(-kC6) * (g * 0.02L * g),
       .H = n * 0.01L,
       .J = (14 - g) * 0.3L,
       .L = n * (-0.01L),
   };
   const auto [X5, Y5] = ComposeAnswer5(g, bits, terms);
-  answers[4] = RoundedAnswer(std::sqrt(X5 * X5 + Y5 * Y5) * 1000);
+  answers[4] = RoundedAnswer(Sqrt(X5 * X5 + Y5 * Y5) * 1000);
 
   const Extended C6 = 5 * (1 - 2 * p) * (4 * g + n) + 600;
   answers[5] = RoundedAnswer(20000 / (0.0394384L * C6));

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "numeric/elementary.h"
 #include "numeric/rounding.h"
 #include "numeric/stored_double.h"
 #include "topics/solvers.h"
@@ -16,7 +17,7 @@ void SolveTopic8(int g, int n, TAnswers& answers) {
   const StoredDouble X = t * n * g + 500;
   const StoredDouble Y = 6 * s * (g + n) + 500;
   // An angle in degrees, converted with 3.14 rather than pi.
-  const StoredDouble Z = std::cos((g + n) * 3.14L / 180) * 100;
+  const StoredDouble Z = Cos((g + n) * 3.14L / 180) * 100;
   if (n_even && n_small) {
     answers[0] = RoundedAnswer((Y * Y * X * X * 1e-10L + 1) / (Y * Y * X * 1e-10L));
     answers[1] = RoundedAnswer(Z * X * X / (X * X + 100 * Z * Z));
@@ -37,7 +38,7 @@ void SolveTopic8(int g, int n, TAnswers& answers) {
   answers[2] = RoundedAnswer(W3 - X3 * X3 * Y3 / (Y3 * Y3 + X3 * X3));
 
   // The sine of the integer n·g taken in radians, with no conversion.
-  const StoredDouble Q4 = std::fabs(std::sin(static_cast<Extended>(n * g))) * 1000;
+  const StoredDouble Q4 = std::fabs(Sin(static_cast<Extended>(n * g))) * 1000;
   const StoredDouble R4 = 50 * g + 200 - 4 * n;
   answers[3] = RoundedAnswer(Q4 * 1000 / R4);
 
@@ -46,9 +47,9 @@ void SolveTopic8(int g, int n, TAnswers& answers) {
   const StoredDouble C5 = 300 - 2 * n - g * g;
   const StoredDouble D5 = 2 * n + 200 + g * g;
   if (n_even) {
-    answers[4] = RoundedAnswer(A5 * D5 / std::sqrt(D5 * D5 + B5 * B5));
+    answers[4] = RoundedAnswer(A5 * D5 / Sqrt(D5 * D5 + B5 * B5));
   } else {
-    answers[4] = RoundedAnswer(A5 * D5 / std::sqrt(D5 * D5 + C5 * C5));
+    answers[4] = RoundedAnswer(A5 * D5 / Sqrt(D5 * D5 + C5 * C5));
   }
 
   const StoredDouble X6 = 2 * s * n + 100;
