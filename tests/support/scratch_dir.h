@@ -16,7 +16,9 @@ class ScratchDir {
     std::random_device random;
     const std::filesystem::path temp = std::filesystem::temp_directory_path();
     do {
-      path_ = temp / ("ortan-test-" + std::to_string(random()));
+      std::string name = "ortan-test-";  // appended: GCC 12 misreports "..." + std::string
+      name += std::to_string(random());
+      path_ = temp / name;
     } while (!std::filesystem::create_directory(path_));  // false: the name was taken
   }
   ~ScratchDir() {
