@@ -16,6 +16,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# printf's %Lg must print the x87 long double as glibc does: MinGW-w64's own stdio, not the one of
+# msvcrt.dll, whose long double is a double.
+set(CMAKE_C_FLAGS_INIT "-D__USE_MINGW_ANSI_STDIO=1")
+set(CMAKE_CXX_FLAGS_INIT "-D__USE_MINGW_ANSI_STDIO=1")
+
 # Executables that run on a lab PC with nothing beside them: the C++ and threads run-times are
 # linked in.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -5,7 +5,6 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
-#include <cstdio>
 #include <string>
 
 #include "register/register_file.h"
@@ -16,10 +15,10 @@ int main() {
   if (args == nullptr || count != 3) return 2;
   ortan::RegisterFile file{std::filesystem::path(args[1])};
   file.LockRecord(std::stoi(args[2]), ortan::LockKind::Exclusive);
-  std::fputs("locked\n", stdout);
-  std::fflush(stdout);
-  char byte = 0;
-  while (std::fread(&byte, 1, 1, stdin) == 1) {
+  DWORD done = 0;
+  ::WriteFile(::GetStdHandle(STD_OUTPUT_HANDLE), "locked\n", 7, &done, nullptr);
+  char received = 0;
+  while (::ReadFile(::GetStdHandle(STD_INPUT_HANDLE), &received, 1, &done, nullptr) && done == 1) {
   }
   return 0;
 }

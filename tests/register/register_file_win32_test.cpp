@@ -8,6 +8,7 @@
 
 #include "register/register_file.h"
 #include "register/register_file_fixture.h"
+#include "support/read_only_win32.h"
 
 namespace ortan {
 namespace {
@@ -37,14 +38,15 @@ class RecordHolder {
         L"\"" + HelperPath().wstring() + L"\" \"" + file.wstring() + L"\" " + std::to_wstring(r);
     started_ = ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                 nullptr, &startup, &process_);
+    if (!started_) reply_ = "CreateProcessW failed with error " + std::to_string(::GetLastError());
     ::CloseHandle(childInput);
     ::CloseHandle(childOutput);
 
-    char byte = 0;
+    char received = 0;
     DWORD got = 0;
-    while (started_ && ::ReadFile(fromChild_, &byte, 1, &got, nullptr) && got == 1) {
-      reply_ += byte;
-      if (byte == '\n') break;
+    while (started_ && ::ReadFile(fromChild_, &received, 1, &got, nullptr) && got == 1) {
+      reply_ += received;
+      if (received == '\n') break;
     }
   }
   ~RecordHolder() {
@@ -54,7 +56,8 @@ class RecordHolder {
   RecordHolder(const RecordHolder&) = delete;
   RecordHolder& operator=(const RecordHolder&) = delete;
 
-  bool Holds() const { return reply_ == "locked\n"; }
+  // "locked\n" once the child holds the record.
+  const std::string& Reply() const { return reply_; }
 
   // Ends the child's input, so that it closes the register and exits.
   void Release() {
@@ -86,7 +89,7 @@ TEST_F(RegisterFileTest, ARecordHeldByAnotherProcessIsBusyAndStaysUnchanged) {
   WriteRegister(kRegisterSize);
   const std::string before = ReadBytes(file);
   RecordHolder otherPc(file, 17);
-  ASSERT_TRUE(otherPc.Holds());
+  ASSERT_EQ(otherPc.Reply(), "locked\n");
 
   TStudentRec rec;
   std::memset(&rec, 0xEE, sizeof rec);
@@ -113,9 +116,9 @@ TEST_F(RegisterFileTest, ARecordHeldByAnotherProcessIsBusyAndStaysUnchanged) {
 
 TEST_F(RegisterFileTest, AReadOnlyFileIsDeniedAtTheOpen) {
   WriteRegister(kRegisterSize);
-  ASSERT_TRUE(::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+  const ReadOnlyAttribute readOnly(file);
+  if (!readOnly.Enforced()) GTEST_SKIP() << "the read-only attribute is not enforced here";
   EXPECT_EQ(IoErrorMessage([&] { RegisterFile{file}; }), "File access denied");
-  ::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);  // the scratch folder goes afterwards
 }
 
 }  // namespace
