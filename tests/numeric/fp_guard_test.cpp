@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "numeric/elementary.h"
 #include "numeric/extended.h"
 #include "numeric/fp_state.h"
 #include "numeric/guarded_call.h"
@@ -30,10 +31,8 @@ std::string FaultOf(void (*work)()) {
 }
 
 TEST(RunGuarded, ReportsEachFaultWithItsMessage) {
-  EXPECT_EQ(FaultOf([] { sink = std::sqrt(static_cast<long double>(minusOne)); }),
-            kInvalidOperationMessage);
-  EXPECT_EQ(FaultOf([] { sink = std::log(static_cast<long double>(minusOne)); }),
-            kInvalidOperationMessage);
+  EXPECT_EQ(FaultOf([] { sink = Sqrt(minusOne); }), kInvalidOperationMessage);
+  EXPECT_EQ(FaultOf([] { sink = Ln(minusOne); }), kInvalidOperationMessage);
   EXPECT_EQ(FaultOf([] { sink = 1.0L / zero; }), kDivisionByZeroMessage);
   EXPECT_EQ(FaultOf([] { sink = zero / zero; }), kInvalidOperationMessage);
   EXPECT_EQ(FaultOf([] { sink = huge * huge; }), kOverflowMessage);

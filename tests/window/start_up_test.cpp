@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/environment.h"
 #include "window/window_fixture.h"
 
 namespace ortan::testing {
@@ -42,9 +43,9 @@ TEST_F(StartUpTest, MissingRegisterClosedRunsOnAndEveryCheckInFails) {
 }
 
 TEST_F(StartUpTest, UnusableKeySeedIsReportedAndEndsTheProgram) {
-  ::setenv(kKeySeedVariable, "seven", 1);
+  SetEnvironment(kKeySeedVariable, "seven");
   const TForm1& form = OpenWindow();
-  ::unsetenv(kKeySeedVariable);
+  UnsetEnvironment(kKeySeedVariable);
   ASSERT_EQ(view_.boxes.size(), 1u);
   EXPECT_EQ(view_.boxes[0].rfind("ORTAN_KEY_SEED", 0), 0u) << view_.boxes[0];
   EXPECT_TRUE(form.TerminationRequested());
