@@ -5,7 +5,6 @@
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/translation.h"
-#include "tools/whole_number.h"
 
 namespace ortan {
 
@@ -23,15 +22,10 @@ void AddAnswersCommand(CLI::App& tool, std::ostream& out) {
          "ones. A variant whose solver meets a floating-point fault has no answers and the "
          "fault's message in the error column."));
   CLI::Option* group = AddGroupFilter(command, options->group);
-  CLI::Option* number =
-      command->add_option("--number", options->number, Tr("Only this list number"))
-          ->transform(WholeNumber(1, kPlacesPerGroup));
-  CLI::Option* topic = command->add_option("--topic", options->topic, Tr("Only this topic"))
-                           ->transform(WholeNumber(1, kTopicCount));
-  command
-      ->add_option("--format", options->format,
-                   Tr("csv: every digit (%.21Lg), for comparing; table: aligned, 6 digits"))
-      ->check(CLI::IsMember({"csv", "table"}));
+  CLI::Option* number = AddNumberFilter(command, options->number);
+  CLI::Option* topic = AddTopicFilter(command, options->topic);
+  AddFormatOption(command, options->format,
+                  Tr("csv: every digit (%.21Lg), for comparing; table: aligned, 6 digits"));
 
   command->callback([options, group, number, topic, &out] {
     AnswerSelection selection;

@@ -25,4 +25,18 @@ CLI::Option* AddGroupFilter(CLI::App* command, int& group) {
       ->transform(WholeNumber(1, kGroupCount));
 }
 
+CLI::Option* AddNumberFilter(CLI::App* command, int& number) {
+  return command->add_option("--number", number, Tr("Only this list number"))
+      ->transform(WholeNumber(1, kPlacesPerGroup));
+}
+
+CLI::Option* AddTopicFilter(CLI::App* command, int& topic) {
+  return command->add_option("--topic", topic, Tr("Only this topic"))
+      ->transform(WholeNumber(1, kTopicCount));
+}
+
+void AddFormatOption(CLI::App* command, std::string& format, const std::string& description) {
+  command->add_option("--format", format, description)->check(CLI::IsMember({"csv", "table"}));
+}
+
 }  // namespace ortan

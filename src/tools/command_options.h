@@ -14,5 +14,10 @@ void AddRegisterArgument(CLI::App* command, std::string& file);
 void AddPlaceArguments(CLI::App* command, std::string& file, int& group, int& number);
 // --group G: restricts the command to one group.
 CLI::Option* AddGroupFilter(CLI::App* command, int& group);
+// --number N and --topic T: restrict the command to one list number or one topic.
+CLI::Option* AddNumberFilter(CLI::App* command, int& number);
+CLI::Option* AddTopicFilter(CLI::App* command, int& topic);
+// --format csv|table, described by `description`.
+void AddFormatOption(CLI::App* command, std::string& format, const std::string& description);
 
 }  // namespace ortan

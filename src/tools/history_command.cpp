@@ -11,7 +11,6 @@
 #include "tools/progress_text.h"
 #include "tools/tool_error.h"
 #include "tools/translation.h"
-#include "tools/whole_number.h"
 
 namespace ortan {
 
@@ -75,15 +74,10 @@ void AddHistoryCommand(CLI::App& tool, std::ostream& out) {
          "record\"."));
   AddRegisterArgument(command, options->file);
   CLI::Option* group = AddGroupFilter(command, options->group);
-  CLI::Option* number =
-      command->add_option("--number", options->number, Tr("Only this list number"))
-          ->transform(WholeNumber(1, kPlacesPerGroup));
-  CLI::Option* topic = command->add_option("--topic", options->topic, Tr("Only this topic"))
-                           ->transform(WholeNumber(1, kTopicCount));
-  command
-      ->add_option("--format", options->format,
-                   Tr("csv: every field, as the journal holds it; table: one line each"))
-      ->check(CLI::IsMember({"csv", "table"}));
+  CLI::Option* number = AddNumberFilter(command, options->number);
+  CLI::Option* topic = AddTopicFilter(command, options->topic);
+  AddFormatOption(command, options->format,
+                  Tr("csv: every field, as the journal holds it; table: one line each"));
 
   command->callback([options, group, number, topic, &out] {
     HistorySelection selection;
