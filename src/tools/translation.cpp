@@ -15,10 +15,6 @@ namespace {
 
 Language toolLanguage = Language::English;
 
-bool NamesRussian(std::string_view locale) {
-  return locale.substr(0, 2) == "ru";
-}
-
 // Replaces {1} .. {9} by the arguments; any other brace stays as it is.
 std::string Substituted(std::string_view text, std::initializer_list<std::string_view> args) {
   const std::vector<std::string_view> values(args);
@@ -48,7 +44,7 @@ Language UserLanguage() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(variable);
     if (value != nullptr && value[0] != '\0') {
-      return NamesRussian(value) ? Language::Russian : Language::English;
+      return std::string_view(value).starts_with("ru") ? Language::Russian : Language::English;
     }
   }
   return Language::English;

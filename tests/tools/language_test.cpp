@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "register/utf8_path.h"
 #include "support/environment.h"
 #include "tools/progress_fixture.h"
 #include "tools/translation.h"
@@ -92,7 +93,9 @@ TEST_F(InRussian, HelpAndMessages) {
       {{"show", registerFile, "1"}, kExitUsage, "Не указан обязательный аргумент number"},
       {{"show", registerFile, "13", "1"}, kExitUsage, "«13» — не целое число от 1 до 12"},
       {{"answers", "--topic", "15"}, kExitUsage, "у темы 15 нет решения"},
-      {{"show", (dir / "нет.dat").string(), "1", "1"}, kExitFailed, "нет.dat: Файл не найден"},
+      {{"show", PathToUtf8(dir.path() / PathFromUtf8("нет.dat")), "1", "1"},
+       kExitFailed,
+       "нет.dat: Файл не найден"},
       {{"show", registerFile, "1", "1"},
        kExitDone,
        "группа 1, номер 1: Абрамов <А.> & Ко\n тема  ответы   попыток\n    1  ++++++         2\n"},
