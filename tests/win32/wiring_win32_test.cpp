@@ -9,25 +9,32 @@ namespace {
 
 using WiringWin32Test = Win32WindowTest;
 
-// A wiped field shows that a filter ran; a kept one that it was the field's own filter.
-TEST_F(WiringWin32Test, TypingIntoEachEditFieldRunsItsFilter) {
+// A wiped field shows that a filter ran; a kept one that it was the field's own filter. Texts that
+// cannot be typed one character at a time ("$", "0" alone are out of range) are pasted whole.
+TEST_F(WiringWin32Test, ChangingEachEditFieldRunsItsFilter) {
   OpenWindow();
   const struct {
     const char* field;
-    const char* typed;
+    const char* text;
+    bool pasted;
     const char* kept;
   } cases[] = {
-      {"Edit1", "12", "12"},      {"Edit1", "13", ""},  {"Edit1", "$C", "$C"},
-      {"Edit2", "40", "40"},      {"Edit2", "41", ""},  {"Edit2", "1 ", ""},
-      {"Edit3", "30", "30"},      {"Edit3", "31", ""},  {"Edit3", "05", "05"},
-      {"Edit5", "-1,", ""},       {"Edit6", "-1,", ""}, {"Edit7", "1.5e", ""},
-      {"Edit8", "x", ""},         {"Edit9", "1..", ""}, {"Edit10", "-1,", ""},
-      {"Edit10", "-1.5", "-1.5"}, {"Edit5", "-", "-"},  {"Edit6", ".", "."},
+      {"Edit1", "12", false, "12"}, {"Edit1", "13", false, ""},        {"Edit1", "$C", true, "$C"},
+      {"Edit2", "40", false, "40"}, {"Edit2", "41", false, ""},        {"Edit2", "1 ", false, ""},
+      {"Edit3", "30", false, "30"}, {"Edit3", "31", false, ""},        {"Edit3", "05", true, "05"},
+      {"Edit3", "05", false, "5"},  {"Edit5", "-1,", false, ""},       {"Edit6", "-1,", false, ""},
+      {"Edit7", "1.5e", false, ""}, {"Edit8", "x", false, ""},         {"Edit9", "1..", false, ""},
+      {"Edit10", "-1,", false, ""}, {"Edit10", "-1.5", false, "-1.5"}, {"Edit5", "-", false, "-"},
+      {"Edit6", ".", false, "."},   {"Edit7", "1e5", true, "1e5"},
   };
   for (const auto& c : cases) {
     SetText(c.field, "");
-    Type(c.field, c.typed);
-    EXPECT_EQ(Text(c.field), c.kept) << c.field << " \"" << c.typed << '"';
+    if (c.pasted) {
+      SetText(c.field, c.text);
+    } else {
+      Type(c.field, c.text);
+    }
+    EXPECT_EQ(Text(c.field), c.kept) << c.field << " \"" << c.text << '"';
   }
 }
 
