@@ -1,5 +1,6 @@
 #include "win32/about_box.h"
 
+#include <algorithm>
 #include <array>
 
 #include "win32/resources.h"
@@ -13,25 +14,29 @@ constexpr const wchar_t* kAboutBoxClass = L"OrtanAboutBox";
 constexpr int kBoxDpi = 120;
 constexpr int kClientWidth = 266;
 constexpr int kClientHeight = 165;
-constexpr RECT kPanel{0, 0, 267, 129};
+constexpr int kPanelHeight = 129;
 constexpr RECT kIcon{10, 10, 50, 50};
 constexpr FontSpec kBoxFont{kSansSerif, 14, false};
 
 struct LabelLayout {
   const wchar_t* text;
-  RECT bounds;  // labels size themselves to their text; only Comments keeps its width and wraps
-  bool autoSize;
+  POINT position;
 };
 
+// Each label takes the size of its text. Where the face on hand is wider than the designed one,
+// a label that would run into the next on its line pushes it right, and the box widens to the
+// longest line.
 constexpr std::array kLabels = std::to_array<LabelLayout>({
-    {L"ОРТАН", {69, 10, 105, 26}, true},                          // ProductName
-    {L"4.0", {118, 10, 135, 26}, true},                           // Version
-    {L"1 сентября 2004 г.", {69, 30, 179, 46}, true},             // DateLabel
-    {L"Авторы:", {69, 49, 121, 65}, false},                       // Comments
-    {L"А. В. Орлов", {128, 49, 235, 65}, true},                   // Label1
-    {L"Н. С. Тихонова", {128, 69, 236, 85}, true},                // Label2
-    {L"Кафедра общей электротехники", {39, 89, 230, 105}, true},  // Label3
+    {L"ОРТАН", {69, 10}},                         // ProductName
+    {L"4.0", {118, 10}},                          // Version
+    {L"1 сентября 2004 г.", {69, 30}},            // DateLabel
+    {L"Авторы:", {69, 49}},                       // Comments
+    {L"А. В. Орлов", {128, 49}},                  // Label1
+    {L"Н. С. Тихонова", {128, 69}},               // Label2
+    {L"Кафедра общей электротехники", {39, 89}},  // Label3
 });
+constexpr int kLabelGap = 4;
+constexpr int kMargin = 10;
 constexpr RECT kOkButton{87, 133, 180, 164};
 
 }  // namespace
@@ -82,27 +87,32 @@ void AboutBox::LayOut() {
   HWND child = GetWindow(window_, GW_CHILD);
   HDC dc = GetDC(window_);
   const HGDIOBJ previous = SelectObject(dc, font);
+  clientWidth_ = scaling_(kClientWidth, kBoxDpi);
+  LONG lineTop = -1;
+  LONG lineRight = 0;
   for (const LabelLayout& label : kLabels) {
-    RECT bounds = scaled(label.bounds);
-    if (label.autoSize) {
-      SIZE text{};
-      GetTextExtentPoint32W(dc, label.text, lstrlenW(label.text), &text);
-      bounds.right = bounds.left + text.cx;
-      bounds.bottom = bounds.top + text.cy;
-    }
+    SIZE text{};
+    GetTextExtentPoint32W(dc, label.text, lstrlenW(label.text), &text);
+    LONG left = scaling_(label.position.x, kBoxDpi);
+    const LONG top = scaling_(label.position.y, kBoxDpi);
+    if (top == lineTop) left = std::max(left, lineRight + scaling_(kLabelGap, kBoxDpi));
+    lineTop = top;
+    lineRight = left + text.cx;
+    clientWidth_ = std::max(clientWidth_, static_cast<int>(lineRight) + scaling_(kMargin, kBoxDpi));
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    MoveWindow(child, bounds.left, bounds.top, bounds.right - bounds.left,
-               bounds.bottom - bounds.top, TRUE);
+    MoveWindow(child, left, top, text.cx, text.cy, TRUE);
     child = GetWindow(child, GW_HWNDNEXT);
   }
   SelectObject(dc, previous);
   ReleaseDC(window_, dc);
+  // The OK button stays centred under the panel.
   const RECT ok = scaled(kOkButton);
+  const int okWidth = ok.right - ok.left;
   SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  MoveWindow(child, ok.left, ok.top, ok.right - ok.left, ok.bottom - ok.top, TRUE);
+  MoveWindow(child, (clientWidth_ - okWidth) / 2, ok.top, okWidth, ok.bottom - ok.top, TRUE);
   fonts_ = std::move(fonts);
 
-  RECT frame{0, 0, scaling_(kClientWidth, kBoxDpi), scaling_(kClientHeight, kBoxDpi)};
+  RECT frame{0, 0, clientWidth_, scaling_(kClientHeight, kBoxDpi)};
   AdjustWindowRectEx(&frame, WS_POPUP | WS_CAPTION | WS_SYSMENU, FALSE, WS_EX_DLGMODALFRAME);
   SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -131,8 +141,8 @@ void AboutBox::Hide() {
 
 // Panel1 (inner bevel raised, outer lowered) and the program's icon stretched to 40 x 40.
 void AboutBox::Paint(HDC dc) {
-  RECT panel{scaling_(kPanel.left, kBoxDpi), scaling_(kPanel.top, kBoxDpi),
-             scaling_(kPanel.right, kBoxDpi), scaling_(kPanel.bottom, kBoxDpi)};
+  // One pixel wider than the box, as designed, so that its right edge is out of sight.
+  RECT panel{0, 0, clientWidth_ + 1, scaling_(kPanelHeight, kBoxDpi)};
   DrawEdge(dc, &panel, BDR_SUNKENOUTER | BDR_RAISEDINNER, BF_RECT);
   if (icon_ != nullptr) {
     DrawIconEx(dc, scaling_(kIcon.left, kBoxDpi), scaling_(kIcon.top, kBoxDpi), icon_,

@@ -32,6 +32,7 @@ class AboutBox {
   HWND window_ = nullptr;
   HICON icon_ = nullptr;
   Scaling scaling_;
+  int clientWidth_ = 0;
   std::unique_ptr<FontCache> fonts_;
 };
 
