@@ -1,0 +1,41 @@
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "win32/scaling.h"
+
+namespace ortan::win32 {
+
+// A face asked for by name, with its character height in design pixels.
+struct FontSpec {
+  const wchar_t* face;
+  int height;
+  bool bold;
+};
+
+inline constexpr const wchar_t* kSansSerif = L"MS Sans Serif";
+inline constexpr const wchar_t* kArial = L"Arial";
+
+// The fonts of one window at one scaling, made on first use; they live as long as the cache. At a
+// new scaling the window makes a new cache, gives its controls the new fonts, then drops the old.
+class FontCache {
+ public:
+  explicit FontCache(Scaling scaling) : scaling_(scaling) {}
+  FontCache(const FontCache&) = delete;
+  FontCache& operator=(const FontCache&) = delete;
+  ~FontCache();
+
+  HFONT Get(const FontSpec& spec);
+
+ private:
+  struct Entry {
+    FontSpec spec;
+    HFONT font;
+  };
+  Scaling scaling_;
+  std::vector<Entry> fonts_;
+};
+
+}  // namespace ortan::win32
