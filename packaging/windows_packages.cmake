@@ -16,7 +16,8 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 # The installer keeps the Start-menu folder's name in Software\<vendor>\<key>; its uninstaller
 # removes that key but leaves the vendor's, empty.
 string(CONCAT CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
-    "DeleteRegKey SHCTX 'Software\\${CPACK_PACKAGE_VENDOR}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'\n"
+    "DeleteRegKey SHCTX "
+    "'Software\\${CPACK_PACKAGE_VENDOR}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'\n"
     "DeleteRegKey /ifempty SHCTX 'Software\\${CPACK_PACKAGE_VENDOR}'")
 # A 64-bit installer for the 64-bit programs: Program Files and the registry without the 32-bit
 # redirection, and it runs where the programs run (64-bit wine included).
