@@ -1,0 +1,75 @@
+#!/usr/bin/python3
+"""Times the start-up of two programs side by side, alternating, and prints their medians.
+
+Each program prints a line beginning with "shown" once its window is on the screen and then ends.
+The line may carry the figures itself ("shown MILLISECONDS PEAK_KIB", from a probe that starts the
+program); otherwise the time runs from the start of the process to that line and the peak memory
+is the process's maximum resident set.
+
+  measure_startup.py --pairs N --label NAME NAME --cwd DIR -- COMMAND... -- COMMAND...
+"""
+
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+
+def run_once(command, cwd):
+    """Returns (milliseconds, peak KiB) of one start-up of command."""
+    start = time.perf_counter()
+    process = subprocess.Popen(command, cwd=cwd, stdout=subprocess.PIPE, text=True)
+    line = process.stdout.readline()
+    shown = time.perf_counter()
+    rest = process.stdout.read()
+    _, status, usage = os.wait4(process.pid, 0)
+    process.returncode = os.waitstatus_to_exitcode(status)
+    fields = line.split()
+    if process.returncode != 0 or not fields or fields[0] != "shown":
+        sys.exit(f"measure_startup: {' '.join(command)} ended with {process.returncode} "
+                 f"without showing its window: {line}{rest}")
+    if len(fields) == 3:
+        return float(fields[1]), int(fields[2])
+    return (shown - start) * 1000.0, usage.ru_maxrss
+
+
+def split_commands(words):
+    """The two commands after the first "--", separated by the next one."""
+    separator = words.index("--")
+    return words[:separator], words[separator + 1:]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--pairs", type=int, default=11)
+    parser.add_argument("--label", nargs=2, required=True)
+    parser.add_argument("--cwd", default=".")
+    parser.add_argument("commands", nargs=argparse.REMAINDER)
+    arguments = parser.parse_args()
+    words = arguments.commands[1:] if arguments.commands[:1] == ["--"] else arguments.commands
+    commands = split_commands(words)
+
+    run_once(commands[0], arguments.cwd)  # the first start fills the file cache for both
+    run_once(commands[1], arguments.cwd)
+    results = ([], [])
+    for pair in range(arguments.pairs):
+        # Alternating which one starts first evens out what one run leaves to the next.
+        order = (0, 1) if pair % 2 == 0 else (1, 0)
+        for which in order:
+            results[which].append(run_once(commands[which], arguments.cwd))
+
+    medians = [(statistics.median(t for t, _ in r), statistics.median(m for _, m in r))
+               for r in results]
+    width = max(len(label) for label in arguments.label)
+    for label, (milliseconds, kib) in zip(arguments.label, medians):
+        print(f"  {label:<{width}}  {milliseconds:8.1f} ms  {kib / 1024:7.1f} MiB peak")
+    print(f"  ratio {arguments.label[0]} / {arguments.label[1]}: "
+          f"time {medians[0][0] / medians[1][0]:.3f}x, "
+          f"peak memory {medians[0][1] / medians[1][1]:.3f}x "
+          f"(medians of {arguments.pairs} pairs)")
+
+
+if __name__ == "__main__":
+    main()
