@@ -37,7 +37,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QS
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("О программе"));
-  setWindowIcon(ortan::ProgramIcon());
   setFont(DesignFont(Scaled(14), false));
   setFixedSize(Scaled(266), Scaled(165));
   QPalette colours = palette();
@@ -51,7 +50,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   ProgramIcon = new QLabel(Panel1);
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
   ProgramIcon->setGeometry(ScaledRect(10, 10, 40, 40));
-  ProgramIcon->setPixmap(ortan::ProgramIcon().pixmap(64));
+  ProgramIcon->setPixmap(ortan::ProgramIconPixmap(64));
   ProgramIcon->setScaledContents(true);
 
   ProductName = MakeLabel(Panel1, "ProductName", 69, 10, QStringLiteral("ОРТАН"));

@@ -13,7 +13,6 @@
 #include "shell/about_box.h"
 #include "shell/design.h"
 #include "shell/message_boxes.h"
-#include "shell/program_icon.h"
 #include "shell/raised_label.h"
 
 namespace ortan {
@@ -34,7 +33,6 @@ Form1Window::Form1Window(BoxShower showBox, QWidget* parent)
   if (!showBox_) showBox_ = [](const Box& box) { return ShowMessageBox(box, nullptr); };
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("ОРТАН5"));
-  setWindowIcon(ProgramIcon());
   setFont(DesignFont(11, false));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, kButtonFace);

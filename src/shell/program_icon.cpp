@@ -48,4 +48,6 @@ QIcon ProgramIcon() {
   return icon;
 }
 
+QPixmap ProgramIconPixmap(int size) { return DrawIcon(size); }
+
 }  // namespace ortan
