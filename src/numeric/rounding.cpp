@@ -10,6 +10,8 @@ std::int64_t Round(Extended x) {
   return std::llrint(x);
 }
 
-Extended RoundedAnswer(Extended x) { return static_cast<Extended>(Round(x)); }
+Extended RoundedAnswer(Extended x) {
+  return static_cast<Extended>(Round(x));
+}
 
 }  // namespace ortan

@@ -48,6 +48,8 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-QPixmap ProgramIconPixmap(int size) { return DrawIcon(size); }
+QPixmap ProgramIconPixmap(int size) {
+  return DrawIcon(size);
+}
 
 }  // namespace ortan

@@ -27,11 +27,11 @@ class FontCache {
   FontCache& operator=(const FontCache&) = delete;
   ~FontCache();
 
-  HFONT Get(const FontSpec& spec);
+  HFONT Get(const FontSpec& wanted);
 
  private:
   struct Entry {
-    FontSpec spec;
+    FontSpec key;
     HFONT font;
   };
   Scaling scaling_;

@@ -19,13 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  const int places = static_cast<int>(std::min<std::size_t>(size / ortan::kRecordSize + 1,
-                                                            ortan::kRecordCount));
+  const int places =
+      static_cast<int>(std::min<std::size_t>(size / ortan::kRecordSize + 1, ortan::kRecordCount));
   for (int r = 0; r < places; ++r) {
     std::ostringstream out, err;
-    const int status = ortan::RunTool({"show", file.string(), std::to_string(r / 40 + 1),
-                                       std::to_string(r % 40 + 1)},
-                                      out, err);
+    const int status = ortan::RunTool(
+        {"show", file.string(), std::to_string(r / 40 + 1), std::to_string(r % 40 + 1)}, out, err);
     const bool covered = static_cast<std::size_t>(r + 1) * ortan::kRecordSize <= size;
     // A covered place always shows; the place beyond fails with the run-time message.
     if (status != (covered ? 0 : 1)) std::abort();

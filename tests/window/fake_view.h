@@ -27,7 +27,8 @@ class FakeView : public WindowView {
     Set(Control::NumberField).text = "1";
     Set(Control::TopicField).text = "1";
     Set(Control::AnswersHeading).text = "ОТВЕТЫ";
-    for (int i = 0; i < 6; ++i) Set(VerdictLabel(i)).text = std::string(ControlName(VerdictLabel(i)));
+    for (int i = 0; i < 6; ++i)
+      Set(VerdictLabel(i)).text = std::string(ControlName(VerdictLabel(i)));
   }
 
   std::string Text(Control control) const override { return Get(control).text; }
