@@ -1,9 +1,9 @@
 #include "checker/check_journal.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include "checker/csv_field.h"
+#include "checker/plain_number.h"
 #include "register/journal_file.h"
 #include "register/workstation.h"
 
@@ -60,19 +60,10 @@ std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line) {
   return fields;
 }
 
-std::optional<int> WholeNumberIn(std::string_view text, int low, int high) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) {
-    return std::nullopt;
-  }
-  return value;
-}
-
 std::optional<Progress> ProgressIn(std::string_view mask, std::string_view count) {
   if (mask.empty() && count.empty()) return std::nullopt;
-  const auto m = WholeNumberIn(mask, 0, 255);
-  const auto c = WholeNumberIn(count, 0, 255);
+  const auto m = ParseWholeNumber(mask, 0, 255);
+  const auto c = ParseWholeNumber(count, 0, 255);
   if (!m || !c) return std::nullopt;
   return Progress{static_cast<std::uint8_t>(*m), static_cast<std::uint8_t>(*c)};
 }
@@ -148,10 +139,10 @@ std::optional<JournalEntry> ParseJournalLine(std::string_view line) {
   } else {
     return std::nullopt;  // the header, or garbage
   }
-  const auto group = WholeNumberIn(f[4], 1, kGroupCount);
-  const auto number = WholeNumberIn(f[5], 1, kPlacesPerGroup);
-  const auto topic = WholeNumberIn(f[6], 1, kTopicCount);
-  const auto check = WholeNumberIn(f[7], 0, 255);
+  const auto group = ParseWholeNumber(f[4], 1, kGroupCount);
+  const auto number = ParseWholeNumber(f[5], 1, kPlacesPerGroup);
+  const auto topic = ParseWholeNumber(f[6], 1, kTopicCount);
+  const auto check = ParseWholeNumber(f[7], 0, 255);
   if (!group || !number || !topic || !check) return std::nullopt;
   entry.group = *group;
   entry.number = *number;

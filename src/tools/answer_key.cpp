@@ -30,7 +30,7 @@ std::pair<int, int> Bounds(const std::optional<int>& chosen, int count) {
 
 }  // namespace
 
-std::vector<AnswerRow> ComputeAnswerKey(const AnswerSelection& selection) {
+std::vector<AnswerRow> ComputeAnswerKey(const PlaceSelection& selection) {
   const auto [firstGroup, lastGroup] = Bounds(selection.group, kGroupCount);
   const auto [firstNumber, lastNumber] = Bounds(selection.number, kPlacesPerGroup);
   const std::vector<int> topics = SelectedTopics(selection.topic);

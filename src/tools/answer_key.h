@@ -5,16 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "tools/place_selection.h"
 #include "topics/answers.h"
 
 namespace ortan {
 
 // Which variants to compute; an unset field means all of them.
-struct AnswerSelection {
-  std::optional<int> group;
-  std::optional<int> number;
-  std::optional<int> topic;
-};
 
 // The reference answers of one variant, or the floating-point fault that stopped its solver.
 struct AnswerRow {
@@ -27,7 +23,7 @@ struct AnswerRow {
 
 // The selected variants of every implemented topic, ordered by topic, group and number. Throws
 // UsageError for a topic that has no solver.
-std::vector<AnswerRow> ComputeAnswerKey(const AnswerSelection& selection);
+std::vector<AnswerRow> ComputeAnswerKey(const PlaceSelection& selection);
 
 // Header group,number,topic,answer1..answer6,error; each answer with all the digits that tell
 // extended values apart.

@@ -28,7 +28,7 @@ void AddAnswersCommand(CLI::App& tool, std::ostream& out) {
                   Tr("csv: every digit (%.21Lg), for comparing; table: aligned, 6 digits"));
 
   command->callback([options, group, number, topic, &out] {
-    AnswerSelection selection;
+    PlaceSelection selection;
     if (*group) selection.group = options->group;
     if (*number) selection.number = options->number;
     if (*topic) selection.topic = options->topic;

@@ -9,12 +9,6 @@ namespace {
 
 using TopicKey = std::tuple<int, int, int>;  // group, number, topic
 
-bool Selected(const HistorySelection& selection, int group, int number, int topic) {
-  return (!selection.group || *selection.group == group) &&
-         (!selection.number || *selection.number == number) &&
-         (!selection.topic || *selection.topic == topic);
-}
-
 // Adds a line not on record for each check number after `last` up to `upTo`.
 void AddMissing(std::vector<HistoryLine>& lines, const TopicKey& key, int last, int upTo) {
   for (int check = last + 1; check <= upTo; ++check) {
@@ -30,10 +24,10 @@ void AddMissing(std::vector<HistoryLine>& lines, const TopicKey& key, int last, 
 
 std::vector<HistoryLine> BuildHistory(const std::vector<JournalEntry>& journal,
                                       const RegisterProgress& progress,
-                                      const HistorySelection& selection) {
+                                      const PlaceSelection& selection) {
   std::map<TopicKey, std::vector<const JournalEntry*>> byTopic;
   for (const JournalEntry& entry : journal) {
-    if (Selected(selection, entry.group, entry.number, entry.topic)) {
+    if (selection.Includes(entry.group, entry.number, entry.topic)) {
       byTopic[{entry.group, entry.number, entry.topic}].push_back(&entry);
     }
   }
@@ -41,7 +35,7 @@ std::vector<HistoryLine> BuildHistory(const std::vector<JournalEntry>& journal,
   for (const PlaceProgress& place : progress.places) {
     for (int topic = 1; topic <= kTopicCount; ++topic) {
       const int count = place.topics[static_cast<std::size_t>(topic - 1)].count;
-      if (count > 0 && Selected(selection, place.group, place.number, topic)) {
+      if (count > 0 && selection.Includes(place.group, place.number, topic)) {
         counts[{place.group, place.number, topic}] = count;
         byTopic[{place.group, place.number, topic}];  // a counted topic without any line
       }

@@ -5,6 +5,7 @@
 
 #include "checker/check_journal.h"
 #include "tools/place_progress.h"
+#include "tools/place_selection.h"
 
 namespace ortan {
 
@@ -15,18 +16,12 @@ struct HistoryLine {
   bool notOnRecord = false;
 };
 
-struct HistorySelection {
-  std::optional<int> group;
-  std::optional<int> number;
-  std::optional<int> topic;
-};
-
 // The journal's entries for the chosen places and topics, by place and topic and, within each,
 // oldest first. Every check number from 1 up to the register's count that the journal lacks is
 // added as a line not on record, where it is missing: a correction by hand sets the count from
 // which the numbering goes on.
 std::vector<HistoryLine> BuildHistory(const std::vector<JournalEntry>& journal,
                                       const RegisterProgress& progress,
-                                      const HistorySelection& selection);
+                                      const PlaceSelection& selection);
 
 }  // namespace ortan

@@ -80,7 +80,7 @@ void AddHistoryCommand(CLI::App& tool, std::ostream& out) {
                   Tr("csv: every field, as the journal holds it; table: one line each"));
 
   command->callback([options, group, number, topic, &out] {
-    HistorySelection selection;
+    PlaceSelection selection;
     if (*group) selection.group = options->group;
     if (*number) selection.number = options->number;
     if (*topic) selection.topic = options->topic;

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include <CLI/CLI.hpp>
 
-namespace ortan {
+#include "checker/plain_number.h"
 
-// A plain decimal number (digits only, no sign, no base prefix) from min to max.
-std::optional<int> ParseWholeNumber(std::string_view text, int min, int max);
+namespace ortan {
 
 // The option transform for numbers on the command line. It accepts only plain decimals and
 // drops leading zeros, so that "010" means ten and not an octal eight.
