@@ -22,7 +22,7 @@ bool AnyEmpty(const std::array<std::string, 3>& texts) {
 
 }  // namespace
 
-CheckResult CheckAnswers(const std::filesystem::path& registerFile, const KeyTable& keys,
+CheckResult CheckAnswers(const std::filesystem::path& registerFile, std::uint32_t keySeed,
                          const CheckInput& input,
                          const std::function<void(const Verdicts&)>& showVerdicts,
                          std::chrono::milliseconds lockTimeout) {
@@ -54,7 +54,7 @@ CheckResult CheckAnswers(const std::filesystem::path& registerFile, const KeyTab
   }
 
   const int r = RecordIndex(g, n);
-  const KeyString& key = keys.at(static_cast<std::size_t>(r));
+  const KeyString key = RecordKey(keySeed, r);
   RegisterFile file(registerFile);
   file.LockRecord(r, LockKind::Exclusive, lockTimeout);
   TStudentRec rec = file.ReadStudentRec(r);

@@ -45,7 +45,8 @@ struct CheckResult {
 // still leaves the verdicts shown. Throws ConversionError for an identification text that is not an
 // integer, FloatingPointError for a solver fault and IoError for a register failure; in each case
 // nothing is written. A check written back is recorded in the check journal beside the register.
-CheckResult CheckAnswers(const std::filesystem::path& registerFile, const KeyTable& keys,
+// The record is unscrambled with the key drawn from `keySeed`.
+CheckResult CheckAnswers(const std::filesystem::path& registerFile, std::uint32_t keySeed,
                          const CheckInput& input,
                          const std::function<void(const Verdicts&)>& showVerdicts,
                          std::chrono::milliseconds lockTimeout = kLockTimeout);

@@ -5,10 +5,10 @@
 
 namespace ortan {
 
-CheckInRecord ReadCheckIn(const std::filesystem::path& registerFile, const KeyTable& keys,
+CheckInRecord ReadCheckIn(const std::filesystem::path& registerFile, std::uint32_t keySeed,
                           const Identification& id, std::chrono::milliseconds lockTimeout) {
   const int r = RecordIndex(id.group, id.number);
-  const KeyString& key = keys.at(static_cast<std::size_t>(r));
+  const KeyString key = RecordKey(keySeed, r);
   RegisterFile file(registerFile);
   file.LockRecord(r, LockKind::Shared, lockTimeout);
   const TStudentRec rec = file.ReadStudentRec(r);

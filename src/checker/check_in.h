@@ -18,8 +18,8 @@ struct CheckInRecord {
 };
 
 // Reads the student's record for an identification in range, under a shared lock of the
-// record; throws IoError.
-CheckInRecord ReadCheckIn(const std::filesystem::path& registerFile, const KeyTable& keys,
+// record, unscrambled with the key drawn from `keySeed`; throws IoError.
+CheckInRecord ReadCheckIn(const std::filesystem::path& registerFile, std::uint32_t keySeed,
                           const Identification& id,
                           std::chrono::milliseconds lockTimeout = kLockTimeout);
 

@@ -41,4 +41,13 @@ KeyTable BuildKeyTable() {
   return BuildKeyTable(KeySeedFromEnvironment());
 }
 
+KeyString RecordKey(std::uint32_t startState, int r) {
+  if (r < 0 || r >= kRecordCount) throw std::out_of_range("record index out of range");
+  KeyGenerator generator{startState};
+  for (int skipped = 0; skipped < r * kKeyLength; ++skipped) generator.NextByte();
+  KeyString key;
+  for (auto& character : key) character = generator.NextByte();
+  return key;
+}
+
 }  // namespace ortan

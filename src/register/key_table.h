@@ -54,4 +54,7 @@ std::optional<std::uint32_t> ParseKeySeed(const std::string& text);
 KeyTable BuildKeyTable(std::uint32_t startState);
 KeyTable BuildKeyTable();  // with KeySeedFromEnvironment()
 
+// Record r's key alone: BuildKeyTable(startState)[r], without keeping the other records' keys.
+KeyString RecordKey(std::uint32_t startState, int r);
+
 }  // namespace ortan

@@ -50,7 +50,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   ProgramIcon = new QLabel(Panel1);
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
   ProgramIcon->setGeometry(ScaledRect(10, 10, 40, 40));
-  ProgramIcon->setPixmap(ortan::ProgramIconPixmap(64));
+  ProgramIcon->setPixmap(LargestProgramIcon());
   ProgramIcon->setScaledContents(true);
 
   ProductName = MakeLabel(Panel1, "ProductName", 69, 10, QStringLiteral("ОРТАН"));

@@ -1,25 +1,33 @@
 #include "shell/checker_start_up.h"
 
-#include <QApplication>
-
 #include "numeric/fp_state.h"
-#include "shell/about_box.h"
+#include "shell/design.h"
+#include "shell/font_configuration.h"
 #include "shell/form1_window.h"
 #include "shell/program_icon.h"
 
 namespace ortan {
 
-int RunChecker(int argc, char* argv[], const std::function<void(QWidget&)>& show) {
+CheckerApplication::BeforeQt::BeforeQt() {
   SetExtendedArithmetic();
+  LoadFontConfiguration(kSansFamily);
   // The boxes give their close box a meaning of their own, which only Qt's own boxes honour.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-  QApplication application(argc, argv);
-  QApplication::setWindowIcon(ProgramIcon());
+}
 
+CheckerApplication::CheckerApplication(int& argc, char* argv[]) : application_(argc, argv) {
+  // Every control but the verdicts is bold, most at 16 pixels. A line edit lays out its text
+  // while it is being made, before it gets a font of its own, in the application's font: this
+  // one spares loading a face that nothing on the window shows at start. The boxes have the
+  // form's font.
+  QApplication::setFont(DesignFont(16, true));
+  QApplication::setWindowIcon(ProgramIcon());
+}
+
+int RunChecker(int argc, char* argv[], const std::function<void(QWidget&)>& show) {
+  CheckerApplication application(argc, argv);
   Form1Window window;
   if (window.form().TerminationRequested()) return 0;
-  TAboutBox aboutBox(&window);
-  window.SetAboutBox(&aboutBox);
   show(window);
   return QApplication::exec();
 }

@@ -6,6 +6,8 @@ QFont DesignFont(int pixelHeight, bool bold) {
   QFont font(kSansFamily);
   font.setPixelSize(pixelHeight);
   font.setBold(bold);
+  // Hinted vertically only, whatever the font configuration says: the window's look is fixed.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
 }
 

@@ -29,9 +29,12 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const
   return Named(new QPushButton(caption, parent), name, geometry, DesignFont(fontHeight, true));
 }
 
+// The text comes after the font, so that it is laid out once, in its own font.
 QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, const QString& text,
                     int fontHeight) {
-  return Named(new QLineEdit(text, parent), name, geometry, DesignFont(fontHeight, true));
+  auto* edit = Named(new QLineEdit(parent), name, geometry, DesignFont(fontHeight, true));
+  edit->setText(text);
+  return edit;
 }
 
 RaisedLabel* MakeRaisedLabel(QWidget* parent, const char* name, QRect geometry,

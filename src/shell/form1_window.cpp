@@ -33,7 +33,6 @@ Form1Window::Form1Window(BoxShower showBox, QWidget* parent)
   if (!showBox_) showBox_ = [](const Box& box) { return ShowMessageBox(box, nullptr); };
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("ОРТАН5"));
-  setFont(DesignFont(11, false));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, kButtonFace);
   setPalette(colours);
@@ -42,6 +41,10 @@ Form1Window::Form1Window(BoxShower showBox, QWidget* parent)
                                   QGuiApplication::primaryScreen()->availableGeometry()));
 
   CreateControls();
+  // The form's own font comes after the controls, which all have fonts of their own: a line edit
+  // lays out its text while it is being made, in the font it finds, and the form's is one that
+  // nothing on the window shows at start.
+  setFont(DesignFont(11, false));
   for (int c = 0; c < kControlCount; ++c) {
     controls_[static_cast<std::size_t>(c)] =
         findChild<QWidget*>(FromUtf8(ControlName(static_cast<Control>(c))));
@@ -93,9 +96,12 @@ void Form1Window::SetText(Control control, std::string_view text) {
     edit->setText(FromUtf8(text));
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(FromUtf8(text));
-    label->adjustSize();
     // An empty label leaves no white mark behind.
-    if (text.empty()) label->resize(0, label->height());
+    if (text.empty()) {
+      label->resize(0, label->height());
+    } else {
+      label->adjustSize();
+    }
   } else if (auto* raised = qobject_cast<RaisedLabel*>(widget)) {
     raised->setCaption(FromUtf8(text));
   }
@@ -113,11 +119,16 @@ BoxAnswer Form1Window::ShowBox(const Box& box) {
   return showBox_(box);
 }
 
+TAboutBox* Form1Window::AboutBox() {
+  if (aboutBox_ == nullptr) aboutBox_ = new TAboutBox(this);
+  return aboutBox_;
+}
+
 void Form1Window::ShowAbout() {
-  if (aboutBox_ == nullptr) return;
-  aboutBox_->show();
-  aboutBox_->raise();
-  aboutBox_->activateWindow();
+  TAboutBox* box = AboutBox();
+  box->show();
+  box->raise();
+  box->activateWindow();
 }
 
 // Ends a running message loop; before the loop starts, main() asks TerminationRequested().

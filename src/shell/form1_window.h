@@ -34,8 +34,9 @@ class Form1Window : public QWidget, public WindowView {
   ~Form1Window() override;
 
   TForm1& form() { return form_; }
-  // The about box shown by the about button.
-  void SetAboutBox(TAboutBox* aboutBox) { aboutBox_ = aboutBox; }
+  // The about box shown by the about button, made the first time it is asked for: most runs
+  // never show it, and the window starts sooner without it.
+  TAboutBox* AboutBox();
 
   std::string Text(Control control) const override;
   void SetText(Control control, std::string_view text) override;

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 
+#include "shell/design.h"
+
 namespace ortan {
 
 namespace {
@@ -58,6 +60,7 @@ BoxAnswer AnswerOf(int result) {
 MessageBox::MessageBox(Icon icon, const QString& title, const QString& text,
                        StandardButtons buttons, QWidget* parent)
     : QMessageBox(icon, title, text, buttons, parent) {
+  setFont(DesignFont(11, false));
   setTextFormat(Qt::PlainText);
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 
 namespace ortan {
 
-// The program's icon: a sheet of answers with a tick, drawn at the usual icon sizes. `main` gives
-// it to the application, and so to every window.
+// The program's icon, the picture of packaging/ortan.svg at the usual icon sizes. The checker
+// gives it to the application, and so to every window.
 QIcon ProgramIcon();
 
-// The same picture drawn at one size, for the about box.
-QPixmap ProgramIconPixmap(int size);
+// The icon at its largest size, for the about box.
+QPixmap LargestProgramIcon();
 
 }  // namespace ortan

@@ -24,9 +24,9 @@ void TForm1::FormCreate() {
   // The name comes from the register only.
   view_.SetReadOnly(Control::NameField, true);
   try {
-    keys_ = BuildKeyTable();
+    keySeed_ = KeySeedFromEnvironment();
   } catch (const std::exception& failure) {
-    // Without its key table the window could only misread or corrupt the register.
+    // Without its keys the window could only misread or corrupt the register.
     ReportFailure(failure);
     terminationRequested_ = true;
   }

@@ -52,7 +52,7 @@ class TForm1 {
 
   WindowView& view_;
   std::chrono::milliseconds lockTimeout_;
-  KeyTable keys_;
+  std::uint32_t keySeed_ = KeyGenerator::kDefaultStartState;
   bool terminationRequested_ = false;
 };
 

@@ -60,7 +60,7 @@ void TForm1::Button3Click() {
   CheckResult result;
   try {
     result = CheckAnswers(
-        kRegisterFileName, keys_, input,
+        kRegisterFileName, keySeed_, input,
         [this](const Verdicts& verdicts) { ShowVerdicts(verdicts); }, lockTimeout_);
   } catch (const std::exception& failure) {
     ReportFailure(failure);

@@ -52,7 +52,7 @@ void TForm1::Button2Click() {
 
   CheckInRecord record;
   try {
-    record = ReadCheckIn(kRegisterFileName, keys_, *reading.values, lockTimeout_);
+    record = ReadCheckIn(kRegisterFileName, keySeed_, *reading.values, lockTimeout_);
   } catch (const std::exception& failure) {
     ReportFailure(failure);
     return;

@@ -20,7 +20,7 @@ class AnswerCheck : public RegisterFixture {
  protected:
   CheckResult Check(const CheckInput& input) {
     shownVerdicts_.reset();
-    return CheckAnswers(path_, keys_, input, [&](const Verdicts& v) { shownVerdicts_ = v; });
+    return CheckAnswers(path_, keySeed_, input, [&](const Verdicts& v) { shownVerdicts_ = v; });
   }
 
   // Texts of topic 1's reference answers for group 3, number 7, each offset by `shift`.
@@ -148,17 +148,17 @@ class CheckIn : public RegisterFixture {};
 
 TEST_F(CheckIn, ShowsTheNameAndTheTopicsProgress) {
   PutRecord(2, 5, "\xC8\xE2\xE0\xED\xEE\xE2 \xC8.\xC8.", 7, {0b1001, 3});  // Иванов И.И.
-  const CheckInRecord record = ReadCheckIn(path_, keys_, {2, 5, 7});
+  const CheckInRecord record = ReadCheckIn(path_, keySeed_, {2, 5, 7});
   EXPECT_EQ(record.name, "Иванов И.И.");
   EXPECT_EQ(record.progress, (Progress{0b1001, 3}));
-  EXPECT_EQ(ReadCheckIn(path_, keys_, {2, 5, 8}).progress, Progress{});
+  EXPECT_EQ(ReadCheckIn(path_, keySeed_, {2, 5, 8}).progress, Progress{});
 }
 
 TEST_F(CheckIn, RegisterFailuresCarryTheRunTimeMessage) {
   std::filesystem::resize_file(path_, kRegisterSize - kRecordSize);
-  EXPECT_NO_THROW(ReadCheckIn(path_, keys_, {12, 39, 1}));
+  EXPECT_NO_THROW(ReadCheckIn(path_, keySeed_, {12, 39, 1}));
   try {
-    ReadCheckIn(path_, keys_, {12, 40, 1});
+    ReadCheckIn(path_, keySeed_, {12, 40, 1});
     FAIL() << "no error";
   } catch (const IoError& e) {
     EXPECT_STREQ(e.what(), "Read beyond end of file");

@@ -18,7 +18,7 @@ using testing::RegisterFixture;
 class CheckJournal : public RegisterFixture {
  protected:
   CheckResult Check(const CheckInput& input) {
-    return CheckAnswers(path_, keys_, input, [](const Verdicts&) {});
+    return CheckAnswers(path_, keySeed_, input, [](const Verdicts&) {});
   }
 
   std::string JournalText() const { return ReadBytes(JournalFileFor(path_)); }

@@ -40,7 +40,8 @@ class RegisterFixture : public ::testing::Test {
     return ReadProgress(path_, keys_, group, number, topic);
   }
 
-  const KeyTable keys_ = BuildKeyTable(KeyGenerator::kDefaultStartState);
+  const std::uint32_t keySeed_ = KeyGenerator::kDefaultStartState;
+  const KeyTable keys_ = BuildKeyTable(keySeed_);
   const ScratchDir scratch_;
   const std::filesystem::path& dir_ = scratch_.path();
   const std::filesystem::path path_ = dir_ / "Spisok.dat";

@@ -17,7 +17,7 @@ class SharedRegister : public testing::RegisterFixture {
   CheckResult CheckTopic(int topic, std::chrono::milliseconds timeout = kLockTimeout) {
     const CheckInput input{{"5", "17", std::to_string(topic)}, {}};
     return CheckAnswers(
-        path_, keys_, input, [](const Verdicts&) {}, timeout);
+        path_, keySeed_, input, [](const Verdicts&) {}, timeout);
   }
 
   static std::string MessageOf(const std::function<void()>& work) {

@@ -84,7 +84,7 @@ TEST_F(SharedRegister, AFailedWriteIsReported) {
 
   bool verdictsShown = false;
   const auto check = [&] {
-    CheckAnswers(path_, keys_, {{group, number, "1"}, {"1"}},
+    CheckAnswers(path_, keySeed_, {{group, number, "1"}, {"1"}},
                  [&](const Verdicts&) { verdictsShown = true; });
   };
   EXPECT_EQ(MessageOf(check), "Disk full");
@@ -108,10 +108,10 @@ TEST_F(SharedRegister, AReadOnlyRegisterIsRefusedAtTheOpen) {
   }
   const auto before = FileBytes();
   EXPECT_EQ(MessageOf([&] {
-              CheckAnswers(file, keys_, {{"5", "17", "1"}, {}}, {});
+              CheckAnswers(file, keySeed_, {{"5", "17", "1"}, {}}, {});
             }),
             "File access denied");
-  EXPECT_EQ(MessageOf([&] { ReadCheckIn(file, keys_, {5, 17, 1}); }), "File access denied");
+  EXPECT_EQ(MessageOf([&] { ReadCheckIn(file, keySeed_, {5, 17, 1}); }), "File access denied");
   if (mounted) std::system(("umount '" + mountPoint.string() + "'").c_str());
   EXPECT_EQ(FileBytes(), before);
 }

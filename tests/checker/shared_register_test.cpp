@@ -18,11 +18,11 @@ TEST_F(SharedRegister, ACheckWaitsForTheRecordAndGivesUpWithAClearError) {
   const auto before = FileBytes();
 
   EXPECT_EQ(MessageOf([&] { CheckTopic(1, 50ms); }), kRecordBusyMessage);
-  EXPECT_EQ(MessageOf([&] { ReadCheckIn(path_, keys_, {5, 17, 1}, 50ms); }), kRecordBusyMessage);
+  EXPECT_EQ(MessageOf([&] { ReadCheckIn(path_, keySeed_, {5, 17, 1}, 50ms); }), kRecordBusyMessage);
   EXPECT_EQ(FileBytes(), before);
 
   // Other records stay free, and the record is free again once the other PC closes it.
-  EXPECT_NO_THROW(ReadCheckIn(path_, keys_, {5, 18, 1}, 50ms));
+  EXPECT_NO_THROW(ReadCheckIn(path_, keySeed_, {5, 18, 1}, 50ms));
   other.Close();
   EXPECT_EQ(CheckTopic(1, 50ms).outcome, CheckOutcome::Checked);
 }
@@ -30,7 +30,7 @@ TEST_F(SharedRegister, ACheckWaitsForTheRecordAndGivesUpWithAClearError) {
 TEST_F(SharedRegister, CheckInsShareTheRecord) {
   RegisterFile other(path_);
   other.LockRecord(RecordIndex(5, 17), LockKind::Shared);
-  EXPECT_NO_THROW(ReadCheckIn(path_, keys_, {5, 17, 1}, 50ms));
+  EXPECT_NO_THROW(ReadCheckIn(path_, keySeed_, {5, 17, 1}, 50ms));
   EXPECT_EQ(MessageOf([&] { CheckTopic(1, 50ms); }), kRecordBusyMessage);
 }
 

@@ -39,6 +39,18 @@ TEST(KeyTable, StartsFromTheGivenState) {
   EXPECT_EQ(KeyChar(first, 4), 141);
 }
 
+// The window draws only the record it reads; it must be the table's row, at either end too.
+TEST(KeyTable, OneRecordsKeyIsItsRowOfTheTable) {
+  for (const std::uint32_t seed : {0u, 12345u, 4294967295u}) {
+    const KeyTable table = BuildKeyTable(seed);
+    for (const int r : {0, 1, 2, 238, 478, 479}) {
+      EXPECT_EQ(RecordKey(seed, r), table[static_cast<std::size_t>(r)]) << seed << " " << r;
+    }
+  }
+  EXPECT_THROW(RecordKey(0, -1), std::out_of_range);
+  EXPECT_THROW(RecordKey(0, 480), std::out_of_range);
+}
+
 struct SeedCase {
   std::string text;
   std::optional<std::uint32_t> seed;

@@ -13,8 +13,7 @@ class AboutBoxTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     OpenWindow();
-    about_ = new TAboutBox(window_.get());
-    window_->SetAboutBox(about_);
+    about_ = window_->AboutBox();
   }
 
   TAboutBox* about_ = nullptr;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "register/register_file.h"
+#include "shell/checker_start_up.h"
 #include "shell/form1_window.h"
 #include "support/test_register.h"
 #include "topics/dispatch.h"
@@ -37,7 +38,7 @@ void Type(QLineEdit* field, const QString& text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+  ortan::CheckerApplication application(argc, argv);
   if (argc != 4 && argc != 5) {
     std::fprintf(stderr, "usage: %s OUTPUT.png GROUP NUMBER [NAME]\n", argv[0]);
     return 2;

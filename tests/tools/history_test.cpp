@@ -21,7 +21,7 @@ class History : public ToolTest {
   // One real check of topic 1 for place 2/5 with the first answer `typed`.
   void Check(const std::string& typed) {
     const CheckResult result =
-        CheckAnswers(registerFile, keys_, {{"2", "5", "1"}, {typed}}, [](const Verdicts&) {});
+        CheckAnswers(registerFile, keySeed_, {{"2", "5", "1"}, {typed}}, [](const Verdicts&) {});
     ASSERT_EQ(result.outcome, CheckOutcome::Checked);
   }
 
@@ -61,7 +61,8 @@ class History : public ToolTest {
     return summary;
   }
 
-  const KeyTable keys_ = BuildKeyTable(0);
+  const std::uint32_t keySeed_ = 0;
+  const KeyTable keys_ = BuildKeyTable(keySeed_);
 };
 
 TEST_F(History, ShowsEachCheckWithWhatWasTyped) {
