@@ -8,3 +8,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the Qt 6 and libcsv run-time packages, from the binaries
+if(ORTAN_BUILD_GUI)
+  # The window's face, DejaVu Sans Condensed, comes with the extra DejaVu fonts.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-extra")
+endif()
