@@ -1,6 +1,11 @@
 // The yardstick of the Win32 checker window's start-up: an empty window of the same client size
-// and caption, shown as a program's main window is.
+// and caption, shown as a program's main window is. Built with WITH_COMMON_CONTROLS_6 (and the
+// program's manifest), it starts common controls 6 as the program does.
 #include <windows.h>
+
+#ifdef WITH_COMMON_CONTROLS_6
+#include <commctrl.h>
+#endif
 
 namespace {
 
@@ -19,6 +24,10 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+#ifdef WITH_COMMON_CONTROLS_6
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+#endif
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = WindowProcedure;
   windowClass.hInstance = instance;

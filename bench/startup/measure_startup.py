@@ -1,12 +1,13 @@
 #!/usr/bin/python3
-"""Times the start-up of two programs side by side, alternating, and prints their medians.
+"""Times the start-up of programs side by side, alternating, and prints their medians and the
+first program's ratios to each of the others.
 
 Each program prints a line beginning with "shown" once its window is on the screen and then ends.
 The line may carry the figures itself ("shown MILLISECONDS PEAK_KIB", from a probe that starts the
 program); otherwise the time runs from the start of the process to that line and the peak memory
 is the process's maximum resident set.
 
-  measure_startup.py --pairs N --label NAME NAME --cwd DIR -- COMMAND... -- COMMAND...
+  measure_startup.py --pairs N --label NAME NAME... --cwd DIR -- COMMAND... -- COMMAND... ...
 """
 
 import argparse
@@ -36,27 +37,35 @@ def run_once(command, cwd):
 
 
 def split_commands(words):
-    """The two commands after the first "--", separated by the next one."""
-    separator = words.index("--")
-    return words[:separator], words[separator + 1:]
+    """The commands, separated by "--"."""
+    commands = [[]]
+    for word in words:
+        if word == "--":
+            commands.append([])
+        else:
+            commands[-1].append(word)
+    return commands
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--pairs", type=int, default=11)
-    parser.add_argument("--label", nargs=2, required=True)
+    parser.add_argument("--label", nargs="+", required=True)
     parser.add_argument("--cwd", default=".")
     parser.add_argument("commands", nargs=argparse.REMAINDER)
     arguments = parser.parse_args()
     words = arguments.commands[1:] if arguments.commands[:1] == ["--"] else arguments.commands
     commands = split_commands(words)
 
-    run_once(commands[0], arguments.cwd)  # the first start fills the file cache for both
-    run_once(commands[1], arguments.cwd)
-    results = ([], [])
+    if len(commands) != len(arguments.label) or len(commands) < 2:
+        sys.exit("measure_startup: give a label to each of two or more commands")
+
+    for command in commands:  # the first start of each fills the file cache
+        run_once(command, arguments.cwd)
+    results = [[] for _ in commands]
     for pair in range(arguments.pairs):
-        # Alternating which one starts first evens out what one run leaves to the next.
-        order = (0, 1) if pair % 2 == 0 else (1, 0)
+        # Turning the order round evens out what one run leaves to the next.
+        order = range(len(commands)) if pair % 2 == 0 else reversed(range(len(commands)))
         for which in order:
             results[which].append(run_once(commands[which], arguments.cwd))
 
@@ -65,10 +74,11 @@ def main():
     width = max(len(label) for label in arguments.label)
     for label, (milliseconds, kib) in zip(arguments.label, medians):
         print(f"  {label:<{width}}  {milliseconds:8.1f} ms  {kib / 1024:7.1f} MiB peak")
-    print(f"  ratio {arguments.label[0]} / {arguments.label[1]}: "
-          f"time {medians[0][0] / medians[1][0]:.3f}x, "
-          f"peak memory {medians[0][1] / medians[1][1]:.3f}x "
-          f"(medians of {arguments.pairs} pairs)")
+    for label, median in zip(arguments.label[1:], medians[1:]):
+        print(f"  ratio {arguments.label[0]} / {label}: "
+              f"time {medians[0][0] / median[0]:.3f}x, "
+              f"peak memory {medians[0][1] / median[1]:.3f}x "
+              f"(medians of {arguments.pairs} runs each)")
 
 
 if __name__ == "__main__":

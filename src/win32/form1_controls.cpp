@@ -56,10 +56,14 @@ SIZE TextSize(HWND control) {
 
 }  // namespace
 
+// Each control is made in its place with its font, so that start-up moves nothing.
 void Form1Window::CreateControls() {
+  fonts_ = std::make_unique<FontCache>(scaling_);
+  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Get(kWindowFont)), FALSE);
   topPanel_ = CreatePanel(kGradientPanelClass, window_);
   buttonPanel_ = CreatePanel(kPanelClass, topPanel_);
   mainPanel_ = CreatePanel(kGradientPanelClass, window_);
+  LayOutPanels();
   const auto layout = Form1Layout();
   for (std::size_t i = 0; i < layout.size(); ++i) {
     const ControlLayout& control = layout[i];
@@ -68,12 +72,19 @@ void Form1Window::CreateControls() {
                   : control.parent == Container::ButtonPanel ? buttonPanel_
                                                              : topPanel_;
     const auto id = static_cast<std::intptr_t>(kFirstControlId + static_cast<int>(i));
-    controls_.push_back(CreateWindowExW(
-        kind.extendedStyle, kind.windowClass, control.caption, WS_CHILD | WS_VISIBLE | kind.style,
-        0, 0, 0, 0, parent, reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr), nullptr));
+    const RECT& bounds = control.bounds;
+    HWND handle = CreateWindowExW(kind.extendedStyle, kind.windowClass, control.caption,
+                                  WS_CHILD | WS_VISIBLE | kind.style, scaling_(bounds.left),
+                                  scaling_(bounds.top), scaling_(bounds.right - bounds.left),
+                                  scaling_(bounds.bottom - bounds.top), parent,
+                                  reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Get(control.font)), FALSE);
+    controls_.push_back(handle);
+    FitToText(handle);
   }
 }
 
+// Places every control again at a new scaling, with fonts of the new size.
 void Form1Window::LayOutControls() {
   auto fonts = std::make_unique<FontCache>(scaling_);
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts->Get(kWindowFont)), FALSE);

@@ -75,8 +75,6 @@ Form1Window::Form1Window(BoxShower showBox)
                   frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance,
                   this);
   CreateControls();
-  LayOutControls();
-  aboutBox_ = std::make_unique<AboutBox>(window_);
   forwarding_ = true;
   form_.FormCreate();
 }
@@ -98,8 +96,13 @@ HWND Form1Window::Of(Control control) const {
   return Find(ControlName(control));
 }
 
+AboutBox& Form1Window::aboutBox() {
+  if (aboutBox_ == nullptr) aboutBox_ = std::make_unique<AboutBox>(window_);
+  return *aboutBox_;
+}
+
 bool Form1Window::TranslateKeys(MSG& message) const {
-  HWND about = aboutBox_->handle();
+  HWND about = aboutBox_ == nullptr ? nullptr : aboutBox_->handle();
   if (about != nullptr && IsWindowVisible(about) && IsDialogMessageW(about, &message)) return true;
   return IsDialogMessageW(window_, &message) != FALSE;
 }
@@ -130,7 +133,7 @@ BoxAnswer Form1Window::ShowBox(const Box& box) {
 }
 
 void Form1Window::ShowAbout() {
-  aboutBox_->Show();
+  aboutBox().Show();
 }
 
 void Form1Window::Terminate() {

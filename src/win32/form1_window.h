@@ -20,8 +20,8 @@ namespace ortan::win32 {
 // behaviour (TForm1). Tests reach each control by its design name ("Edit1", "Button2", ...).
 class Form1Window : public WindowView {
  public:
-  // Creates the window hidden, with its about box, and runs FormCreate. `showBox` shows the
-  // window's boxes; by default MessageBoxW.
+  // Creates the window hidden and runs FormCreate. `showBox` shows the window's boxes; by default
+  // MessageBoxW.
   explicit Form1Window(BoxShower showBox = {});
   Form1Window(const Form1Window&) = delete;
   Form1Window& operator=(const Form1Window&) = delete;
@@ -29,7 +29,9 @@ class Form1Window : public WindowView {
 
   TForm1& form() { return form_; }
   HWND handle() const { return window_; }
-  const AboutBox& aboutBox() const { return *aboutBox_; }
+  // The about box, made the first time it is asked for: most runs never show it, and the window
+  // starts sooner without it.
+  AboutBox& aboutBox();
   // The control of that design name, or null.
   HWND Find(std::string_view name) const;
   // Keyboard navigation of the window and the about box: Tab, Enter, Esc. True when `message`
