@@ -29,7 +29,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const
   return Named(new QPushButton(caption, parent), name, geometry, DesignFont(fontHeight, true));
 }
 
-// The text comes after the font, so that it is laid out once, in its own font.
+// The text comes after the font, so that it is laid out in its own font only.
 QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, const QString& text,
                     int fontHeight) {
   auto* edit = Named(new QLineEdit(parent), name, geometry, DesignFont(fontHeight, true));
