@@ -119,13 +119,13 @@ BoxAnswer Form1Window::ShowBox(const Box& box) {
   return showBox_(box);
 }
 
-TAboutBox* Form1Window::AboutBox() {
+TAboutBox* Form1Window::aboutBox() {
   if (aboutBox_ == nullptr) aboutBox_ = new TAboutBox(this);
   return aboutBox_;
 }
 
 void Form1Window::ShowAbout() {
-  TAboutBox* box = AboutBox();
+  TAboutBox* box = aboutBox();
   box->show();
   box->raise();
   box->activateWindow();

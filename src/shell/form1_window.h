@@ -36,7 +36,7 @@ class Form1Window : public QWidget, public WindowView {
   TForm1& form() { return form_; }
   // The about box shown by the about button, made the first time it is asked for: most runs
   // never show it, and the window starts sooner without it.
-  TAboutBox* AboutBox();
+  TAboutBox* aboutBox();
 
   std::string Text(Control control) const override;
   void SetText(Control control, std::string_view text) override;

@@ -13,7 +13,7 @@ class AboutBoxTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     OpenWindow();
-    about_ = window_->AboutBox();
+    about_ = window_->aboutBox();
   }
 
   TAboutBox* about_ = nullptr;

@@ -31,35 +31,41 @@ class FontConfiguration : public ::testing::Test {
 
   // The families fontconfig would try, in order, for a request of `family`.
   static std::vector<std::string> Substitutes(const char* family) {
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    std::vector<std::string> families;
-    FcChar8* name = nullptr;
-    for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-      families.emplace_back(reinterpret_cast<const char*>(name));
-    }
+    FcPattern* pattern = Request(family);
+    const std::vector<std::string> families = Families(pattern);
     FcPatternDestroy(pattern);
     return families;
   }
 
   // The family names of the face fontconfig picks for `family`.
   static std::vector<std::string> MatchedFamilies(const char* family) {
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcPattern* pattern = Request(family);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    std::vector<std::string> matched;
-    FcChar8* name = nullptr;
-    for (int i = 0;
-         match != nullptr && FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-      matched.emplace_back(reinterpret_cast<const char*>(name));
-    }
-    if (match != nullptr) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
-    return matched;
+    if (match == nullptr) return {};
+    const std::vector<std::string> families = Families(match);
+    FcPatternDestroy(match);
+    return families;
+  }
+
+ private:
+  // A request of `family`, with the current configuration's substitutions applied.
+  static FcPattern* Request(const char* family) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    return pattern;
+  }
+
+  static std::vector<std::string> Families(FcPattern* pattern) {
+    std::vector<std::string> families;
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+      families.emplace_back(reinterpret_cast<const char*>(name));
+    }
+    return families;
   }
 };
 
