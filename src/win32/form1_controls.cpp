@@ -1,7 +1,9 @@
-// The window's controls: creating them in tab order and placing them at the current scaling.
+// The window's controls: creating the child windows in tab order, placing them and the painted
+// labels at the current scaling, and painting the panels and labels.
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "win32/form1_layout.h"
 #include "win32/form1_window.h"
@@ -14,6 +16,10 @@ namespace {
 constexpr int kFirstControlId = 100;    // clear of IDOK and IDCANCEL, which Enter and Esc send
 constexpr int kRaisedLabelPadding = 4;  // between the letters and the plate's left and right edges
 
+bool IsLabel(ControlKind kind) {
+  return kind == ControlKind::RaisedLabel || kind == ControlKind::VerdictLabel;
+}
+
 struct ClassAndStyle {
   const wchar_t* windowClass;
   DWORD style;
@@ -21,116 +27,157 @@ struct ClassAndStyle {
 };
 
 ClassAndStyle ClassOf(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Button:
-      return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
-    case ControlKind::Edit:
-      return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-    case ControlKind::RaisedLabel:
-      return {kRaisedLabelClass, 0, 0};
-    case ControlKind::VerdictLabel:
-      break;
-  }
-  return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
-}
-
-HWND CreatePanel(const wchar_t* windowClass, HWND parent) {
-  return CreateWindowExW(WS_EX_CONTROLPARENT, windowClass, L"",
-                         WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0, 0,
-                         parent, nullptr, GetModuleHandleW(nullptr), nullptr);
-}
-
-SIZE TextSize(HWND control) {
-  const int length = GetWindowTextLengthW(control);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  GetWindowTextW(control, text.data(), length + 1);
-  HDC dc = GetDC(control);
-  const HGDIOBJ previous =
-      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), length, &size);
-  SelectObject(dc, previous);
-  ReleaseDC(control, dc);
-  return size;
+  if (kind == ControlKind::Button) return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
+  return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
 }
 
 }  // namespace
 
-// Each control is made in its place with its font, so that start-up moves nothing.
+// Each child window is made in its place with its font, so that start-up moves nothing.
 void Form1Window::CreateControls() {
   fonts_ = std::make_unique<FontCache>(scaling_);
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Get(kWindowFont)), FALSE);
-  topPanel_ = CreatePanel(kGradientPanelClass, window_);
-  buttonPanel_ = CreatePanel(kPanelClass, topPanel_);
-  mainPanel_ = CreatePanel(kGradientPanelClass, window_);
-  LayOutPanels();
+  const RECT panel = PanelFrame(Container::ButtonPanel);
+  buttonPanel_ = CreateWindowExW(WS_EX_CONTROLPARENT, kButtonPanelClass, L"",
+                                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, panel.left, panel.top,
+                                 panel.right - panel.left, panel.bottom - panel.top, window_,
+                                 nullptr, GetModuleHandleW(nullptr), nullptr);
   const auto layout = Form1Layout();
+  controls_.assign(layout.size(), nullptr);
+  labels_.resize(layout.size());
   for (std::size_t i = 0; i < layout.size(); ++i) {
     const ControlLayout& control = layout[i];
+    if (IsLabel(control.kind)) {
+      labels_[i].caption = control.caption;
+      continue;
+    }
     const ClassAndStyle kind = ClassOf(control.kind);
-    HWND parent = control.parent == Container::MainPanel     ? mainPanel_
-                  : control.parent == Container::ButtonPanel ? buttonPanel_
-                                                             : topPanel_;
     const auto id = static_cast<std::intptr_t>(kFirstControlId + static_cast<int>(i));
-    const RECT& bounds = control.bounds;
-    HWND handle = CreateWindowExW(kind.extendedStyle, kind.windowClass, control.caption,
-                                  WS_CHILD | WS_VISIBLE | kind.style, scaling_(bounds.left),
-                                  scaling_(bounds.top), scaling_(bounds.right - bounds.left),
-                                  scaling_(bounds.bottom - bounds.top), parent,
-                                  reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Get(control.font)), FALSE);
-    controls_.push_back(handle);
-    FitToText(handle);
+    HWND parent = control.parent == Container::ButtonPanel ? buttonPanel_ : window_;
+    RECT bounds = DesignBounds(i);
+    MapWindowPoints(window_, parent, reinterpret_cast<POINT*>(&bounds), 2);
+    controls_[i] = CreateWindowExW(kind.extendedStyle, kind.windowClass, control.caption,
+                                   WS_CHILD | WS_VISIBLE | kind.style, bounds.left, bounds.top,
+                                   bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                                   reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Get(control.font)),
+                 FALSE);
   }
+  FitLabels();
 }
 
 // Places every control again at a new scaling, with fonts of the new size.
 void Form1Window::LayOutControls() {
   auto fonts = std::make_unique<FontCache>(scaling_);
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts->Get(kWindowFont)), FALSE);
+  PlaceButtonPanel();
   const auto layout = Form1Layout();
   for (std::size_t i = 0; i < layout.size(); ++i) {
-    const RECT& bounds = layout[i].bounds;
+    if (controls_[i] == nullptr) continue;
     SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts->Get(layout[i].font)),
                  FALSE);
-    MoveWindow(controls_[i], scaling_(bounds.left), scaling_(bounds.top),
-               scaling_(bounds.right - bounds.left), scaling_(bounds.bottom - bounds.top), TRUE);
-    FitToText(controls_[i]);
+    RECT bounds = DesignBounds(i);
+    HWND parent = GetParent(controls_[i]);
+    MapWindowPoints(window_, parent, reinterpret_cast<POINT*>(&bounds), 2);
+    MoveWindow(controls_[i], bounds.left, bounds.top, bounds.right - bounds.left,
+               bounds.bottom - bounds.top, TRUE);
   }
   fonts_ = std::move(fonts);
-  LayOutPanels();
+  FitLabels();
+  InvalidateRect(window_, nullptr, FALSE);
 }
 
-// Only the panels and the backgrounds follow the window's size; Panel3 keeps to the right edge.
-void Form1Window::LayOutPanels() {
+// Panel3 keeps to the right edge of the window, and its buttons with it.
+void Form1Window::PlaceButtonPanel() {
+  const RECT panel = PanelFrame(Container::ButtonPanel);
+  MoveWindow(buttonPanel_, panel.left, panel.top, panel.right - panel.left,
+             panel.bottom - panel.top, TRUE);
+}
+
+// Panel1 along the top, Panel3 inside it at its right end, Panel2 filling the rest; only they
+// follow the window's size.
+RECT Form1Window::PanelFrame(Container panel) const {
   RECT client;
   GetClientRect(window_, &client);
-  const int width = client.right;
-  const int height = client.bottom;
   const int top = scaling_(kTopPanelHeight);
-  const int right = scaling_(kButtonPanelWidth);
-  MoveWindow(topPanel_, 0, 0, width, top, TRUE);
-  MoveWindow(mainPanel_, 0, top, width, height - top, TRUE);
-  MoveWindow(buttonPanel_, width - 1 - right, 1, right, top - 2, TRUE);
+  switch (panel) {
+    case Container::TopPanel:
+      return {0, 0, client.right, top};
+    case Container::ButtonPanel:
+      return {client.right - 1 - scaling_(kButtonPanelWidth), 1, client.right - 1, top - 1};
+    case Container::MainPanel:
+      break;
+  }
+  return {0, top, client.right, client.bottom};
+}
+
+// The design rectangle of a control, in the client area at the current scaling.
+RECT Form1Window::DesignBounds(std::size_t index) const {
+  const ControlLayout& control = Form1Layout()[index];
+  const RECT panel = PanelFrame(control.parent);
+  const RECT& design = control.bounds;
+  const int left = panel.left + scaling_(design.left);
+  const int top = panel.top + scaling_(design.top);
+  return {left, top, left + scaling_(design.right - design.left),
+          top + scaling_(design.bottom - design.top)};
 }
 
 // A verdict label takes the width of its text and none when empty, so that no white mark stays
 // behind; a raised label grows to a longer caption.
-void Form1Window::FitToText(HWND control) {
-  const auto index = static_cast<std::size_t>(GetDlgCtrlID(control) - kFirstControlId);
-  const ControlLayout& layout = Form1Layout()[index];
-  const int designWidth = scaling_(layout.bounds.right - layout.bounds.left);
-  const int height = scaling_(layout.bounds.bottom - layout.bounds.top);
-  int width = designWidth;
-  if (layout.kind == ControlKind::VerdictLabel) {
-    width = GetWindowTextLengthW(control) == 0 ? 0 : static_cast<int>(TextSize(control).cx);
-  } else if (layout.kind == ControlKind::RaisedLabel) {
-    const int textWidth = static_cast<int>(TextSize(control).cx);
-    width = std::max(designWidth, textWidth + 2 * scaling_(kRaisedLabelPadding));
-  } else {
-    return;
+void Form1Window::FitLabels() {
+  const auto layout = Form1Layout();
+  HDC dc = GetDC(window_);
+  for (std::size_t i = 0; i < layout.size(); ++i) {
+    if (!IsLabel(layout[i].kind)) continue;
+    PaintedLabel& label = labels_[i];
+    label.bounds = DesignBounds(i);
+    const int designWidth = label.bounds.right - label.bounds.left;
+    const int textWidth =
+        label.caption.empty() ? 0 : MeasureText(dc, label.caption, fonts_->Get(layout[i].font)).cx;
+    const int width = layout[i].kind == ControlKind::VerdictLabel
+                          ? textWidth
+                          : std::max(designWidth, textWidth + 2 * scaling_(kRaisedLabelPadding));
+    label.bounds.right = label.bounds.left + width;
   }
-  SetWindowPos(control, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ReleaseDC(window_, dc);
+}
+
+// A new caption repaints where the label was and where it is now.
+void Form1Window::SetCaption(std::size_t index, std::wstring caption) {
+  PaintedLabel& label = labels_[index];
+  if (caption == label.caption) return;
+  InvalidateRect(window_, &label.bounds, FALSE);
+  label.caption = std::move(caption);
+  FitLabels();
+  InvalidateRect(window_, &label.bounds, FALSE);
+}
+
+// The panels, then the labels on them, each kept inside its panel. Panel3 paints itself.
+void Form1Window::Paint(HDC dc) {
+  PaintPanel(dc, PanelFrame(Container::TopPanel), PanelFill::Gradient);
+  PaintPanel(dc, PanelFrame(Container::MainPanel), PanelFill::Gradient);
+  const auto layout = Form1Layout();
+  for (std::size_t i = 0; i < layout.size(); ++i) {
+    const PaintedLabel& label = labels_[i];
+    if (!IsLabel(layout[i].kind) || IsRectEmpty(&label.bounds)) continue;
+    const RECT panel = PanelFrame(layout[i].parent);
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, panel.left, panel.top, panel.right, panel.bottom);
+    const HFONT font = fonts_->Get(layout[i].font);
+    if (layout[i].kind == ControlKind::RaisedLabel) {
+      PaintRaisedLabel(dc, label.bounds, label.caption, font);
+    } else {
+      PaintVerdictLabel(dc, label.bounds, label.caption, font, label.enabled);
+    }
+    RestoreDC(dc, saved);
+  }
+}
+
+std::size_t Form1Window::IndexOf(std::string_view name) const {
+  const auto layout = Form1Layout();
+  std::size_t i = 0;
+  while (i < layout.size() && layout[i].name != name) ++i;
+  return i;
 }
 
 void Form1Window::Forward(int id, int notification) {

@@ -29,6 +29,7 @@ void RegisterWindowClass(HINSTANCE instance) {
     return view == nullptr ? DefWindowProcW(window, message, wParam, lParam)
                            : view->HandleMessage(window, message, wParam, lParam);
   };
+  windowClass.style = CS_HREDRAW | CS_VREDRAW;  // the panels follow the window's size
   windowClass.hInstance = instance;
   windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(ORTAN_ICON));
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -69,7 +70,7 @@ Form1Window::Form1Window(BoxShower showBox)
   }
   HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterWindowClass(instance);
-  RegisterPaintedControls(instance);
+  RegisterButtonPanelClass(instance);
   const RECT frame = CentredFrame(scaling_);
   CreateWindowExW(kWindowExStyle, kForm1Class, L"ОРТАН5", kWindowStyle, frame.left, frame.top,
                   frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance,
@@ -85,15 +86,33 @@ Form1Window::~Form1Window() {
 }
 
 HWND Form1Window::Find(std::string_view name) const {
-  const auto layout = Form1Layout();
-  for (std::size_t i = 0; i < layout.size(); ++i) {
-    if (layout[i].name == name) return controls_[i];
-  }
-  return nullptr;
+  const std::size_t index = IndexOf(name);
+  return index < controls_.size() ? controls_[index] : nullptr;
 }
 
-HWND Form1Window::Of(Control control) const {
-  return Find(ControlName(control));
+std::string Form1Window::Text(std::string_view name) const {
+  const std::size_t index = IndexOf(name);
+  if (index == controls_.size()) return {};
+  HWND control = controls_[index];
+  return WideToUtf8(control == nullptr ? labels_[index].caption : WindowText(control));
+}
+
+RECT Form1Window::Bounds(std::string_view name) const {
+  const std::size_t index = IndexOf(name);
+  if (index == controls_.size()) return {};
+  HWND control = controls_[index];
+  if (control == nullptr) return labels_[index].bounds;
+  RECT bounds;
+  GetWindowRect(control, &bounds);
+  MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&bounds), 2);
+  return bounds;
+}
+
+bool Form1Window::Enabled(std::string_view name) const {
+  const std::size_t index = IndexOf(name);
+  if (index == controls_.size()) return false;
+  HWND control = controls_[index];
+  return control == nullptr ? labels_[index].enabled : IsWindowEnabled(control) != FALSE;
 }
 
 AboutBox& Form1Window::aboutBox() {
@@ -108,24 +127,33 @@ bool Form1Window::TranslateKeys(MSG& message) const {
 }
 
 std::string Form1Window::Text(Control control) const {
-  return WideToUtf8(WindowText(Of(control)));
+  return Text(ControlName(control));
 }
 
 void Form1Window::SetText(Control control, std::string_view text) {
-  HWND handle = Of(control);
-  const std::wstring wide = Utf8ToWide(text);
+  const std::size_t index = IndexOf(ControlName(control));
+  std::wstring wide = Utf8ToWide(text);
+  HWND handle = controls_[index];
+  if (handle == nullptr) {
+    SetCaption(index, std::move(wide));
+    return;
+  }
   // Like typing, only a change of an edit field's text runs its handler.
-  if (wide == WindowText(handle)) return;
-  SetWindowTextW(handle, wide.c_str());
-  FitToText(handle);
+  if (wide != WindowText(handle)) SetWindowTextW(handle, wide.c_str());
 }
 
 void Form1Window::SetEnabled(Control control, bool enabled) {
-  EnableWindow(Of(control), enabled ? TRUE : FALSE);
+  const std::size_t index = IndexOf(ControlName(control));
+  if (HWND handle = controls_[index]; handle != nullptr) {
+    EnableWindow(handle, enabled ? TRUE : FALSE);
+  } else if (labels_[index].enabled != enabled) {
+    labels_[index].enabled = enabled;
+    InvalidateRect(window_, &labels_[index].bounds, FALSE);
+  }
 }
 
 void Form1Window::SetReadOnly(Control control, bool readOnly) {
-  SendMessageW(Of(control), EM_SETREADONLY, readOnly ? TRUE : FALSE, 0);
+  SendMessageW(Find(ControlName(control)), EM_SETREADONLY, readOnly ? TRUE : FALSE, 0);
 }
 
 BoxAnswer Form1Window::ShowBox(const Box& box) {
@@ -140,32 +168,26 @@ void Form1Window::Terminate() {
   PostQuitMessage(0);
 }
 
-bool Form1Window::IsVerdictLabel(HWND control) const {
-  for (int i = 0; i < kAnswerCount; ++i) {
-    if (Of(VerdictLabel(i)) == control) return true;
-  }
-  return false;
-}
-
 LRESULT Form1Window::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE:
       window_ = window;
       break;
     case WM_COMMAND:
-      // The panels pass their controls' notifications on; Enter and Esc come without a control.
+      // Enter and Esc come without a control.
       if (forwarding_ && lParam != 0) Forward(LOWORD(wParam), HIWORD(wParam));
       return 0;
-    case WM_CTLCOLORSTATIC:
-      if (IsVerdictLabel(reinterpret_cast<HWND>(lParam))) {
-        auto* dc = reinterpret_cast<HDC>(wParam);
-        SetBkColor(dc, RGB(0xFF, 0xFF, 0xFF));
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
-      }
-      break;
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT covers everything
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window, &paint);
+      Paint(dc);
+      EndPaint(window, &paint);
+      return 0;
+    }
     case WM_SIZE:
-      if (mainPanel_ != nullptr) LayOutPanels();
+      if (buttonPanel_ != nullptr) PlaceButtonPanel();
       return 0;
     case WM_DPICHANGED: {
       scaling_ = {HIWORD(wParam)};

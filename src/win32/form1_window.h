@@ -9,6 +9,7 @@
 
 #include "win32/about_box.h"
 #include "win32/fonts.h"
+#include "win32/form1_layout.h"
 #include "win32/message_box.h"
 #include "window/form1.h"
 #include "window/window_view.h"
@@ -17,7 +18,10 @@ namespace ortan::win32 {
 
 // The checker window in Win32: it creates the controls of the design table (form1_layout),
 // implements the view calls on them and forwards their clicks and text changes to the window's
-// behaviour (TForm1). Tests reach each control by its design name ("Edit1", "Button2", ...).
+// behaviour (TForm1). The edit fields and buttons are child windows; the panels and labels are
+// painted by the window itself (but for Panel3, which cuts off its buttons), which keeps start-up
+// short (every child window costs time to make
+// and to show). Tests reach each control by its design name ("Edit1", "Label3", "Button2", ...).
 class Form1Window : public WindowView {
  public:
   // Creates the window hidden and runs FormCreate. `showBox` shows the window's boxes; by default
@@ -32,8 +36,13 @@ class Form1Window : public WindowView {
   // The about box, made the first time it is asked for: most runs never show it, and the window
   // starts sooner without it.
   AboutBox& aboutBox();
-  // The control of that design name, or null.
+  // The child window of that design name; null for a painted label or an unknown name.
   HWND Find(std::string_view name) const;
+  // The text, rectangle (in the client area) and state of the control of that design name,
+  // child window or painted label.
+  std::string Text(std::string_view name) const;
+  RECT Bounds(std::string_view name) const;
+  bool Enabled(std::string_view name) const;
   // Keyboard navigation of the window and the about box: Tab, Enter, Esc. True when `message`
   // was used up.
   bool TranslateKeys(MSG& message) const;
@@ -51,23 +60,34 @@ class Form1Window : public WindowView {
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
+  // A label of the design table, which the window paints.
+  struct PaintedLabel {
+    std::wstring caption;
+    RECT bounds{};  // in the client area, fitted to the caption
+    bool enabled = true;
+  };
+
   void CreateControls();
   void LayOutControls();
-  void LayOutPanels();
-  void FitToText(HWND control);
+  void PlaceButtonPanel();
+  RECT PanelFrame(Container panel) const;
+  RECT DesignBounds(std::size_t index) const;
+  void FitLabels();
+  void SetCaption(std::size_t index, std::wstring caption);
+  void Paint(HDC dc);
   void Forward(int id, int notification);
-  bool IsVerdictLabel(HWND control) const;
-  HWND Of(Control control) const;
+  // The index in the design table of that design name, or the table's size.
+  std::size_t IndexOf(std::string_view name) const;
 
   BoxShower showBox_;
   Scaling scaling_;
   std::unique_ptr<FontCache> fonts_;
   HWND window_ = nullptr;
-  HWND topPanel_ = nullptr;     // Panel1 with abcBackground1
-  HWND buttonPanel_ = nullptr;  // Panel3
-  HWND mainPanel_ = nullptr;    // Panel2 with abcBackground2
-  std::vector<HWND> controls_;  // by index in the design table
-  bool forwarding_ = false;     // the controls' events reach TForm1 once all exist
+  HWND buttonPanel_ = nullptr;  // Panel3, which cuts off its buttons at its edges
+  // By index in the design table: the child window (null for a label) and the painted label.
+  std::vector<HWND> controls_;
+  std::vector<PaintedLabel> labels_;
+  bool forwarding_ = false;  // the controls' events reach TForm1 once all exist
   std::unique_ptr<AboutBox> aboutBox_;
   TForm1 form_;
 };

@@ -1,5 +1,7 @@
 #include "win32/painted_controls.h"
 
+#include <algorithm>
+
 namespace ortan::win32 {
 
 namespace {
@@ -24,13 +26,31 @@ void DrawBevel(HDC dc, const RECT& frame, COLORREF light, COLORREF shadow) {
   FillSolid(dc, {frame.right - 1, frame.top, frame.right, frame.bottom}, shadow);
 }
 
-LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+void DrawCaption(HDC dc, std::wstring_view text, RECT area, UINT format) {
+  ::DrawTextW(dc, text.data(), static_cast<int>(text.size()), &area, format);
+}
+
+// Fills `area` from silver at the top to white at the bottom, a line at a time; only the lines
+// that reach into the part being painted.
+void PaintGradient(HDC dc, const RECT& area) {
+  const LONG steps = area.bottom - area.top;
+  RECT clip;
+  GetClipBox(dc, &clip);
+  const LONG first = std::max(0L, clip.top - area.top);
+  const LONG end = std::min(steps, clip.bottom - area.top);
+  for (LONG y = first; y < end; ++y) {
+    const COLORREF colour = RGB(Blend(GetRValue(kSilver), GetRValue(kWhite), y, steps),
+                                Blend(GetGValue(kSilver), GetGValue(kWhite), y, steps),
+                                Blend(GetBValue(kSilver), GetBValue(kWhite), y, steps));
+    FillSolid(dc, {area.left, area.top + y, area.right, area.top + y + 1}, colour);
+  }
+}
+
+// A button panel passes its buttons' clicks on to the window, which handles them all.
+LRESULT CALLBACK ButtonPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORBTN:
-      return SendMessageW(GetAncestor(panel, GA_ROOT), message, wParam, lParam);
+      return SendMessageW(GetParent(panel), message, wParam, lParam);
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers everything
     case WM_PAINT: {
@@ -38,15 +58,7 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
       HDC dc = BeginPaint(panel, &paint);
       RECT frame;
       GetClientRect(panel, &frame);
-      DrawBevel(dc, frame, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
-      InflateRect(&frame, -1, -1);
-      wchar_t className[32];
-      GetClassNameW(panel, className, 32);
-      if (lstrcmpW(className, kGradientPanelClass) == 0) {
-        PaintGradient(dc, frame);
-      } else {
-        FillSolid(dc, frame, GetSysColor(COLOR_BTNFACE));
-      }
+      PaintPanel(dc, frame, PanelFill::ButtonFace);
       EndPaint(panel, &paint);
       return 0;
     }
@@ -55,83 +67,61 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
   }
 }
 
-// A plate in the active-border colour with a bevel whose light edge has the menu colour; the
-// caption is centred, raised by a copy in the caption-text colour one pixel up and to the left.
-void PaintRaisedLabel(HWND label, HDC dc) {
-  RECT plate;
-  GetClientRect(label, &plate);
+}  // namespace
+
+void RegisterButtonPanelClass(HINSTANCE instance) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.style = CS_HREDRAW | CS_VREDRAW;
+  windowClass.lpfnWndProc = ButtonPanelProc;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = kButtonPanelClass;
+  RegisterClassExW(&windowClass);  // fails harmlessly for a second window
+}
+
+void PaintPanel(HDC dc, const RECT& frame, PanelFill fill) {
+  DrawBevel(dc, frame, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
+  RECT inside = frame;
+  InflateRect(&inside, -1, -1);
+  if (fill == PanelFill::Gradient) {
+    PaintGradient(dc, inside);
+  } else {
+    FillSolid(dc, inside, GetSysColor(COLOR_BTNFACE));
+  }
+}
+
+void PaintRaisedLabel(HDC dc, const RECT& plate, std::wstring_view caption, HFONT font) {
   FillSolid(dc, plate, GetSysColor(COLOR_ACTIVEBORDER));
   DrawBevel(dc, plate, GetSysColor(COLOR_MENU), GetSysColor(COLOR_BTNSHADOW));
 
-  wchar_t caption[128];
-  const int length = GetWindowTextW(label, caption, 128);
-  const auto font = reinterpret_cast<HFONT>(GetWindowLongPtrW(label, GWLP_USERDATA));
   const HGDIOBJ previous = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
   RECT raised = plate;
   OffsetRect(&raised, -1, -1);
   SetTextColor(dc, GetSysColor(COLOR_CAPTIONTEXT));
-  DrawTextW(dc, caption, length, &raised, format);
+  DrawCaption(dc, caption, raised, format);
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-  DrawTextW(dc, caption, length, &plate, format);
+  DrawCaption(dc, caption, plate, format);
   SelectObject(dc, previous);
 }
 
-LRESULT CALLBACK RaisedLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_SETFONT:
-      SetWindowLongPtrW(label, GWLP_USERDATA, static_cast<LONG_PTR>(wParam));
-      if (LOWORD(lParam) != 0) InvalidateRect(label, nullptr, TRUE);
-      return 0;
-    case WM_GETFONT:
-      return GetWindowLongPtrW(label, GWLP_USERDATA);
-    case WM_SETTEXT: {
-      const LRESULT result = DefWindowProcW(label, message, wParam, lParam);
-      InvalidateRect(label, nullptr, TRUE);
-      return result;
-    }
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(label, &paint);
-      PaintRaisedLabel(label, dc);
-      EndPaint(label, &paint);
-      return 0;
-    }
-    default:
-      return DefWindowProcW(label, message, wParam, lParam);
-  }
+void PaintVerdictLabel(HDC dc, const RECT& area, std::wstring_view text, HFONT font, bool enabled) {
+  FillSolid(dc, area, kWhite);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  SetBkMode(dc, OPAQUE);
+  SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+  DrawCaption(dc, text, area, DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
+  SelectObject(dc, previous);
 }
 
-void Register(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.style = CS_HREDRAW | CS_VREDRAW;
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = name;
-  RegisterClassExW(&windowClass);
-}
-
-}  // namespace
-
-void PaintGradient(HDC dc, const RECT& area) {
-  const LONG steps = area.bottom - area.top;
-  for (LONG y = 0; y < steps; ++y) {
-    const COLORREF colour = RGB(Blend(GetRValue(kSilver), GetRValue(kWhite), y, steps),
-                                Blend(GetGValue(kSilver), GetGValue(kWhite), y, steps),
-                                Blend(GetBValue(kSilver), GetBValue(kWhite), y, steps));
-    FillSolid(dc, {area.left, area.top + y, area.right, area.top + y + 1}, colour);
-  }
-}
-
-void RegisterPaintedControls(HINSTANCE instance) {
-  Register(instance, kPanelClass, PanelProc);
-  Register(instance, kGradientPanelClass, PanelProc);
-  Register(instance, kRaisedLabelClass, RaisedLabelProc);
+SIZE MeasureText(HDC dc, std::wstring_view text, HFONT font) {
+  const HGDIOBJ previous = SelectObject(dc, font);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, previous);
+  return size;
 }
 
 }  // namespace ortan::win32

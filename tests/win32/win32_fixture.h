@@ -72,15 +72,10 @@ class Win32WindowTest : public ::testing::Test {
       SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(typed));
     }
   }
-  std::string Text(const char* name) const {
-    HWND control = Control(name);
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return win32::WideToUtf8(text);
-  }
+  // Of a field, a button or a painted label.
+  std::string Text(const char* name) const { return window_->Text(name); }
   void Click(const char* name) { SendMessageW(Control(name), BM_CLICK, 0, 0); }
-  bool Enabled(const char* name) const { return IsWindowEnabled(Control(name)) != FALSE; }
+  bool Enabled(const char* name) const { return window_->Enabled(name); }
 
   void CheckIn(int group, int number, int topic) {
     SetText("Edit1", std::to_string(group));

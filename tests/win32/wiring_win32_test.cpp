@@ -80,16 +80,15 @@ TEST_F(WiringWin32Test, ViewCallsReachTheControls) {
     const auto control = static_cast<ortan::Control>(c);
     const std::string name(ControlName(control));
     SCOPED_TRACE(name);
-    HWND handle = Control(name.c_str());
     if (c < static_cast<int>(ortan::Control::CheckInButton)) {
       window.SetText(control, "7");
       EXPECT_EQ(Text(name.c_str()), "7");
       EXPECT_EQ(window.Text(control), "7");
     }
     window.SetEnabled(control, false);
-    EXPECT_FALSE(IsWindowEnabled(handle));
+    EXPECT_FALSE(Enabled(name.c_str()));
     window.SetEnabled(control, true);
-    EXPECT_TRUE(IsWindowEnabled(handle));
+    EXPECT_TRUE(Enabled(name.c_str()));
   }
   window.SetText(ortan::Control::AnswersHeading, "ОТВЕТЫ: попыток 13");
   EXPECT_EQ(Text("abcRotLabel6"), "ОТВЕТЫ: попыток 13");
@@ -100,27 +99,49 @@ TEST_F(WiringWin32Test, ViewCallsReachTheControls) {
   EXPECT_NE(GetWindowLongPtrW(Control("Edit4"), GWL_STYLE) & ES_READONLY, 0);
 }
 
-int Width(HWND control) {
-  RECT bounds;
-  GetWindowRect(control, &bounds);
-  return bounds.right - bounds.left;
-}
-
 // An empty verdict label leaves no white mark; a verdict makes room for itself; the count
 // heading grows to its longer caption.
 TEST_F(WiringWin32Test, LabelsSizeThemselvesToTheirText) {
   win32::Form1Window& window = OpenWindow();
-  EXPECT_EQ(Width(Control("Label3")), 0);
+  const auto Width = [&window](const char* name) {
+    const RECT bounds = window.Bounds(name);
+    return bounds.right - bounds.left;
+  };
+  EXPECT_EQ(Width("Label3"), 0);
   window.SetText(ortan::Control::VerdictLabel3, "ОШИБКА");
-  const int wrongWidth = Width(Control("Label3"));
+  const int wrongWidth = Width("Label3");
   window.SetText(ortan::Control::VerdictLabel3, "ВЕРНО");
-  EXPECT_GT(wrongWidth, Width(Control("Label3")));
+  EXPECT_GT(wrongWidth, Width("Label3"));
   window.SetText(ortan::Control::VerdictLabel3, "");
-  EXPECT_EQ(Width(Control("Label3")), 0);
+  EXPECT_EQ(Width("Label3"), 0);
 
-  const int headingWidth = Width(Control("abcRotLabel6"));
+  const int headingWidth = Width("abcRotLabel6");
   window.SetText(ortan::Control::AnswersHeading, "ОТВЕТЫ: попыток 13");
-  EXPECT_GT(Width(Control("abcRotLabel6")), headingWidth);
+  EXPECT_GT(Width("abcRotLabel6"), headingWidth);
+}
+
+// At 96 dpi each control sits at its design place in its panel (Panel2 starts 33 pixels down);
+// when the window widens, Panel3's buttons keep to the right edge and the rest stays.
+TEST_F(WiringWin32Test, ControlsSitInTheirPanelsAndButtonsFollowTheRightEdge) {
+  win32::Form1Window& window = OpenWindow();
+  if (win32::ScreenScaling().dpi != win32::kDesignDpi)
+    GTEST_SKIP() << "the screen is not at 96 dpi";
+  const auto Origin = [&window](const char* name) {
+    const RECT bounds = window.Bounds(name);
+    return std::pair{bounds.left, bounds.top};
+  };
+  const int exitLeft = 688 - 1 - 215 + 136;
+  EXPECT_EQ(Origin("Edit1"), std::pair(48L, 33L + 56));
+  EXPECT_EQ(Origin("abcRotLabel1"), std::pair(41L, 33L + 35));
+  EXPECT_EQ(Origin("Label4"), std::pair(488L, 33L + 184));
+  EXPECT_EQ(Origin("Button1"), std::pair(static_cast<LONG>(exitLeft), 1L));
+
+  RECT frame;
+  GetWindowRect(window.handle(), &frame);
+  SetWindowPos(window.handle(), nullptr, 0, 0, frame.right - frame.left + 100,
+               frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(Origin("Button1"), std::pair(static_cast<LONG>(exitLeft + 100), 1L));
+  EXPECT_EQ(Origin("Edit1"), std::pair(48L, 33L + 56));
 }
 
 // Tab walks the fields and buttons in the designed order, the check button between answer
