@@ -36,7 +36,6 @@ ClassAndStyle ClassOf(ControlKind kind) {
 // Each child window is made in its place with its font, so that start-up moves nothing.
 void Form1Window::CreateControls() {
   fonts_ = std::make_unique<FontCache>(scaling_);
-  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Get(kWindowFont)), FALSE);
   const RECT panel = PanelFrame(Container::ButtonPanel);
   buttonPanel_ = CreateWindowExW(WS_EX_CONTROLPARENT, kButtonPanelClass, L"",
                                  WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, panel.left, panel.top,
@@ -69,7 +68,6 @@ void Form1Window::CreateControls() {
 // Places every control again at a new scaling, with fonts of the new size.
 void Form1Window::LayOutControls() {
   auto fonts = std::make_unique<FontCache>(scaling_);
-  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts->Get(kWindowFont)), FALSE);
   PlaceButtonPanel();
   const auto layout = Form1Layout();
   for (std::size_t i = 0; i < layout.size(); ++i) {

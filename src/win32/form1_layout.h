@@ -33,7 +33,5 @@ inline constexpr int kClientWidth = 688;
 inline constexpr int kClientHeight = 409;
 inline constexpr int kTopPanelHeight = 33;
 inline constexpr int kButtonPanelWidth = 215;
-// The window's own font.
-inline constexpr FontSpec kWindowFont{kSansSerif, 11, false};
 
 }  // namespace ortan::win32
