@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "win32/painted_controls.h"
 #include "win32/resources.h"
 
 namespace ortan::win32 {
@@ -170,13 +171,8 @@ LRESULT AboutBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window_, &paint);
-      Paint(dc);
-      EndPaint(window_, &paint);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintWindow(window_, [this](HDC dc) { Paint(dc); });
     default:
       return DefWindowProcW(window_, message, wParam, lParam);
   }

@@ -31,6 +31,17 @@ ClassAndStyle ClassOf(ControlKind kind) {
   return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
 }
 
+// `bounds` in the client area of `from`, in that of `to`.
+RECT MapRect(HWND from, HWND to, RECT bounds) {
+  MapWindowPoints(from, to, reinterpret_cast<POINT*>(&bounds), 2);
+  return bounds;
+}
+
+void MoveTo(HWND control, const RECT& bounds) {
+  MoveWindow(control, bounds.left, bounds.top, bounds.right - bounds.left,
+             bounds.bottom - bounds.top, TRUE);
+}
+
 }  // namespace
 
 // Each child window is made in its place with its font, so that start-up moves nothing.
@@ -53,8 +64,7 @@ void Form1Window::CreateControls() {
     const ClassAndStyle kind = ClassOf(control.kind);
     const auto id = static_cast<std::intptr_t>(kFirstControlId + static_cast<int>(i));
     HWND parent = control.parent == Container::ButtonPanel ? buttonPanel_ : window_;
-    RECT bounds = DesignBounds(i);
-    MapWindowPoints(window_, parent, reinterpret_cast<POINT*>(&bounds), 2);
+    const RECT bounds = MapRect(window_, parent, DesignBounds(i));
     controls_[i] = CreateWindowExW(kind.extendedStyle, kind.windowClass, control.caption,
                                    WS_CHILD | WS_VISIBLE | kind.style, bounds.left, bounds.top,
                                    bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
@@ -74,11 +84,7 @@ void Form1Window::LayOutControls() {
     if (controls_[i] == nullptr) continue;
     SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts->Get(layout[i].font)),
                  FALSE);
-    RECT bounds = DesignBounds(i);
-    HWND parent = GetParent(controls_[i]);
-    MapWindowPoints(window_, parent, reinterpret_cast<POINT*>(&bounds), 2);
-    MoveWindow(controls_[i], bounds.left, bounds.top, bounds.right - bounds.left,
-               bounds.bottom - bounds.top, TRUE);
+    MoveTo(controls_[i], MapRect(window_, GetParent(controls_[i]), DesignBounds(i)));
   }
   fonts_ = std::move(fonts);
   FitLabels();
@@ -87,9 +93,7 @@ void Form1Window::LayOutControls() {
 
 // Panel3 keeps to the right edge of the window, and its buttons with it.
 void Form1Window::PlaceButtonPanel() {
-  const RECT panel = PanelFrame(Container::ButtonPanel);
-  MoveWindow(buttonPanel_, panel.left, panel.top, panel.right - panel.left,
-             panel.bottom - panel.top, TRUE);
+  MoveTo(buttonPanel_, PanelFrame(Container::ButtonPanel));
 }
 
 // Panel1 along the top, Panel3 inside it at its right end, Panel2 filling the rest; only they

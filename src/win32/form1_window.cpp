@@ -179,13 +179,8 @@ LRESULT Form1Window::HandleMessage(HWND window, UINT message, WPARAM wParam, LPA
       return 0;
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers everything
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window, &paint);
-      Paint(dc);
-      EndPaint(window, &paint);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintWindow(window, [this](HDC dc) { Paint(dc); });
     case WM_SIZE:
       if (buttonPanel_ != nullptr) PlaceButtonPanel();
       return 0;

@@ -53,15 +53,12 @@ LRESULT CALLBACK ButtonPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM
       return SendMessageW(GetParent(panel), message, wParam, lParam);
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers everything
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(panel, &paint);
-      RECT frame;
-      GetClientRect(panel, &frame);
-      PaintPanel(dc, frame, PanelFill::ButtonFace);
-      EndPaint(panel, &paint);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintWindow(panel, [panel](HDC dc) {
+        RECT frame;
+        GetClientRect(panel, &frame);
+        PaintPanel(dc, frame, PanelFill::ButtonFace);
+      });
     default:
       return DefWindowProcW(panel, message, wParam, lParam);
   }

@@ -12,6 +12,16 @@ namespace ortan::win32 {
 inline constexpr const wchar_t* kButtonPanelClass = L"OrtanButtonPanel";
 void RegisterButtonPanelClass(HINSTANCE instance);
 
+// Answers WM_PAINT: runs `paint` on the window's device context between BeginPaint and EndPaint.
+template <typename Painter>
+LRESULT PaintWindow(HWND window, Painter paint) {
+  PAINTSTRUCT paintStruct;
+  HDC dc = BeginPaint(window, &paintStruct);
+  paint(dc);
+  EndPaint(window, &paintStruct);
+  return 0;
+}
+
 // A panel: a raised bevel around button face, or around the window's silver-to-white gradient.
 enum class PanelFill { ButtonFace, Gradient };
 void PaintPanel(HDC dc, const RECT& frame, PanelFill fill);
