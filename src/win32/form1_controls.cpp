@@ -124,24 +124,28 @@ RECT Form1Window::DesignBounds(std::size_t index) const {
           top + scaling_(design.bottom - design.top)};
 }
 
-// A verdict label takes the width of its text and none when empty, so that no white mark stays
-// behind; a raised label grows to a longer caption.
 void Form1Window::FitLabels() {
   const auto layout = Form1Layout();
   HDC dc = GetDC(window_);
   for (std::size_t i = 0; i < layout.size(); ++i) {
-    if (!IsLabel(layout[i].kind)) continue;
-    PaintedLabel& label = labels_[i];
-    label.bounds = DesignBounds(i);
-    const int designWidth = label.bounds.right - label.bounds.left;
-    const int textWidth =
-        label.caption.empty() ? 0 : MeasureText(dc, label.caption, fonts_->Get(layout[i].font)).cx;
-    const int width = layout[i].kind == ControlKind::VerdictLabel
-                          ? textWidth
-                          : std::max(designWidth, textWidth + 2 * scaling_(kRaisedLabelPadding));
-    label.bounds.right = label.bounds.left + width;
+    if (IsLabel(layout[i].kind)) FitLabel(i, dc);
   }
   ReleaseDC(window_, dc);
+}
+
+// A verdict label takes the width of its text and none when empty, so that no white mark stays
+// behind; a raised label grows to a longer caption.
+void Form1Window::FitLabel(std::size_t index, HDC dc) {
+  const ControlLayout& control = Form1Layout()[index];
+  PaintedLabel& label = labels_[index];
+  label.bounds = DesignBounds(index);
+  const int designWidth = label.bounds.right - label.bounds.left;
+  const int textWidth =
+      label.caption.empty() ? 0 : MeasureText(dc, label.caption, fonts_->Get(control.font)).cx;
+  const int width = control.kind == ControlKind::VerdictLabel
+                        ? textWidth
+                        : std::max(designWidth, textWidth + 2 * scaling_(kRaisedLabelPadding));
+  label.bounds.right = label.bounds.left + width;
 }
 
 // A new caption repaints where the label was and where it is now.
@@ -150,7 +154,9 @@ void Form1Window::SetCaption(std::size_t index, std::wstring caption) {
   if (caption == label.caption) return;
   InvalidateRect(window_, &label.bounds, FALSE);
   label.caption = std::move(caption);
-  FitLabels();
+  HDC dc = GetDC(window_);
+  FitLabel(index, dc);
+  ReleaseDC(window_, dc);
   InvalidateRect(window_, &label.bounds, FALSE);
 }
 

@@ -73,6 +73,7 @@ class Form1Window : public WindowView {
   RECT PanelFrame(Container panel) const;
   RECT DesignBounds(std::size_t index) const;
   void FitLabels();
+  void FitLabel(std::size_t index, HDC dc);
   void SetCaption(std::size_t index, std::wstring caption);
   void Paint(HDC dc);
   void Forward(int id, int notification);
