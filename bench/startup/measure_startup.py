@@ -2,6 +2,10 @@
 """Times the start-up of programs side by side, alternating, and prints their medians and the
 first program's ratios to each of the others.
 
+A ratio is the median of the ratios within each round of runs, not the ratio of the medians: the
+machine's speed drifts over a run of a few minutes, and runs next to each other see the same
+speed. The middle half of the round ratios shows how far one round can be trusted.
+
 Each program prints a line beginning with "shown" once its window is on the screen and then ends.
 The line may carry the figures itself ("shown MILLISECONDS PEAK_KIB", from a probe that starts the
 program); otherwise the time runs from the start of the process to that line and the peak memory
@@ -59,6 +63,8 @@ def main():
 
     if len(commands) != len(arguments.label) or len(commands) < 2:
         sys.exit("measure_startup: give a label to each of two or more commands")
+    if arguments.pairs < 2:
+        sys.exit("measure_startup: --pairs takes 2 or more rounds")
 
     for command in commands:  # the first start of each fills the file cache
         run_once(command, arguments.cwd)
@@ -69,16 +75,20 @@ def main():
         for which in order:
             results[which].append(run_once(commands[which], arguments.cwd))
 
-    medians = [(statistics.median(t for t, _ in r), statistics.median(m for _, m in r))
-               for r in results]
     width = max(len(label) for label in arguments.label)
-    for label, (milliseconds, kib) in zip(arguments.label, medians):
+    for label, runs in zip(arguments.label, results):
+        milliseconds = statistics.median(t for t, _ in runs)
+        kib = statistics.median(m for _, m in runs)
         print(f"  {label:<{width}}  {milliseconds:8.1f} ms  {kib / 1024:7.1f} MiB peak")
-    for label, median in zip(arguments.label[1:], medians[1:]):
+    for label, runs in zip(arguments.label[1:], results[1:]):
+        times = [first[0] / other[0] for first, other in zip(results[0], runs)]
+        memories = [first[1] / other[1] for first, other in zip(results[0], runs)]
+        low, _, high = statistics.quantiles(times, n=4)
         print(f"  ratio {arguments.label[0]} / {label}: "
-              f"time {medians[0][0] / median[0]:.3f}x, "
-              f"peak memory {medians[0][1] / median[1]:.3f}x "
-              f"(medians of {arguments.pairs} runs each)")
+              f"time {statistics.median(times):.3f}x, "
+              f"peak memory {statistics.median(memories):.3f}x "
+              f"(medians over {arguments.pairs} rounds; middle half of the time ratios "
+              f"{low:.3f}x-{high:.3f}x)")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,9 @@
 // Starts a Windows program, waits until it shows a visible top-level window with the given
-// caption, closes that window and prints "shown <milliseconds> <peak working set in KiB>": the
-// time from the start of the process to its shown window and the memory it had taken by then.
-// Programs measured this way need no switch of their own to end.
+// caption, ends the program and prints "shown <milliseconds> <peak working set in KiB>": the time
+// from the start of the process to its shown window and the memory it had taken by then.
+// Programs measured this way need no switch of their own to end. The probe ends them rather than
+// closing their window: without a window manager, wine waits two seconds for every closed window
+// to be withdrawn, which would only slow the benchmark down.
 //   window_probe PROGRAM CAPTION
 #include <windows.h>
 
@@ -67,12 +69,8 @@ int main() {
   PROCESS_MEMORY_COUNTERS memory{};
   memory.cb = sizeof memory;
   GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory);
-  PostMessageW(search.found, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) {
-    TerminateProcess(process.hProcess, 1);
-    std::fputs("window_probe: the program did not end when its window was closed\n", stderr);
-    return 1;
-  }
+  TerminateProcess(process.hProcess, 0);
+  WaitForSingleObject(process.hProcess, INFINITE);
   const double milliseconds = static_cast<double>(shown.QuadPart - start.QuadPart) * 1000.0 /
                               static_cast<double>(frequency.QuadPart);
   std::printf("shown %.3f %llu\n", milliseconds,

@@ -7,6 +7,7 @@
 
 #include "win32/form1_layout.h"
 #include "win32/form1_window.h"
+#include "win32/memory_dc.h"
 #include "win32/painted_controls.h"
 
 namespace ortan::win32 {
@@ -126,11 +127,10 @@ RECT Form1Window::DesignBounds(std::size_t index) const {
 
 void Form1Window::FitLabels() {
   const auto layout = Form1Layout();
-  HDC dc = GetDC(window_);
+  const MemoryDc dc;
   for (std::size_t i = 0; i < layout.size(); ++i) {
     if (IsLabel(layout[i].kind)) FitLabel(i, dc);
   }
-  ReleaseDC(window_, dc);
 }
 
 // A verdict label takes the width of its text and none when empty, so that no white mark stays
@@ -154,9 +154,7 @@ void Form1Window::SetCaption(std::size_t index, std::wstring caption) {
   if (caption == label.caption) return;
   InvalidateRect(window_, &label.bounds, FALSE);
   label.caption = std::move(caption);
-  HDC dc = GetDC(window_);
-  FitLabel(index, dc);
-  ReleaseDC(window_, dc);
+  FitLabel(index, MemoryDc());
   InvalidateRect(window_, &label.bounds, FALSE);
 }
 

@@ -1,11 +1,11 @@
 #include "win32/scaling.h"
 
+#include "win32/memory_dc.h"
+
 namespace ortan::win32 {
 
 Scaling ScreenScaling() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
+  const int dpi = GetDeviceCaps(MemoryDc(), LOGPIXELSY);
   return {dpi > 0 ? dpi : kDesignDpi};
 }
 
