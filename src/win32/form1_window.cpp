@@ -35,8 +35,8 @@ void RegisterWindowClass(HINSTANCE instance) {
   // Without its own small icon the class would get one by loading and shrinking the icon again,
   // which takes longer than picking the small image from the resource.
   windowClass.hIconSm = static_cast<HICON>(
-      LoadImageW(instance, MAKEINTRESOURCEW(ORTAN_ICON), IMAGE_ICON,
-                 GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+      LoadImageW(instance, MAKEINTRESOURCEW(ORTAN_ICON), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                 GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = kForm1Class;
