@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "win32/memory_dc.h"
 #include "win32/painted_controls.h"
 #include "win32/resources.h"
 
@@ -86,7 +87,7 @@ void AboutBox::LayOut() {
   };
 
   HWND child = GetWindow(window_, GW_CHILD);
-  HDC dc = GetDC(window_);
+  const MemoryDc dc;
   const HGDIOBJ previous = SelectObject(dc, font);
   clientWidth_ = scaling_(kClientWidth, kBoxDpi);
   LONG lineTop = -1;
@@ -105,7 +106,6 @@ void AboutBox::LayOut() {
     child = GetWindow(child, GW_HWNDNEXT);
   }
   SelectObject(dc, previous);
-  ReleaseDC(window_, dc);
   // The OK button stays centred under the panel.
   const RECT ok = scaled(kOkButton);
   const int okWidth = ok.right - ok.left;
