@@ -1,5 +1,5 @@
 // The checker window's start-up exactly as the program's, ending once the window is shown.
-#include "shell/checker_start_up.h"
+#include "qt/checker_start_up.h"
 #include "show_once.h"
 
 int main(int argc, char* argv[]) {

@@ -1,9 +1,9 @@
-#include "shell/gradient_background.h"
+#include "qt/gradient_background.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "shell/design.h"
+#include "qt/design.h"
 
 namespace ortan {
 

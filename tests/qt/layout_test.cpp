@@ -2,9 +2,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shell/gradient_background.h"
-#include "shell/panel.h"
-#include "shell/window_fixture.h"
+#include "qt/gradient_background.h"
+#include "qt/panel.h"
+#include "qt/window_fixture.h"
 
 namespace ortan::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/window_fixture.h"
+#include "qt/window_fixture.h"
 
 namespace ortan::testing {
 namespace {

@@ -3,11 +3,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shell/design.h"
-#include "shell/form1_window.h"
-#include "shell/gradient_background.h"
-#include "shell/panel.h"
-#include "shell/raised_label.h"
+#include "qt/design.h"
+#include "qt/form1_window.h"
+#include "qt/gradient_background.h"
+#include "qt/panel.h"
+#include "qt/raised_label.h"
 
 namespace ortan {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "register/register_file.h"
-#include "shell/form1_window.h"
-#include "shell/raised_label.h"
+#include "qt/form1_window.h"
+#include "qt/raised_label.h"
 #include "support/scratch_dir.h"
 #include "support/test_register.h"
 
@@ -33,7 +33,7 @@ namespace ortan::testing {
 inline void EnsureApplication() {
   if (QApplication::instance() != nullptr) return;
   static int argc = 1;
-  static char name[] = "shell_tests";
+  static char name[] = "qt_tests";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
 }

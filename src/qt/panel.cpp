@@ -1,8 +1,8 @@
-#include "shell/panel.h"
+#include "qt/panel.h"
 
 #include <QPainter>
 
-#include "shell/design.h"
+#include "qt/design.h"
 
 namespace ortan {
 

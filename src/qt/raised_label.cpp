@@ -1,9 +1,9 @@
-#include "shell/raised_label.h"
+#include "qt/raised_label.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "shell/design.h"
+#include "qt/design.h"
 
 namespace ortan {
 

@@ -1,6 +1,6 @@
 #include <QWidget>
 
-#include "shell/checker_start_up.h"
+#include "qt/checker_start_up.h"
 
 int main(int argc, char* argv[]) {
   return ortan::RunChecker(argc, argv, [](QWidget& window) { window.show(); });

@@ -1,8 +1,8 @@
-#include "shell/message_boxes.h"
+#include "qt/message_boxes.h"
 
 #include <QCloseEvent>
 
-#include "shell/design.h"
+#include "qt/design.h"
 
 namespace ortan {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "register/register_file.h"
-#include "shell/checker_start_up.h"
-#include "shell/form1_window.h"
+#include "qt/checker_start_up.h"
+#include "qt/form1_window.h"
 #include "support/test_register.h"
 #include "topics/dispatch.h"
 

@@ -1,4 +1,4 @@
-#include "shell/design.h"
+#include "qt/design.h"
 
 namespace ortan {
 

@@ -1,8 +1,8 @@
-#include "shell/program_icon.h"
+#include "qt/program_icon.h"
 
 #include <QImage>
 
-#include "shell/program_icon_pixels.h"
+#include "qt/program_icon_pixels.h"
 
 namespace ortan {
 

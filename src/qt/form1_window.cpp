@@ -1,5 +1,5 @@
 // The window as a view: construction, the view calls on the widgets and the event forwarding.
-#include "shell/form1_window.h"
+#include "qt/form1_window.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -10,10 +10,10 @@
 #include <QStyle>
 #include <utility>
 
-#include "shell/about_box.h"
-#include "shell/design.h"
-#include "shell/message_boxes.h"
-#include "shell/raised_label.h"
+#include "qt/about_box.h"
+#include "qt/design.h"
+#include "qt/message_boxes.h"
+#include "qt/raised_label.h"
 
 namespace ortan {
 

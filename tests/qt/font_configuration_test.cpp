@@ -1,4 +1,4 @@
-#include "shell/font_configuration.h"
+#include "qt/font_configuration.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "shell/design.h"
+#include "qt/design.h"
 #include "support/environment.h"
 
 namespace ortan {

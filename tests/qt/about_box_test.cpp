@@ -1,9 +1,9 @@
-#include "shell/about_box.h"
+#include "qt/about_box.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "shell/window_fixture.h"
+#include "qt/window_fixture.h"
 
 namespace ortan::testing {
 namespace {

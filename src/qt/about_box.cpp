@@ -1,4 +1,4 @@
-#include "shell/about_box.h"
+#include "qt/about_box.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "shell/design.h"
-#include "shell/panel.h"
-#include "shell/program_icon.h"
+#include "qt/design.h"
+#include "qt/panel.h"
+#include "qt/program_icon.h"
 
 namespace ortan {
 

@@ -1,10 +1,10 @@
-#include "shell/checker_start_up.h"
+#include "qt/checker_start_up.h"
 
 #include "numeric/fp_state.h"
-#include "shell/design.h"
-#include "shell/font_configuration.h"
-#include "shell/form1_window.h"
-#include "shell/program_icon.h"
+#include "qt/design.h"
+#include "qt/font_configuration.h"
+#include "qt/form1_window.h"
+#include "qt/program_icon.h"
 
 namespace ortan {
 

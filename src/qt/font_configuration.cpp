@@ -3,7 +3,7 @@
 // parses every rule file it ships, only to describe them, and that alone took longer than
 // building all of the window's controls. The fonts themselves still come from the caches the
 // system keeps; antialiasing and hinting follow the X resources, as before.
-#include "shell/font_configuration.h"
+#include "qt/font_configuration.h"
 
 #include <fontconfig/fontconfig.h>
 

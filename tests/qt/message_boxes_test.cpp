@@ -1,9 +1,9 @@
-#include "shell/message_boxes.h"
+#include "qt/message_boxes.h"
 
 #include <QAbstractButton>
 #include <QTimer>
 
-#include "shell/window_fixture.h"
+#include "qt/window_fixture.h"
 
 namespace ortan::testing {
 namespace {
