@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "register/utf8_path.h"
+#include "platform/utf8_path.h"
 #include "support/environment.h"
 #include "tools/progress_fixture.h"
 #include "tools/translation.h"

@@ -5,7 +5,7 @@
 
 #include "register/cp1251.h"
 #include "register/register_file.h"
-#include "register/utf8_path.h"
+#include "platform/utf8_path.h"
 #include "tools/register_commands_fixture.h"
 #include "tools/tool_fixture.h"
 

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "register/workstation.h"
+#include "platform/workstation.h"
 
 namespace ortan {
 
