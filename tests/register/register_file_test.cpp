@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/io_error.h"
-#include "register/register_file_fixture.h"
 #include "platform/utf8_path.h"
+#include "register/register_file_fixture.h"
 #include "support/scratch_dir.h"
 
 namespace ortan {

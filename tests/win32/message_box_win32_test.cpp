@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "win32/message_box.h"
 #include "platform/utf16.h"
+#include "win32/message_box.h"
 
 namespace ortan::win32 {
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/utf16.h"
 #include "register/register_file.h"
 #include "support/scratch_dir.h"
 #include "support/test_register.h"
 #include "win32/form1_window.h"
-#include "platform/utf16.h"
 
 namespace ortan::testing {
 
