@@ -4,8 +4,8 @@
 
 #include "checker/csv_field.h"
 #include "checker/plain_number.h"
+#include "platform/workstation.h"
 #include "register/journal_file.h"
-#include "register/workstation.h"
 
 namespace ortan {
 

@@ -3,7 +3,8 @@
 #include <string>
 #include <system_error>
 
-#include "register/file_access.h"
+#include "platform/file_access.h"
+#include "register/record_lock.h"
 
 namespace ortan {
 
@@ -16,7 +17,7 @@ constexpr std::uint64_t kAppendLockOffset = std::uint64_t{1} << 62;
 void AppendJournalLine(const std::filesystem::path& file, std::string_view header,
                        std::string_view line, std::chrono::milliseconds timeout) {
   OpenFile journal = OpenFile::OpenOrCreate(file);
-  journal.Lock(kAppendLockOffset, 1, LockKind::Exclusive, timeout);
+  LockWaiting(journal, kAppendLockOffset, 1, LockKind::Exclusive, timeout);
   const std::uint64_t end = journal.Size();
   std::string text;
   if (end == 0) {

@@ -5,12 +5,11 @@
 namespace ortan {
 
 namespace {
-constexpr int kLockViolation = 33;
 constexpr std::chrono::milliseconds kRetryInterval{10};
 }  // namespace
 
 IoError RecordBusy() {
-  return IoError(kLockViolation, kRecordBusyMessage);
+  return LockViolation();
 }
 
 void WaitForLock(const std::function<bool()>& tryLock, std::chrono::milliseconds timeout) {
@@ -19,6 +18,11 @@ void WaitForLock(const std::function<bool()>& tryLock, std::chrono::milliseconds
     if (std::chrono::steady_clock::now() >= deadline) throw RecordBusy();
     std::this_thread::sleep_for(kRetryInterval);
   }
+}
+
+void LockWaiting(OpenFile& file, std::uint64_t offset, std::uint64_t length, LockKind kind,
+                 std::chrono::milliseconds timeout) {
+  WaitForLock([&] { return file.TryLock(offset, length, kind); }, timeout);
 }
 
 }  // namespace ortan

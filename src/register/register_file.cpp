@@ -1,6 +1,6 @@
 #include "register/register_file.h"
 
-#include "register/io_error.h"
+#include "platform/io_error.h"
 
 namespace ortan {
 
@@ -14,7 +14,7 @@ RegisterFile::RegisterFile(const std::filesystem::path& path)
     : file_(OpenFile::OpenExisting(path, FileAccess::ReadWrite)) {}
 
 void RegisterFile::LockRecord(int r, LockKind kind, std::chrono::milliseconds timeout) {
-  file_.Lock(RecordOffset(r), kRecordSize, kind, timeout);
+  LockWaiting(file_, RecordOffset(r), kRecordSize, kind, timeout);
 }
 
 TStudentRec RegisterFile::ReadStudentRec(int r) {

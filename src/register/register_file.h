@@ -3,7 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "register/file_access.h"
+#include "platform/file_access.h"
 #include "register/record_lock.h"
 #include "register/student_rec.h"
 

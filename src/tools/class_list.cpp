@@ -6,9 +6,9 @@
 
 #include <csv.h>
 
+#include "platform/utf8_path.h"
 #include "register/cp1251.h"
 #include "register/student_rec.h"
-#include "register/utf8_path.h"
 #include "tools/text_file.h"
 #include "tools/tool_error.h"
 #include "tools/translation.h"

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "checker/csv_field.h"
+#include "platform/utf8_path.h"
 #include "register/key_table.h"
-#include "register/utf8_path.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/place_progress.h"

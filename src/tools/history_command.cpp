@@ -2,9 +2,9 @@
 #include <string>
 
 #include "checker/csv_field.h"
+#include "platform/utf8_path.h"
 #include "register/journal_file.h"
 #include "register/key_table.h"
-#include "register/utf8_path.h"
 #include "tools/check_history.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"

@@ -2,8 +2,8 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/utf8_path.h"
 #include "register/key_table.h"
-#include "register/utf8_path.h"
 #include "tools/class_list.h"
 #include "tools/commands.h"
 #include "tools/new_register.h"

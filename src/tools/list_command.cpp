@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/utf8_path.h"
 #include "register/key_table.h"
-#include "register/utf8_path.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/place_progress.h"

@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "numeric/fp_state.h"
-#include "tools/console.h"
+#include "platform/console.h"
 #include "tools/tool.h"
 #include "tools/translation.h"
 

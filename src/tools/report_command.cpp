@@ -3,9 +3,9 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/utf8_path.h"
 #include "register/journal_file.h"
 #include "register/key_table.h"
-#include "register/utf8_path.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/place_progress.h"

@@ -2,8 +2,8 @@
 
 #include "checker/answer_check.h"
 #include "checker/check_journal.h"
+#include "platform/utf8_path.h"
 #include "register/key_table.h"
-#include "register/utf8_path.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/progress_text.h"

@@ -1,10 +1,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/utf8_path.h"
 #include "register/cp1251.h"
 #include "register/key_table.h"
 #include "register/register_file.h"
-#include "register/utf8_path.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/progress_text.h"

@@ -1,7 +1,7 @@
 #include "tools/text_file.h"
 
-#include "register/file_access.h"
-#include "register/temporary_file.h"
+#include "platform/file_access.h"
+#include "platform/temporary_file.h"
 #include "tools/tool_error.h"
 
 namespace ortan {

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "register/io_error.h"
-#include "register/utf8_path.h"
+#include "platform/io_error.h"
+#include "platform/utf8_path.h"
 
 namespace ortan {
 

@@ -1,13 +1,9 @@
 #include "tools/translation.h"
 
-#include <cstdlib>
 #include <vector>
 
+#include "platform/user_language.h"
 #include "tools/catalogue.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace ortan {
 
@@ -37,18 +33,7 @@ std::string Substituted(std::string_view text, std::initializer_list<std::string
 }  // namespace
 
 Language UserLanguage() {
-#ifdef _WIN32
-  return PRIMARYLANGID(::GetUserDefaultUILanguage()) == LANG_RUSSIAN ? Language::Russian
-                                                                     : Language::English;
-#else
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && value[0] != '\0') {
-      return std::string_view(value).starts_with("ru") ? Language::Russian : Language::English;
-    }
-  }
-  return Language::English;
-#endif
+  return UserLanguageIsRussian() ? Language::Russian : Language::English;
 }
 
 void SetToolLanguage(Language language) {

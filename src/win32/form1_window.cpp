@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "platform/utf16.h"
 #include "win32/form1_layout.h"
 #include "win32/painted_controls.h"
 #include "win32/resources.h"
-#include "win32/utf16.h"
 
 namespace ortan::win32 {
 

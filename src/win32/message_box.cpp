@@ -1,6 +1,6 @@
 #include "win32/message_box.h"
 
-#include "win32/utf16.h"
+#include "platform/utf16.h"
 
 namespace ortan::win32 {
 

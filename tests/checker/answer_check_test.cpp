@@ -8,7 +8,7 @@
 #include "checker/conversion.h"
 #include "checker/register_fixture.h"
 #include "numeric/fp_guard.h"
-#include "register/io_error.h"
+#include "platform/io_error.h"
 #include "topics/dispatch.h"
 
 namespace ortan {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "register/io_error.h"
+#include "platform/io_error.h"
 #include "register/journal_fixture.h"
 #include "support/scratch_dir.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "register/io_error.h"
+#include "platform/io_error.h"
 #include "register/student_rec.h"
 #include "support/missing_folder.h"
 #include "support/scratch_dir.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "register/io_error.h"
+#include "platform/io_error.h"
+#include "platform/utf8_path.h"
 #include "register/register_file_fixture.h"
-#include "register/utf8_path.h"
 #include "support/scratch_dir.h"
 
 namespace ortan {

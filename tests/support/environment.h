@@ -1,24 +1,10 @@
 #pragma once
 
-#include <stdlib.h>
-
 namespace ortan {
 
 // Sets an environment variable of this process (and of the programs it starts).
-inline void SetEnvironment(const char* name, const char* value) {
-#ifdef _WIN32
-  ::_putenv_s(name, value);
-#else
-  ::setenv(name, value, 1);
-#endif
-}
+void SetEnvironment(const char* name, const char* value);
 
-inline void UnsetEnvironment(const char* name) {
-#ifdef _WIN32
-  ::_putenv_s(name, "");  // an empty value removes the variable
-#else
-  ::unsetenv(name);
-#endif
-}
+void UnsetEnvironment(const char* name);
 
 }  // namespace ortan

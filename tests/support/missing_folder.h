@@ -4,10 +4,6 @@ namespace ortan {
 
 // The cause of opening a file in a folder that does not exist: Windows tells it apart from a
 // missing file.
-#ifdef _WIN32
-inline constexpr const char* kMissingFolderMessage = "Path not found";
-#else
-inline constexpr const char* kMissingFolderMessage = "File not found";
-#endif
+extern const char* const kMissingFolderMessage;
 
 }  // namespace ortan

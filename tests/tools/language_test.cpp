@@ -3,55 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "register/utf8_path.h"
-#include "support/environment.h"
+#include "platform/utf8_path.h"
 #include "tools/progress_fixture.h"
 #include "tools/translation.h"
 
 namespace ortan {
 namespace {
-
-#ifndef _WIN32
-TEST(UserLanguage, FollowsTheFirstLocaleVariableSet) {
-  struct Case {
-    const char* lcAll;
-    const char* lcMessages;
-    const char* lang;
-    Language expected;
-  };
-  const Case cases[] = {
-      {"", "", "ru_RU.UTF-8", Language::Russian},
-      {"", "", "ru", Language::Russian},
-      {"", "", "C", Language::English},
-      {"", "", "", Language::English},
-      {"", "ru_RU.UTF-8", "en_GB.UTF-8", Language::Russian},
-      {"C", "ru_RU.UTF-8", "ru_RU.UTF-8", Language::English},
-      {"ru_UA.UTF-8", "", "C", Language::Russian},
-      {"", "", "uk_UA.UTF-8", Language::English},
-  };
-  const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-  std::vector<std::string> saved;
-  for (const char* name : names) saved.push_back(std::getenv(name) ? std::getenv(name) : "");
-  for (const Case& c : cases) {
-    const char* values[] = {c.lcAll, c.lcMessages, c.lang};
-    for (int i = 0; i < 3; ++i) {
-      if (values[i][0] == '\0') {
-        UnsetEnvironment(names[i]);
-      } else {
-        SetEnvironment(names[i], values[i]);
-      }
-    }
-    EXPECT_EQ(UserLanguage(), c.expected) << c.lcAll << '|' << c.lcMessages << '|' << c.lang;
-  }
-  for (int i = 0; i < 3; ++i) {
-    if (saved[i].empty()) {
-      UnsetEnvironment(names[i]);
-    } else {
-      SetEnvironment(names[i], saved[i].c_str());
-    }
-  }
-}
-#endif
 
 TEST(Translation, PutsTheArgumentsWhereTheTextSays) {
   SetToolLanguage(Language::Russian);

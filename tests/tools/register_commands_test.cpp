@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/utf8_path.h"
 #include "register/cp1251.h"
 #include "register/register_file.h"
-#include "register/utf8_path.h"
 #include "tools/register_commands_fixture.h"
 #include "tools/tool_fixture.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "register/utf8_path.h"
+#include "platform/utf8_path.h"
 #include "support/read_only_win32.h"
 #include "tools/register_commands_fixture.h"
 

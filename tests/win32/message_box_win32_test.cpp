@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "platform/utf16.h"
 #include "win32/message_box.h"
-#include "win32/utf16.h"
 
 namespace ortan::win32 {
 namespace {

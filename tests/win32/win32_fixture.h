@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/utf16.h"
 #include "register/register_file.h"
 #include "support/scratch_dir.h"
 #include "support/test_register.h"
 #include "win32/form1_window.h"
-#include "win32/utf16.h"
 
 namespace ortan::testing {
 
@@ -59,11 +59,11 @@ class Win32WindowTest : public ::testing::Test {
   // The text changes as a whole through the control, as a paste does; the control tells its
   // parent, which runs the field's filter.
   void SetText(const char* name, const std::string& text) {
-    SetWindowTextW(Control(name), win32::Utf8ToWide(text).c_str());
+    SetWindowTextW(Control(name), Utf8ToWide(text).c_str());
   }
   // One change per character, as a student typing at the end of the field.
   void Type(const char* name, const std::string& text) {
-    const std::wstring wide = win32::Utf8ToWide(text);
+    const std::wstring wide = Utf8ToWide(text);
     for (const wchar_t c : wide) {
       HWND field = Control(name);
       const int length = GetWindowTextLengthW(field);

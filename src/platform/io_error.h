@@ -5,9 +5,9 @@
 
 namespace ortan {
 
-// A failed step of register input/output, carrying the run-time message shown to the user:
+// A failed step of file input/output, carrying the run-time message shown to the user:
 // "File not found", "Path not found", "File access denied", "Read beyond end of file",
-// "Disk full", or "I/O error N" for causes without a message of their own.
+// "Disk full", the lock violation's, or "I/O error N" for causes without a message of their own.
 class IoError : public std::runtime_error {
  public:
   IoError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
@@ -26,6 +26,11 @@ IoError FileAccessDenied();
 IoError ReadBeyondEndOfFile();
 // A write that stored fewer bytes than it was given without a reason of its own.
 IoError DiskFull();
+// Bytes that another process holds locked. The program locks nothing but register records, so
+// the message tells of a record that another lab PC is checking.
+inline constexpr const char* kLockViolationMessage =
+    "Запись студента занята другой проверкой, повторите попытку";
+IoError LockViolation();
 // Any other cause: "I/O error N" with the system's error number.
 IoError OtherIoError(int code);
 

@@ -3,10 +3,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
-#include "register/file_access.h"
-#include "register/io_error.h"
+#include "platform/file_access.h"
+#include "platform/io_error.h"
+#include "platform/system_calls_posix.h"
 
 namespace ortan {
 
@@ -23,20 +23,20 @@ int Descriptor(std::intptr_t handle) {
 // Open-file-description locks belong to the open file, not to the process, so two opens within
 // one process exclude each other and closing another descriptor does not drop them. Where the
 // system lacks them, classic process-owned record locks serve.
-bool TryLock(int fd, struct flock& range) {
+bool SetLock(int fd, struct flock& range) {
 #ifdef F_OFD_SETLK
-  if (::fcntl(fd, F_OFD_SETLK, &range) == 0) return true;
+  if (systemCalls.setLock(fd, F_OFD_SETLK, &range) == 0) return true;
   if (errno != EINVAL) return false;
   range.l_pid = 0;
 #endif
-  return ::fcntl(fd, F_SETLK, &range) == 0;
+  return systemCalls.setLock(fd, F_SETLK, &range) == 0;
 }
 
 // Makes a rename in `folder` durable.
 void SyncFolder(const std::filesystem::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) ThrowErrno();
-  const int result = ::fsync(fd);
+  const int result = systemCalls.fsync(fd);
   const int error = errno;
   ::close(fd);
   if (result != 0) throw IoErrorFromErrno(error);
@@ -106,7 +106,7 @@ void OpenFile::WriteAt(std::uint64_t offset, const void* data, std::size_t size)
   const auto* bytes = static_cast<const char*>(data);
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t put = ::write(Descriptor(handle_), bytes + done, size - done);
+    const ssize_t put = systemCalls.write(Descriptor(handle_), bytes + done, size - done);
     if (put < 0 && errno == EINTR) continue;
     if (put < 0) ThrowErrno();
     if (put == 0) throw DiskFull();
@@ -114,36 +114,30 @@ void OpenFile::WriteAt(std::uint64_t offset, const void* data, std::size_t size)
   }
 }
 
-void OpenFile::Lock(std::uint64_t offset, std::uint64_t length, LockKind kind,
-                    std::chrono::milliseconds timeout) {
+bool OpenFile::TryLock(std::uint64_t offset, std::uint64_t length, LockKind kind) {
   struct flock range {};
   range.l_type = kind == LockKind::Exclusive ? F_WRLCK : F_RDLCK;
   range.l_whence = SEEK_SET;
   range.l_start = static_cast<off_t>(offset);
   range.l_len = static_cast<off_t>(length);
-  const int fd = Descriptor(handle_);
-  WaitForLock(
-      [&] {
-        if (TryLock(fd, range)) return true;
-        if (errno != EAGAIN && errno != EACCES && errno != EINTR) ThrowErrno();
-        return false;
-      },
-      timeout);
+  if (SetLock(Descriptor(handle_), range)) return true;
+  if (errno != EAGAIN && errno != EACCES && errno != EINTR) ThrowErrno();
+  return false;
 }
 
 void OpenFile::Flush() {
-  if (::fsync(Descriptor(handle_)) != 0) ThrowErrno();
+  if (systemCalls.fsync(Descriptor(handle_)) != 0) ThrowErrno();
 }
 
 void OpenFile::Close() {
   if (handle_ == kClosed) return;
   const int fd = Descriptor(handle_);
   handle_ = kClosed;
-  if (::close(fd) != 0) ThrowErrno();
+  if (systemCalls.close(fd) != 0) ThrowErrno();
 }
 
 void MoveIntoPlace(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (std::rename(from.c_str(), to.c_str()) != 0) ThrowErrno();
+  if (systemCalls.rename(from.c_str(), to.c_str()) != 0) ThrowErrno();
   const std::filesystem::path folder = to.parent_path();
   SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
 }

@@ -1,4 +1,4 @@
-#include "tools/console.h"
+#include "platform/console.h"
 
 namespace ortan {
 

@@ -6,22 +6,10 @@
 
 #include <cstdio>
 
-#include "tools/console.h"
+#include "platform/console.h"
+#include "platform/utf16.h"
 
 namespace ortan {
-
-namespace {
-
-std::string WideToUtf8(const wchar_t* wide) {
-  const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-  if (size <= 1) return {};
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), size, nullptr, nullptr);
-  utf8.pop_back();  // the terminating zero
-  return utf8;
-}
-
-}  // namespace
 
 // The narrow argv holds the arguments in the ANSI code page, where a Cyrillic name on a Western
 // system becomes "???"; the wide command line holds them as typed.

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "register/workstation.h"
+#include "platform/workstation.h"
 
 namespace ortan {
 

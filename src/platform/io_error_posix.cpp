@@ -1,6 +1,6 @@
 #include <cerrno>
 
-#include "register/io_error.h"
+#include "platform/io_error.h"
 
 namespace ortan {
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "register/file_access.h"
-#include "register/io_error.h"
+#include "platform/file_access.h"
+#include "platform/io_error.h"
+#include "platform/system_calls_win32.h"
 
 namespace ortan {
 
@@ -104,7 +105,8 @@ void OpenFile::WriteAt(std::uint64_t offset, const void* data, std::size_t size)
   while (done < size) {
     OVERLAPPED position = AtOffset(offset + done);
     DWORD put = 0;
-    if (!::WriteFile(Native(handle_), bytes + done, ChunkSize(size - done), &put, &position)) {
+    if (!systemCalls.writeFile(Native(handle_), bytes + done, ChunkSize(size - done), &put,
+                               &position)) {
       ThrowLastError();
     }
     if (put == 0) throw DiskFull();
@@ -112,42 +114,37 @@ void OpenFile::WriteAt(std::uint64_t offset, const void* data, std::size_t size)
   }
 }
 
-void OpenFile::Lock(std::uint64_t offset, std::uint64_t length, LockKind kind,
-                    std::chrono::milliseconds timeout) {
+bool OpenFile::TryLock(std::uint64_t offset, std::uint64_t length, LockKind kind) {
   // Windows byte-range locks are mandatory: while another handle holds the range exclusively,
   // reading it fails, so every read takes at least a shared lock first.
   const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY |
                       (kind == LockKind::Exclusive ? LOCKFILE_EXCLUSIVE_LOCK : DWORD{0});
-  WaitForLock(
-      [&] {
-        OVERLAPPED position = AtOffset(offset);
-        if (::LockFileEx(Native(handle_), flags, 0, static_cast<DWORD>(length),
-                         static_cast<DWORD>(length >> 32), &position)) {
-          return true;
-        }
-        const DWORD error = ::GetLastError();
-        if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
-          throw IoErrorFromWin32(error);
-        }
-        return false;
-      },
-      timeout);
+  OVERLAPPED position = AtOffset(offset);
+  if (systemCalls.lockFileEx(Native(handle_), flags, 0, static_cast<DWORD>(length),
+                             static_cast<DWORD>(length >> 32), &position)) {
+    return true;
+  }
+  const DWORD error = ::GetLastError();
+  if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
+    throw IoErrorFromWin32(error);
+  }
+  return false;
 }
 
 void OpenFile::Flush() {
-  if (!::FlushFileBuffers(Native(handle_))) ThrowLastError();
+  if (!systemCalls.flushFileBuffers(Native(handle_))) ThrowLastError();
 }
 
 void OpenFile::Close() {
   if (handle_ == kClosed) return;
   const HANDLE handle = Native(handle_);
   handle_ = kClosed;
-  if (!::CloseHandle(handle)) ThrowLastError();
+  if (!systemCalls.closeHandle(handle)) ThrowLastError();
 }
 
 void MoveIntoPlace(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (!::MoveFileExW(from.c_str(), to.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (!systemCalls.moveFileEx(from.c_str(), to.c_str(),
+                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     ThrowLastError();
   }
 }

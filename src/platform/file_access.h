@@ -1,12 +1,9 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-
-#include "register/record_lock.h"
 
 namespace ortan {
 
@@ -14,6 +11,8 @@ namespace ortan {
 // Every failing step throws IoError with the run-time message of its cause.
 
 enum class FileAccess { Read, ReadWrite };
+// A shared lock keeps writers out, an exclusive one everybody else.
+enum class LockKind { Shared, Exclusive };
 
 // One open file. The destructor closes quietly a file that Close() did not.
 class OpenFile {
@@ -37,11 +36,10 @@ class OpenFile {
   std::size_t ReadAt(std::uint64_t offset, void* data, std::size_t size);
   // Writes all `size` bytes at `offset`.
   void WriteAt(std::uint64_t offset, const void* data, std::size_t size);
-  // Locks bytes [offset, offset + length), waiting at most `timeout` (RecordBusy() when the time
-  // runs out). The lock belongs to this open file, also against other opens in the same
-  // process, and ends when it is closed.
-  void Lock(std::uint64_t offset, std::uint64_t length, LockKind kind,
-            std::chrono::milliseconds timeout);
+  // Locks bytes [offset, offset + length); false, at once, while another holder has them. The
+  // lock belongs to this open file, also against other opens in the same process, and ends
+  // when it is closed.
+  bool TryLock(std::uint64_t offset, std::uint64_t length, LockKind kind);
   // Puts what was written on stable storage.
   void Flush();
   // Closes the file; a failure of the close itself is reported too.

@@ -1,7 +1,6 @@
 #include <windows.h>
 
-#include "register/io_error.h"
-#include "register/record_lock.h"
+#include "platform/io_error.h"
 
 namespace ortan {
 
@@ -22,7 +21,7 @@ IoError IoErrorFromWin32(unsigned long error) {
     case ERROR_HANDLE_DISK_FULL:
       return DiskFull();
     case ERROR_LOCK_VIOLATION:  // a read or write of a record that another PC holds
-      return RecordBusy();
+      return LockViolation();
     default:
       return OtherIoError(static_cast<int>(error));
   }

@@ -1,4 +1,4 @@
-#include "register/temporary_file.h"
+#include "platform/temporary_file.h"
 
 #include <atomic>
 #include <string>

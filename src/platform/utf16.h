@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-namespace ortan::win32 {
+namespace ortan {
 
-// The window's behaviour speaks UTF-8; the Win32 calls take and give UTF-16.
+// The program speaks UTF-8; the Win32 calls take and give UTF-16.
 std::wstring Utf8ToWide(std::string_view text);
 std::string WideToUtf8(std::wstring_view text);
 
-}  // namespace ortan::win32
+}  // namespace ortan

@@ -1,8 +1,8 @@
-#include "win32/utf16.h"
+#include "platform/utf16.h"
 
 #include <windows.h>
 
-namespace ortan::win32 {
+namespace ortan {
 
 std::wstring Utf8ToWide(std::string_view text) {
   if (text.empty()) return {};
@@ -23,4 +23,4 @@ std::string WideToUtf8(std::wstring_view text) {
   return narrow;
 }
 
-}  // namespace ortan::win32
+}  // namespace ortan

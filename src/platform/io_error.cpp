@@ -1,4 +1,4 @@
-#include "register/io_error.h"
+#include "platform/io_error.h"
 
 namespace ortan {
 
@@ -24,6 +24,10 @@ IoError ReadBeyondEndOfFile() {
 
 IoError DiskFull() {
   return IoError(101, "Disk full");
+}
+
+IoError LockViolation() {
+  return IoError(33, kLockViolationMessage);
 }
 
 IoError OtherIoError(int code) {

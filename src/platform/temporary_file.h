@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "register/file_access.h"
+#include "platform/file_access.h"
 
 namespace ortan {
 
