@@ -20,6 +20,7 @@ inline constexpr const char* kRecordBusyMessage =
 
 // The error of a record that another PC held longer than the lock timeout.
 IoError RecordBusy();
+bool IsRecordBusy(const IoError& error);
 
 // Calls `tryLock` until it takes the lock, waiting at most `timeout`; throws RecordBusy() when
 // the time runs out. `tryLock` returns false while another holder has the range and throws

@@ -21,6 +21,7 @@
 #include "numeric/elementary_tables.h"
 #include "numeric/extended_bits.h"
 #include "numeric/fp_guard.h"
+#include "register/student_rec.h"
 #include "topics/dispatch.h"
 
 namespace {
@@ -90,8 +91,8 @@ void PrintEach(const std::string& group, const std::string& name,
 void DumpAnswerKey() {
   recording = true;
   for (const int topic : ortan::ImplementedTopics()) {
-    for (int g = 1; g <= 12; ++g) {
-      for (int n = 1; n <= 40; ++n) {
+    for (int g = 1; g <= ortan::kGroupCount; ++g) {
+      for (int n = 1; n <= ortan::kPlacesPerGroup; ++n) {
         try {
           ortan::SolveGuarded(ortan::FindSolver(topic), g, n);
         } catch (const ortan::FloatingPointError&) {
