@@ -18,7 +18,8 @@ inline constexpr std::chrono::milliseconds kLockTimeout{5000};
 inline constexpr const char* kRecordBusyMessage =
     "Запись студента занята другой проверкой, повторите попытку";
 
-// The error of a record that another PC held longer than the lock timeout.
+// The error of a record that another PC held longer than the lock timeout, and whether an error
+// is that one.
 IoError RecordBusy();
 bool IsRecordBusy(const IoError& error);
 
