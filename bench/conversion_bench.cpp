@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "checker/conversion.h"
+#include "number_text/conversion.h"
 
 namespace ortan {
 namespace {

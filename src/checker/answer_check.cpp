@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "checker/check_journal.h"
-#include "checker/conversion.h"
 #include "checker/tolerance.h"
+#include "number_text/conversion.h"
 #include "register/register_file.h"
 #include "topics/dispatch.h"
 

@@ -3,7 +3,8 @@
 #include <cstdio>
 
 #include "checker/csv_field.h"
-#include "checker/plain_number.h"
+#include "checker/verdict_text.h"
+#include "number_text/plain_number.h"
 #include "platform/workstation.h"
 #include "register/journal_file.h"
 
@@ -20,8 +21,8 @@ constexpr std::size_t kFieldCount = 24;
 
 constexpr std::string_view kCheckEvent = "check";
 constexpr std::string_view kCorrectionEvent = "correction";
-constexpr std::string_view kCorrectText = "ВЕРНО";
-constexpr std::string_view kWrongText = "ОШИБКА";
+constexpr std::string_view kCorrectText = TextOfVerdict(Verdict::Correct);
+constexpr std::string_view kWrongText = TextOfVerdict(Verdict::Wrong);
 
 // A line holds one entry: control characters (a line break in a computer's name) become '?'.
 std::string OneLine(std::string_view text) {

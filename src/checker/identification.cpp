@@ -1,17 +1,18 @@
 #include "checker/identification.h"
 
-#include "checker/conversion.h"
+#include "number_text/conversion.h"
+#include "register/student_rec.h"
 
 namespace ortan {
 
 std::int32_t IdFieldMaximum(IdField field) {
   switch (field) {
     case IdField::Group:
-      return 12;
+      return kGroupCount;
     case IdField::Number:
-      return 40;
+      return kPlacesPerGroup;
     case IdField::Topic:
-      return 30;
+      return kTopicCount;
   }
   return 0;
 }

@@ -17,7 +17,8 @@ struct Identification {
 
 enum class IdField { Group = 0, Number = 1, Topic = 2 };
 
-// The valid range of a field: 1..12, 1..40, 1..30.
+// The valid range of a field: from 1 to the register's number of groups, places per group or
+// topics.
 std::int32_t IdFieldMaximum(IdField field);
 
 // The filter run on every change of an identification field: false means "clear the field".

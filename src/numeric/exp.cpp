@@ -16,6 +16,9 @@ using namespace elementary;
 constexpr Extended kOverflowBeyond = 11357.0L;
 constexpr Extended kZeroBelow = -11400.0L;
 
+// Below this exp(x) = 1 + x + d with 0 < d < x^2 (1 + |x|) / 2 < |x| 2^-64 < ulp(x).
+constexpr Extended kTinyBelow = 0x1p-63L;
+
 // Relative error bound of the quick evaluation, with a wide margin over the largest error
 // measured against mpmath.
 constexpr Extended kQuickErrorBound = 0x1p-76L;
@@ -35,6 +38,17 @@ Extended ScaleIntoDenormals(DoubleExtended v, int k) {
   if (rounded_off == half_step && v.lo > 0) return scaled + step;
   if (rounded_off == -half_step && v.lo < 0) return scaled - step;
   return scaled;
+}
+
+// exp(x) for |x| < kTinyBelow. 1 + x and the rounding boundaries near 1 lie on the grid of
+// ulp(x), whose step exceeds d: the result is 1 + x rounded, except where 1 + x is a boundary
+// itself and d decides the tie upwards. The series cannot tell these apart, as 1 + x + d has no
+// closer double-extended value than 1 + x. Above 1 the extended numbers are 2^-63 apart, below it
+// 2^-64.
+Extended ExpOfTiny(Extended x) {
+  const DoubleExtended sum = TwoSum(1, x);  // exact: sum.hi is 1 + x rounded
+  const Extended half_step_above = sum.hi < 1 ? 0x1p-65L : 0x1p-64L;
+  return sum.lo == half_step_above ? sum.hi + 2 * half_step_above : sum.hi;
 }
 
 // f exp(r) for |r| <= ln2/512 as f + f r + f (exp r - 1 - r): f + f r is kept to about 128 bits,
@@ -57,6 +71,7 @@ Extended Exp(Extended x) {
   if (x != x) return x + x;
   if (x > kOverflowBeyond) return x * std::numeric_limits<Extended>::max();  // FE_OVERFLOW
   if (x < kZeroBelow) return 0;
+  if (x > -kTinyBelow && x < kTinyBelow) return ExpOfTiny(x);
 
   // x = N ln2/256 + r with |r| <= ln2/512 (Cody and Waite): N * part is exact for the first two
   // parts, and x - N * part1 is exact because the two lie within a factor of 2.

@@ -27,7 +27,7 @@ IoError DiskFull() {
 }
 
 IoError LockViolation() {
-  return IoError(33, kLockViolationMessage);
+  return IoError(kLockViolation, kLockViolationMessage);
 }
 
 IoError OtherIoError(int code) {

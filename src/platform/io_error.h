@@ -28,6 +28,7 @@ IoError ReadBeyondEndOfFile();
 IoError DiskFull();
 // Bytes that another process holds locked. The program locks nothing but register records, so
 // the message tells of a record that another lab PC is checking.
+inline constexpr int kLockViolation = 33;
 inline constexpr const char* kLockViolationMessage =
     "Запись студента занята другой проверкой, повторите попытку";
 IoError LockViolation();

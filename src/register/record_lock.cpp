@@ -12,6 +12,10 @@ IoError RecordBusy() {
   return LockViolation();
 }
 
+bool IsRecordBusy(const IoError& error) {
+  return error.code() == kLockViolation;
+}
+
 void WaitForLock(const std::function<bool()>& tryLock, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (!tryLock()) {

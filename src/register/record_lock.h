@@ -18,8 +18,10 @@ inline constexpr std::chrono::milliseconds kLockTimeout{5000};
 
 inline constexpr const char* kRecordBusyMessage = kLockViolationMessage;
 
-// The error of a record that another PC held longer than the lock timeout.
+// The error of a record that another PC held longer than the lock timeout, and whether an error
+// is that one.
 IoError RecordBusy();
+bool IsRecordBusy(const IoError& error);
 
 // Calls `tryLock` until it takes the lock, waiting at most `timeout`; throws RecordBusy() when
 // the time runs out. `tryLock` returns false while another holder has the range and throws

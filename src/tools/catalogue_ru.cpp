@@ -34,6 +34,8 @@ const std::vector<std::pair<std::string_view, std::string_view>>& RussianCatalog
       {"Read beyond end of file", "Чтение за концом файла"},
       {"Disk full", "Диск переполнен"},
       {"I/O error {1}", "Ошибка ввода-вывода {1}"},
+      {"The student's record is held by another check; try again",
+       "Запись студента занята другой проверкой, повторите попытку"},
       {"ORTAN_KEY_SEED must be an integer from 0 to 4294967295, not \"{1}\"",
        "ORTAN_KEY_SEED должна быть целым числом от 0 до 4294967295, а не «{1}»"},
       {"Prepares and maintains the register file of the answer checker and prints the reference "

@@ -3,6 +3,7 @@
 #include <memory>
 #include <regex>
 
+#include "register/record_lock.h"
 #include "tools/tool_error.h"
 #include "tools/translation.h"
 
@@ -55,6 +56,8 @@ std::string TranslatedParseError(const CLI::Error& error) {
 }
 
 std::string TranslatedIoMessage(const IoError& error) {
+  // The register carries the window's Russian text for a busy record.
+  if (IsRecordBusy(error)) return Tr("The student's record is held by another check; try again");
   const std::string_view message = error.what();
   constexpr std::string_view kNumbered = "I/O error ";
   if (message.starts_with(kNumbered)) {

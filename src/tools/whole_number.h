@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "checker/plain_number.h"
+#include "number_text/plain_number.h"
 
 namespace ortan {
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "checker/verdict_text.h"
+
 namespace ortan {
 
 // The texts the window sets at run time.
-inline constexpr const char* kCorrectCaption = "ВЕРНО";
-inline constexpr const char* kWrongCaption = "ОШИБКА";
+inline constexpr const char* kCorrectCaption = TextOfVerdict(Verdict::Correct);
+inline constexpr const char* kWrongCaption = TextOfVerdict(Verdict::Wrong);
 // Followed by the check count at a confirmed check-in.
 inline constexpr const char* kCountCaptionPrefix = "ОТВЕТЫ: попыток ";
 

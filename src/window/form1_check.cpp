@@ -1,7 +1,7 @@
 // The answer filters and the answer check.
 #include <cstddef>
 
-#include "checker/conversion.h"
+#include "number_text/conversion.h"
 #include "register/register_file.h"
 #include "window/captions.h"
 #include "window/form1.h"

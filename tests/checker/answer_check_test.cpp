@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "checker/check_in.h"
-#include "checker/conversion.h"
 #include "checker/register_fixture.h"
+#include "number_text/conversion.h"
 #include "numeric/fp_guard.h"
 #include "platform/io_error.h"
 #include "topics/dispatch.h"

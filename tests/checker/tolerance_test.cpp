@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "checker/conversion.h"
+#include "number_text/conversion.h"
 
 namespace ortan {
 namespace {

@@ -21,6 +21,7 @@
 #include "numeric/elementary_tables.h"
 #include "numeric/extended_bits.h"
 #include "numeric/fp_guard.h"
+#include "register/student_rec.h"
 #include "topics/dispatch.h"
 
 namespace {
@@ -90,8 +91,8 @@ void PrintEach(const std::string& group, const std::string& name,
 void DumpAnswerKey() {
   recording = true;
   for (const int topic : ortan::ImplementedTopics()) {
-    for (int g = 1; g <= 12; ++g) {
-      for (int n = 1; n <= 40; ++n) {
+    for (int g = 1; g <= ortan::kGroupCount; ++g) {
+      for (int n = 1; n <= ortan::kPlacesPerGroup; ++n) {
         try {
           ortan::SolveGuarded(ortan::FindSolver(topic), g, n);
         } catch (const ortan::FloatingPointError&) {
@@ -228,6 +229,21 @@ void DumpHard() {
   AddNeighbours(arctan, 1, 32);
   for (int k = 1; k <= 16383; k += 37) AddNeighbours(arctan, ortan::ScaleByPowerOfTwo(1, k), 1);
   arctan.insert(max);
+
+  // Tiny arguments, both signs: where exp meets the ties next to 1 (1 + 2^-64, 1 - 2^-65,
+  // 1 - 3 2^-65) and first leaves 1, where cos first leaves 1, and the denormals.
+  std::set<Extended> tiny;
+  for (const Extended x : {0x1p-63L, 0x1p-64L, 0x1p-65L, 0x1.8p-64L, 0x1p-32L}) {
+    AddNeighbours(tiny, x, 2);
+  }
+  for (int m = 1; m <= 64; ++m) tiny.insert(m * 0x1p-65L);
+  for (int k = 0; k <= 63; k += 9) tiny.insert(ortan::ScaleByPowerOfTwo(min_denormal, k));
+  tiny.insert(min_normal - min_denormal);  // the largest denormal
+  AddNeighbours(tiny, Step(min_normal, 1), 1);
+  for (const Extended x : std::set<Extended>(tiny)) tiny.insert(-x);
+  for (std::set<Extended>* arguments : {&sin_cos, &exp, &arctan}) {
+    arguments->insert(tiny.begin(), tiny.end());
+  }
 
   PrintEach("hard", "sin", sin_cos);
   PrintEach("hard", "cos", sin_cos);

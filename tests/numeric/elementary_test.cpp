@@ -172,5 +172,36 @@ TEST(Elementary, HardArgumentsAreCorrectlyRounded) {
   }
 }
 
+// Tiny arguments, where the result is 1 + x or x rounded and a tie can hang on the terms of
+// second order (values from mpmath). Above 1 the extended numbers are 2^-63 apart, below it 2^-64:
+// exp(2^-64), exp(-2^-65) and exp(-3 2^-65) lie just above ties.
+TEST(Elementary, TinyArgumentsAreCorrectlyRounded) {
+  const Case cases[] = {
+      {Exp, 0x1.0000000000000000p-64L, 0x1.0000000000000002p+0L},
+      {Exp, 0x1.fffffffffffffffep-65L, 0x1.0000000000000000p+0L},
+      {Exp, 0x1.0000000000000000p-63L, 0x1.0000000000000002p+0L},
+      {Exp, 0x1.0000000000000000p-65L, 0x1.0000000000000000p+0L},
+      {Exp, -0x1.0000000000000000p-64L, 0x1.fffffffffffffffep-1L},
+      {Exp, -0x1.0000000000000000p-63L, 0x1.fffffffffffffffcp-1L},
+      {Exp, -0x1.0000000000000000p-65L, 0x1.0000000000000000p+0L},
+      {Exp, -0x1.0000000000000002p-65L, 0x1.fffffffffffffffep-1L},
+      {Exp, -0x1.8000000000000000p-64L, 0x1.fffffffffffffffep-1L},
+      {Exp, kDenormMin, 1.0L},
+      {Exp, -kDenormMin, 1.0L},
+      {Cos, 0x1.0000000000000000p-32L, 0x1.0000000000000000p+0L},
+      {Cos, 0x1.0000000000000002p-32L, 0x1.fffffffffffffffep-1L},
+      {Cos, kDenormMin, 1.0L},
+      {Sin, 0x1.0000000000000000p-32L, 0x1.0000000000000000p-32L},
+      {Sin, -0x1.8000000000000000p-16382L, -0x1.8000000000000000p-16382L},
+      {ArcTan, 0x1.0000000000000000p-32L, 0x1.0000000000000000p-32L},
+      {ArcTan, 0x1.8000000000000000p-16382L, 0x1.8000000000000000p-16382L},
+      {Ln, 0x1.fffffffffffffffcp-1L, -0x1.0000000000000002p-63L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hexfloat << "argument " << c.argument);
+    EXPECT_EQ(c.function(c.argument), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace ortan

@@ -1,10 +1,14 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/utf8_path.h"
+#include "register/record_lock.h"
+#include "support/environment.h"
 #include "tools/progress_fixture.h"
+#include "tools/tool_error.h"
 #include "tools/translation.h"
 
 namespace ortan {
@@ -18,6 +22,25 @@ TEST(Translation, PutsTheArgumentsWhereTheTextSays) {
   SetToolLanguage(Language::English);
   EXPECT_EQ(Tr("{1} line {2}: {3}", {"class.csv", "7", "x"}), "class.csv line 7: x");
   EXPECT_EQ(Tr("{1} and {4} and {x}", {"a"}), "a and {4} and {x}");
+}
+
+// A record that another PC held past the lock's wait: the register's error carries the window's
+// Russian text, and the tool says it in the tool's language.
+TEST(Translation, ABusyRecordFailsInTheToolsLanguage) {
+  const std::pair<Language, std::string> cases[] = {
+      {Language::English, "Spisok.dat: The student's record is held by another check; try again"},
+      {Language::Russian, "Spisok.dat: Запись студента занята другой проверкой, повторите попытку"},
+  };
+  for (const auto& [language, expected] : cases) {
+    SetToolLanguage(language);
+    try {
+      OnFile("Spisok.dat", [] { throw RecordBusy(); });
+      ADD_FAILURE() << "no failure";
+    } catch (const ToolFailure& failure) {
+      EXPECT_EQ(failure.what(), expected);
+    }
+  }
+  SetToolLanguage(Language::English);
 }
 
 // The register of ProgressTest, read in Russian.

@@ -3,9 +3,9 @@
 
 Runs the dump program named on the command line (or reads its output from a file with --dump),
 evaluates every function at 256 bits and more, rounds to the 80-bit extended format (64-bit
-mantissa, nearest even, denormals and overflow included) and compares. Fails when a result of
-the answer key ("key" lines) is not correctly rounded, or when any result is off by more than
-one ulp; reports how many of the others are not correctly rounded.
+mantissa, nearest even, denormals and overflow included) and compares. Fails when any result,
+of the answer key ("key" lines) or of the random and hard arguments, is not correctly rounded;
+reports how many are not per group and function.
 """
 
 import argparse
@@ -136,8 +136,7 @@ def main():
         if distance == 0:
             continue
         counts[(group, name, "off")] += 1
-        if distance is None or distance > 1 or group == "key":
-            failures.append(f"{line}  ({'wrong special' if distance is None else distance} ulp)")
+        failures.append(f"{line}  ({'wrong special' if distance is None else distance} ulp)")
 
     for group, name in sorted({(g, n) for g, n, _ in counts}):
         total = counts[(group, name, "total")]

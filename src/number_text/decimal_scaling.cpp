@@ -1,11 +1,11 @@
-#include "checker/decimal_scaling.h"
+#include "number_text/decimal_scaling.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 
-#include "checker/big_unsigned.h"
+#include "number_text/big_unsigned.h"
 
 namespace ortan {
 

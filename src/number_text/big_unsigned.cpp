@@ -1,4 +1,4 @@
-#include "checker/big_unsigned.h"
+#include "number_text/big_unsigned.h"
 
 #include <algorithm>
 #include <bit>

@@ -8,7 +8,7 @@ value is scaled by 10^k, k = exponent - digits after the point, rounded once to 
 extended (denormals on their grid). A result that rounds beyond the largest finite value fails.
 Every normal result is also checked against mpmath's correctly rounded 64-bit division.
 
-Run: /usr/bin/python3 tests/checker/reference/conversion_values.py
+Run: /usr/bin/python3 tests/number_text/reference/conversion_values.py
 """
 
 import random

@@ -1,4 +1,4 @@
-#include "checker/plain_number.h"
+#include "number_text/plain_number.h"
 
 #include <charconv>
 

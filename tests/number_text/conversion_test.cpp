@@ -1,4 +1,4 @@
-#include "checker/conversion.h"
+#include "number_text/conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +118,7 @@ TEST(TextToReal, OrdinaryAnswersConvertCorrectlyRounded) {
 // values come from reference/conversion_values.py, computed there with exact fractions.
 TEST(TextToReal, ScalesWithOneRoundingAtEveryExponent) {
   const RealCase cases[] = {
-#include "checker/reference/conversion_values.inc"
+#include "number_text/reference/conversion_values.inc"
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TextToReal(c.text), c.value) << '"' << c.text << '"';

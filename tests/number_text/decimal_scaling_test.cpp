@@ -1,4 +1,4 @@
-#include "checker/decimal_scaling.h"
+#include "number_text/decimal_scaling.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "checker/conversion.h"
+#include "number_text/conversion.h"
 
 #include <algorithm>
 #include <string>
 
-#include "checker/decimal_scaling.h"
+#include "number_text/decimal_scaling.h"
 
 namespace ortan {
 
