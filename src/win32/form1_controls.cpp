@@ -30,6 +30,11 @@ constexpr auto kCaptions = [] {
   return captions;
 }();
 
+// PaintPanel draws a raised bevel, as the design's panels have.
+static_assert(std::ranges::all_of(kForm1Panels, [](const PanelDesign& panel) {
+  return panel.kind == PanelKind::Background || panel.outer == Bevel::Raised;
+}));
+
 // A panel with a background is shaded from silver to white inside its bevel.
 constexpr bool HasBackground(Parent panel) {
   for (const PanelDesign& design : kForm1Panels) {
