@@ -117,7 +117,8 @@ constexpr ControlDesign VerdictAt(std::string_view name, int i, int left, int to
 
 }  // namespace form1_design
 
-// In tab order, Panel3's before Panel2's; the labels, which take no focus, come first. The window
+// In tab order, Panel3's buttons before Panel2's controls; the labels, which take no focus, come
+// first. The window
 // has no default or cancel button: Enter and Esc do nothing on it.
 inline constexpr std::array kForm1Controls = [] {
   using namespace form1_design;
@@ -212,11 +213,11 @@ constexpr std::array<Frame, kForm1Panels.size()> PanelFrames(int clientWidth, in
                                                              Scale scale) {
   std::array<Frame, kForm1Panels.size()> frames{};
   // What is left of each parent's client area, by Parent.
-  std::array<Frame, 4> left{};
-  left[static_cast<std::size_t>(Parent::Form1)] = {0, 0, clientWidth, clientHeight};
+  std::array<Frame, 4> rooms{};
+  rooms[static_cast<std::size_t>(Parent::Form1)] = {0, 0, clientWidth, clientHeight};
   for (std::size_t i = 0; i < kForm1Panels.size(); ++i) {
     const PanelDesign& panel = kForm1Panels[i];
-    Frame& room = left[static_cast<std::size_t>(panel.parent)];
+    Frame& room = rooms[static_cast<std::size_t>(panel.parent)];
     Frame& frame = frames[i];
     switch (panel.align) {
       case Align::Top:
@@ -234,8 +235,8 @@ constexpr std::array<Frame, kForm1Panels.size()> PanelFrames(int clientWidth, in
     }
     if (panel.kind == PanelKind::Panel) {
       const int bevel = panel.outer == Bevel::None ? 0 : 1;
-      left[i + 1] = {frame.left + bevel, frame.top + bevel, frame.right - bevel,
-                     frame.bottom - bevel};
+      rooms[i + 1] = {frame.left + bevel, frame.top + bevel, frame.right - bevel,
+                      frame.bottom - bevel};
     }
   }
   return frames;
