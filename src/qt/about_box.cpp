@@ -9,69 +9,77 @@
 #include "qt/design.h"
 #include "qt/panel.h"
 #include "qt/program_icon.h"
+#include "window/about_box_design.h"
 
 namespace ortan {
 
 namespace {
 
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // The box was laid out at 120 pixels per inch; the window's own coordinates are at 96.
 int Scaled(int designPixels) {
-  return (designPixels * 96 + 60) / 120;
+  return (designPixels * 96 + kAboutBoxDpi / 2) / kAboutBoxDpi;
 }
 
-QRect ScaledRect(int left, int top, int width, int height) {
-  return {Scaled(left), Scaled(top), Scaled(width), Scaled(height)};
+QRect Scaled(const DesignRect& r) {
+  return {Scaled(r.left), Scaled(r.top), Scaled(r.width), Scaled(r.height)};
 }
 
-// Labels size themselves to their text from their top-left corner.
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->move(Scaled(left), Scaled(top));
-  label->adjustSize();
+// A label without a width of its own takes the size of its text from its top-left corner.
+QLabel* MakeLabel(QWidget* parent, const AboutLabelDesign& design) {
+  auto* label = new QLabel(FromUtf8(design.text), parent);
+  label->setObjectName(FromUtf8(design.name));
+  if (design.bounds.width > 0) {
+    label->setGeometry(Scaled(design.bounds));
+  } else {
+    label->move(Scaled(design.bounds.left), Scaled(design.bounds.top));
+    label->adjustSize();
+  }
+  label->setWordWrap(design.wraps);
   return label;
 }
 
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QStringLiteral("О программе"));
-  setFont(DesignFont(Scaled(14), false));
-  setFixedSize(Scaled(266), Scaled(165));
+  setObjectName(FromUtf8(kAboutBoxName));
+  setWindowTitle(FromUtf8(kAboutBoxTitle));
+  setFont(DesignFont(Scaled(kAboutBoxFont.height), kAboutBoxFont.bold));
+  setFixedSize(Scaled(kAboutBoxClientWidth), Scaled(kAboutBoxClientHeight));
   QPalette colours = palette();
-  colours.setColor(QPalette::Window, kButtonFace);
+  colours.setColor(QPalette::Window, ToQColor(kButtonFace));
   setPalette(colours);
 
-  Panel1 = new Panel(this, Panel::Bevel::Lowered, Panel::Bevel::Raised);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setGeometry(ScaledRect(0, 0, 267, 129));
+  Panel1 = new Panel(this, kAboutPanelOuter, kAboutPanelInner);
+  Panel1->setObjectName(FromUtf8(kAboutPanelName));
+  Panel1->setGeometry(Scaled(kAboutPanel));
 
   ProgramIcon = new QLabel(Panel1);
-  ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-  ProgramIcon->setGeometry(ScaledRect(10, 10, 40, 40));
+  ProgramIcon->setObjectName(FromUtf8(kAboutIconName));
+  ProgramIcon->setGeometry(Scaled(kAboutIcon));
   ProgramIcon->setPixmap(LargestProgramIcon());
   ProgramIcon->setScaledContents(true);
 
-  ProductName = MakeLabel(Panel1, "ProductName", 69, 10, QStringLiteral("ОРТАН"));
-  Version = MakeLabel(Panel1, "Version", 118, 10, QStringLiteral("4.0"));
-  DateLabel = MakeLabel(Panel1, "DateLabel", 69, 30, QStringLiteral("1 сентября 2004 г."));
-  Comments = new QLabel(QStringLiteral("Авторы:"), Panel1);
-  Comments->setObjectName(QStringLiteral("Comments"));
-  Comments->setGeometry(ScaledRect(69, 49, 52, 16));
-  Comments->setWordWrap(true);
-  Label1 = MakeLabel(Panel1, "Label1", 128, 49, QStringLiteral("А. В. Орлов"));
-  Label2 = MakeLabel(Panel1, "Label2", 128, 69, QStringLiteral("Н. С. Тихонова"));
-  Label3 = MakeLabel(Panel1, "Label3", 39, 89, QStringLiteral("Кафедра общей электротехники"));
+  for (const AboutLabelDesign& label : kAboutLabels) labels_.push_back(MakeLabel(Panel1, label));
 
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
-  OKButton->setObjectName(QStringLiteral("OKButton"));
-  OKButton->setGeometry(ScaledRect(87, 133, 93, 31));
+  OKButton = new QPushButton(FromUtf8(kAboutOkCaption), this);
+  OKButton->setObjectName(FromUtf8(kAboutOkName));
+  OKButton->setGeometry(Scaled(kAboutOkButton));
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 
   setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                   QGuiApplication::primaryScreen()->availableGeometry()));
+}
+
+QLabel* TAboutBox::Label(std::string_view name) const {
+  for (QLabel* label : labels_) {
+    if (label->objectName() == FromUtf8(name)) return label;
+  }
+  return nullptr;
 }
 
 void TAboutBox::OKButtonClick() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <string_view>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -9,8 +11,8 @@ namespace ortan {
 
 class Panel;
 
-// The about box: shown modelessly by the main window, hidden again by OK or its close box, and
-// kept for the program's lifetime.
+// The about box of the design in window/about_box_design.h: shown modelessly by the main window,
+// hidden again by OK or its close box, and kept for the program's lifetime.
 class TAboutBox : public QDialog {
   Q_OBJECT
 
@@ -19,16 +21,15 @@ class TAboutBox : public QDialog {
 
   Panel* Panel1;
   QLabel* ProgramIcon;
-  QLabel* ProductName;
-  QLabel* Version;
-  QLabel* DateLabel;
-  QLabel* Comments;
   QPushButton* OKButton;
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
+
+  // The label of that design name (window/about_box_design.h), or null.
+  QLabel* Label(std::string_view name) const;
 
   void OKButtonClick();
+
+ private:
+  std::vector<QLabel*> labels_;  // in the design's order
 };
 
 }  // namespace ortan

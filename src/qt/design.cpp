@@ -11,4 +11,8 @@ QFont DesignFont(int pixelHeight, bool bold) {
   return font;
 }
 
+QFont DesignFont(const FontDesign& font) {
+  return DesignFont(font.height, font.bold);
+}
+
 }  // namespace ortan

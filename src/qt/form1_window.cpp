@@ -19,9 +19,6 @@ namespace ortan {
 
 namespace {
 
-constexpr int kClientWidth = 688;
-constexpr int kClientHeight = 409;
-
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -31,12 +28,12 @@ QString FromUtf8(std::string_view text) {
 Form1Window::Form1Window(BoxShower showBox, QWidget* parent)
     : QWidget(parent), showBox_(std::move(showBox)), form_(*this) {
   if (!showBox_) showBox_ = [](const Box& box) { return ShowMessageBox(box, nullptr); };
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("ОРТАН5"));
+  setObjectName(FromUtf8(kForm1Name));
+  setWindowTitle(FromUtf8(kForm1Title));
   QPalette colours = palette();
-  colours.setColor(QPalette::Window, kButtonFace);
+  colours.setColor(QPalette::Window, ToQColor(kButtonFace));
   setPalette(colours);
-  resize(kClientWidth, kClientHeight);
+  resize(kForm1ClientWidth, kForm1ClientHeight);
   setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                   QGuiApplication::primaryScreen()->availableGeometry()));
 
@@ -45,10 +42,6 @@ Form1Window::Form1Window(BoxShower showBox, QWidget* parent)
   // lays out its text while it is being made, in the font it finds, and the form's is one that
   // nothing on the window shows at start.
   setFont(DesignFont(11, false));
-  for (int c = 0; c < kControlCount; ++c) {
-    controls_[static_cast<std::size_t>(c)] =
-        findChild<QWidget*>(FromUtf8(ControlName(static_cast<Control>(c))));
-  }
   SetTabOrder();
   ConnectHandlers();
   form_.FormCreate();
@@ -56,28 +49,30 @@ Form1Window::Form1Window(BoxShower showBox, QWidget* parent)
 
 Form1Window::~Form1Window() = default;
 
+// A button's click or an edit field's text change runs the handler its design names.
 void Form1Window::ConnectHandlers() {
-  const auto forward = [this](auto* control, auto signal, void (TForm1::*handler)()) {
-    connect(control, signal, this, [this, handler] { (form_.*handler)(); });
-  };
-  forward(exitButton, &QPushButton::clicked, &TForm1::Button1Click);
-  forward(checkInButton, &QPushButton::clicked, &TForm1::Button2Click);
-  forward(groupField, &QLineEdit::textChanged, &TForm1::Edit1Change);
-  forward(numberField, &QLineEdit::textChanged, &TForm1::Edit2Change);
-  forward(topicField, &QLineEdit::textChanged, &TForm1::Edit3Change);
-  forward(checkButton, &QPushButton::clicked, &TForm1::Button3Click);
-  forward(answerFields[0], &QLineEdit::textChanged, &TForm1::Edit5Change);
-  forward(answerFields[1], &QLineEdit::textChanged, &TForm1::Edit6Change);
-  forward(answerFields[2], &QLineEdit::textChanged, &TForm1::Edit7Change);
-  forward(answerFields[3], &QLineEdit::textChanged, &TForm1::Edit8Change);
-  forward(answerFields[4], &QLineEdit::textChanged, &TForm1::Edit9Change);
-  forward(answerFields[5], &QLineEdit::textChanged, &TForm1::Edit10Change);
-  forward(cancelButton, &QPushButton::clicked, &TForm1::Button4Click);
-  forward(aboutButton, &QPushButton::clicked, &TForm1::Button5Click);
+  for (std::size_t i = 0; i < kForm1Controls.size(); ++i) {
+    const Handler handler = kForm1Controls[i].handler;
+    if (handler == nullptr) continue;
+    const auto run = [this, handler] { (form_.*handler)(); };
+    if (auto* button = qobject_cast<QPushButton*>(controls_[i])) {
+      connect(button, &QPushButton::clicked, this, run);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(controls_[i])) {
+      connect(edit, &QLineEdit::textChanged, this, run);
+    }
+  }
 }
 
 QWidget* Form1Window::Widget(Control control) const {
-  return controls_[static_cast<std::size_t>(control)];
+  return controls_[kControlDesignIndex[static_cast<std::size_t>(control)]];
+}
+
+QWidget* Form1Window::Find(std::string_view name) const {
+  if (const std::size_t i = DesignIndex(name); i < controls_.size()) return controls_[i];
+  for (std::size_t i = 0; i < kForm1Panels.size(); ++i) {
+    if (kForm1Panels[i].name == name) return panels_[i];
+  }
+  return nullptr;
 }
 
 std::string Form1Window::Text(Control control) const {

@@ -5,25 +5,20 @@
 #include <functional>
 
 #include "window/form1.h"
+#include "window/form1_design.h"
 #include "window/window_view.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace ortan {
 
-class GradientBackground;
-class Panel;
-class RaisedLabel;
 class TAboutBox;
 
 // Shows a box modally and tells how it was left.
 using BoxShower = std::function<BoxAnswer(const Box&)>;
 
-// The checker window in Qt: it lays out the controls, implements the view calls on them and
-// forwards their events to the window's behaviour (TForm1). Each widget's objectName is the
-// control's design name ("Edit1", "Button2", ...).
+// The checker window in Qt: it builds the panels and controls of the window's design
+// (window/form1_design.h), implements the view calls on them and forwards their events to the
+// TForm1 handlers the design names. Each widget's objectName is its design name ("Edit1",
+// "Button2", "Panel3", ...).
 class Form1Window : public QWidget, public WindowView {
   Q_OBJECT
 
@@ -46,31 +41,14 @@ class Form1Window : public QWidget, public WindowView {
   void ShowAbout() override;
   void Terminate() override;
 
-  Panel* topPanel;
-  Panel* mainPanel;
-  GradientBackground* topBackground;
-  GradientBackground* mainBackground;
-  Panel* buttonPanel;
-  QPushButton* aboutButton;
-  QPushButton* exitButton;
-
-  RaisedLabel* inputHeading;
-  RaisedLabel* groupHeading;
-  RaisedLabel* numberHeading;
-  RaisedLabel* topicHeading;
-  RaisedLabel* nameHeading;
-  QLineEdit* groupField;
-  QLineEdit* numberField;
-  QLineEdit* topicField;
-  QLineEdit* nameField;
-  QPushButton* checkInButton;
-
-  RaisedLabel* answersHeading;  // shows the check count after a check-in
-  std::array<RaisedLabel*, kAnswerCount> answerNumbers;
-  std::array<QLineEdit*, kAnswerCount> answerFields;
-  std::array<QLabel*, kAnswerCount> verdictLabels;
-  QPushButton* checkButton;
-  QPushButton* cancelButton;
+  // The widget of a control of the design.
+  QWidget* Widget(Control control) const;
+  // The widget of that design name, control or panel; null for an unknown name.
+  QWidget* Find(std::string_view name) const;
+  template <class W>
+  W* Find(std::string_view name) const {
+    return qobject_cast<W*>(Find(name));
+  }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -80,10 +58,12 @@ class Form1Window : public QWidget, public WindowView {
   void SetTabOrder();
   void ConnectHandlers();
   void LayOutPanels();
-  QWidget* Widget(Control control) const;
+  QWidget* ParentWidget(Parent parent) const;
 
   BoxShower showBox_;
-  std::array<QWidget*, kControlCount> controls_{};  // by Control
+  // By index in the design's tables.
+  std::array<QWidget*, kForm1Panels.size()> panels_{};
+  std::array<QWidget*, kForm1Controls.size()> controls_{};
   TAboutBox* aboutBox_ = nullptr;
   TForm1 form_;
 };

@@ -11,8 +11,8 @@ GradientBackground::GradientBackground(QWidget* parent) : QWidget(parent) {}
 
 void GradientBackground::paintEvent(QPaintEvent*) {
   QLinearGradient shade(0, 0, 0, height());
-  shade.setColorAt(0, kSilver);
-  shade.setColorAt(1, Qt::white);
+  shade.setColorAt(0, ToQColor(kGradientTop));
+  shade.setColorAt(1, ToQColor(kGradientBottom));
   QPainter(this).fillRect(rect(), shade);
 }
 

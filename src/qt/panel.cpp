@@ -8,11 +8,11 @@ namespace ortan {
 
 namespace {
 
-void DrawBevel(QPainter& painter, QRect rect, Panel::Bevel bevel) {
-  if (bevel == Panel::Bevel::None) return;
-  const bool raised = bevel == Panel::Bevel::Raised;
-  const QColor topLeft = raised ? kBevelLight : kBevelShadow;
-  const QColor bottomRight = raised ? kBevelShadow : kBevelLight;
+void DrawBevel(QPainter& painter, QRect rect, Bevel bevel) {
+  if (bevel == Bevel::None) return;
+  const bool raised = bevel == Bevel::Raised;
+  const QColor topLeft = ToQColor(raised ? kBevelLight : kBevelShadow);
+  const QColor bottomRight = ToQColor(raised ? kBevelShadow : kBevelLight);
   painter.setPen(topLeft);
   painter.drawLine(rect.topLeft(), rect.topRight());
   painter.drawLine(rect.topLeft(), rect.bottomLeft());
@@ -27,7 +27,7 @@ Panel::Panel(QWidget* parent, Bevel outer, Bevel inner)
     : QWidget(parent), outer_(outer), inner_(inner) {
   setAutoFillBackground(true);
   QPalette colours = palette();
-  colours.setColor(QPalette::Window, kButtonFace);
+  colours.setColor(QPalette::Window, ToQColor(kButtonFace));
   setPalette(colours);
 }
 

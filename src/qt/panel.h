@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "window/design_types.h"
+
 namespace ortan {
 
 // A plain rectangle in the button-face colour framed by a one-pixel outer and inner bevel.
@@ -9,8 +11,6 @@ class Panel : public QWidget {
   Q_OBJECT
 
  public:
-  enum class Bevel { None, Raised, Lowered };
-
   explicit Panel(QWidget* parent, Bevel outer = Bevel::Raised, Bevel inner = Bevel::None);
 
  protected:

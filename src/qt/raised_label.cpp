@@ -23,20 +23,20 @@ void RaisedLabel::setCaption(const QString& caption) {
 
 void RaisedLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), kActiveBorder);
+  painter.fillRect(rect(), ToQColor(kActiveBorder));
   const QRect frame = rect().adjusted(0, 0, -1, -1);
-  painter.setPen(kBevelLight);
+  painter.setPen(ToQColor(kBevelLight));
   painter.drawLine(frame.topLeft(), frame.topRight());
   painter.drawLine(frame.topLeft(), frame.bottomLeft());
-  painter.setPen(kBevelShadow);
+  painter.setPen(ToQColor(kBevelShadow));
   painter.drawLine(frame.bottomLeft(), frame.bottomRight());
   painter.drawLine(frame.topRight(), frame.bottomRight());
 
   painter.setFont(font());
   const int flags = Qt::AlignCenter | Qt::TextSingleLine;
-  painter.setPen(Qt::white);
+  painter.setPen(ToQColor(kCaptionText));
   painter.drawText(rect().translated(-1, -1), flags, caption_);
-  painter.setPen(Qt::black);
+  painter.setPen(ToQColor(kWindowText));
   painter.drawText(rect(), flags, caption_);
 }
 

@@ -6,44 +6,39 @@
 #include "win32/memory_dc.h"
 #include "win32/painted_controls.h"
 #include "win32/resources.h"
+#include "win32/wide_text.h"
+#include "window/about_box_design.h"
 
 namespace ortan::win32 {
 
 namespace {
 
 constexpr const wchar_t* kAboutBoxClass = L"OrtanAboutBox";
-// The box was laid out at 120 dots per inch.
-constexpr int kBoxDpi = 120;
-constexpr int kClientWidth = 266;
-constexpr int kClientHeight = 165;
-constexpr int kPanelHeight = 129;
-constexpr RECT kIcon{10, 10, 50, 50};
-constexpr FontSpec kBoxFont{kSansSerif, 14, false};
+constexpr DWORD kBoxStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kBoxExStyle = WS_EX_DLGMODALFRAME;
 
-struct LabelLayout {
-  const wchar_t* text;
-  POINT position;
-};
+// The texts of the design in UTF-16, made while compiling.
+constexpr auto kTitle = Widen<kAboutBoxTitle.size() + 1>(kAboutBoxTitle);
+constexpr auto kOkCaption = Widen<kAboutOkCaption.size() + 1>(kAboutOkCaption);
+constexpr std::size_t kLabelCapacity =
+    WideCapacity(kAboutLabels, [](const AboutLabelDesign& label) { return label.text; });
+constexpr auto kLabelTexts = [] {
+  std::array<WideText<kLabelCapacity>, kAboutLabels.size()> texts{};
+  for (std::size_t i = 0; i < kAboutLabels.size(); ++i) {
+    texts[i] = Widen<kLabelCapacity>(kAboutLabels[i].text);
+  }
+  return texts;
+}();
 
-// Each label takes the size of its text. Where the face on hand is wider than the designed one,
-// a label that would run into the next on its line pushes it right, and the box widens to the
-// longest line.
-constexpr std::array kLabels = std::to_array<LabelLayout>({
-    {L"ОРТАН", {69, 10}},                         // ProductName
-    {L"4.0", {118, 10}},                          // Version
-    {L"1 сентября 2004 г.", {69, 30}},            // DateLabel
-    {L"Авторы:", {69, 49}},                       // Comments
-    {L"А. В. Орлов", {128, 49}},                  // Label1
-    {L"Н. С. Тихонова", {128, 69}},               // Label2
-    {L"Кафедра общей электротехники", {39, 89}},  // Label3
-});
+// Each label takes the size of its text, whatever width the design gives it. Where the face on
+// hand is wider than the designed one, a label that would run into the next on its line pushes it
+// right, and the box widens to the longest line.
 constexpr int kLabelGap = 4;
 constexpr int kMargin = 10;
-constexpr RECT kOkButton{87, 133, 180, 164};
 
 }  // namespace
 
-AboutBox::AboutBox(HWND owner) : scaling_(ScreenScaling()) {
+AboutBox::AboutBox(HWND owner) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
@@ -56,8 +51,9 @@ AboutBox::AboutBox(HWND owner) : scaling_(ScreenScaling()) {
 
   icon_ = static_cast<HICON>(
       LoadImageW(instance, MAKEINTRESOURCEW(ORTAN_ICON), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
-  CreateWindowExW(WS_EX_DLGMODALFRAME, kAboutBoxClass, L"О программе",
-                  WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 0, owner, nullptr, instance, this);
+  CreateWindowExW(kBoxExStyle, kAboutBoxClass, kTitle.c_str(), kBoxStyle, 0, 0, 0, 0, owner,
+                  nullptr, instance, this);
+  scaling_ = WindowScaling(window_);
   CreateControls();
   LayOut();
 }
@@ -69,52 +65,53 @@ AboutBox::~AboutBox() {
 
 void AboutBox::CreateControls() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  for (const LabelLayout& label : kLabels) {
-    CreateWindowExW(0, L"STATIC", label.text, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0,
+  for (const auto& text : kLabelTexts) {
+    CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0,
                     0, 0, window_, nullptr, instance, nullptr);
   }
-  CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0,
-                  0, 0, window_, reinterpret_cast<HMENU>(IDOK), instance, nullptr);
+  // The default button; Esc and the close box hide the box as it does.
+  CreateWindowExW(0, L"BUTTON", kOkCaption.c_str(),
+                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0, 0, window_,
+                  reinterpret_cast<HMENU>(IDOK), instance, nullptr);
 }
 
 // Places the box and its controls at the current scaling.
 void AboutBox::LayOut() {
   auto fonts = std::make_unique<FontCache>(scaling_);
-  HFONT font = fonts->Get(kBoxFont);
-  const auto scaled = [this](const RECT& r) {
-    return RECT{scaling_(r.left, kBoxDpi), scaling_(r.top, kBoxDpi), scaling_(r.right, kBoxDpi),
-                scaling_(r.bottom, kBoxDpi)};
-  };
+  HFONT font = fonts->Get(FontFor(kAboutBoxFont));
+  const auto scaled = [this](int pixels) { return scaling_(pixels, kAboutBoxDpi); };
 
   HWND child = GetWindow(window_, GW_CHILD);
   const MemoryDc dc;
   const HGDIOBJ previous = SelectObject(dc, font);
-  clientWidth_ = scaling_(kClientWidth, kBoxDpi);
+  clientWidth_ = scaled(kAboutBoxClientWidth);
   LONG lineTop = -1;
   LONG lineRight = 0;
-  for (const LabelLayout& label : kLabels) {
+  for (std::size_t i = 0; i < kAboutLabels.size(); ++i) {
     SIZE text{};
-    GetTextExtentPoint32W(dc, label.text, lstrlenW(label.text), &text);
-    LONG left = scaling_(label.position.x, kBoxDpi);
-    const LONG top = scaling_(label.position.y, kBoxDpi);
-    if (top == lineTop) left = std::max(left, lineRight + scaling_(kLabelGap, kBoxDpi));
+    GetTextExtentPoint32W(dc, kLabelTexts[i].c_str(), lstrlenW(kLabelTexts[i].c_str()), &text);
+    LONG left = scaled(kAboutLabels[i].bounds.left);
+    const LONG top = scaled(kAboutLabels[i].bounds.top);
+    if (top == lineTop) left = std::max(left, lineRight + scaled(kLabelGap));
     lineTop = top;
     lineRight = left + text.cx;
-    clientWidth_ = std::max(clientWidth_, static_cast<int>(lineRight) + scaling_(kMargin, kBoxDpi));
+    clientWidth_ = std::max(clientWidth_, static_cast<int>(lineRight) + scaled(kMargin));
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     MoveWindow(child, left, top, text.cx, text.cy, TRUE);
     child = GetWindow(child, GW_HWNDNEXT);
   }
   SelectObject(dc, previous);
   // The OK button stays centred under the panel.
-  const RECT ok = scaled(kOkButton);
-  const int okWidth = ok.right - ok.left;
+  const int okWidth =
+      scaled(kAboutOkButton.left + kAboutOkButton.width) - scaled(kAboutOkButton.left);
+  const int okTop = scaled(kAboutOkButton.top);
   SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  MoveWindow(child, (clientWidth_ - okWidth) / 2, ok.top, okWidth, ok.bottom - ok.top, TRUE);
+  MoveWindow(child, (clientWidth_ - okWidth) / 2, okTop, okWidth,
+             scaled(kAboutOkButton.top + kAboutOkButton.height) - okTop, TRUE);
   fonts_ = std::move(fonts);
 
-  RECT frame{0, 0, clientWidth_, scaling_(kClientHeight, kBoxDpi)};
-  AdjustWindowRectEx(&frame, WS_POPUP | WS_CAPTION | WS_SYSMENU, FALSE, WS_EX_DLGMODALFRAME);
+  const RECT frame = FrameAround({0, 0, clientWidth_, scaled(kAboutBoxClientHeight)}, kBoxStyle,
+                                 kBoxExStyle, scaling_);
   SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(window_, nullptr, TRUE);
@@ -140,15 +137,17 @@ void AboutBox::Hide() {
   ShowWindow(window_, SW_HIDE);
 }
 
-// Panel1 (inner bevel raised, outer lowered) and the program's icon stretched to 40 x 40.
+// Panel1 (outer bevel lowered, inner raised) and the program's icon stretched to its place.
 void AboutBox::Paint(HDC dc) {
-  // One pixel wider than the box, as designed, so that its right edge is out of sight.
-  RECT panel{0, 0, clientWidth_ + 1, scaling_(kPanelHeight, kBoxDpi)};
+  static_assert(kAboutPanelOuter == Bevel::Lowered && kAboutPanelInner == Bevel::Raised);
+  // As designed, one pixel wider than the box, however wide the box has grown.
+  RECT panel{0, 0, clientWidth_ + kAboutPanel.width - kAboutBoxClientWidth,
+             scaling_(kAboutPanel.height, kAboutBoxDpi)};
   DrawEdge(dc, &panel, BDR_SUNKENOUTER | BDR_RAISEDINNER, BF_RECT);
   if (icon_ != nullptr) {
-    DrawIconEx(dc, scaling_(kIcon.left, kBoxDpi), scaling_(kIcon.top, kBoxDpi), icon_,
-               scaling_(kIcon.right - kIcon.left, kBoxDpi),
-               scaling_(kIcon.bottom - kIcon.top, kBoxDpi), 0, nullptr, DI_NORMAL);
+    DrawIconEx(dc, scaling_(kAboutIcon.left, kAboutBoxDpi), scaling_(kAboutIcon.top, kAboutBoxDpi),
+               icon_, scaling_(kAboutIcon.width, kAboutBoxDpi),
+               scaling_(kAboutIcon.height, kAboutBoxDpi), 0, nullptr, DI_NORMAL);
   }
 }
 

@@ -8,8 +8,9 @@
 
 namespace ortan::win32 {
 
-// The modeless about box: created hidden with the main window, shown by the about button, hidden
-// (never destroyed) by its OK button, Enter, Esc or its close box.
+// The modeless about box of the design in window/about_box_design.h: made hidden when it is
+// first asked for, at its own monitor's setting, shown by the about button, hidden (never
+// destroyed) by its OK button, Enter, Esc or its close box, and destroyed with the main window.
 class AboutBox {
  public:
   explicit AboutBox(HWND owner);

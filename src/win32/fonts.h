@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "win32/scaling.h"
+#include "window/design_types.h"
 
 namespace ortan::win32 {
 
@@ -17,6 +18,11 @@ struct FontSpec {
 
 inline constexpr const wchar_t* kSansSerif = L"MS Sans Serif";
 inline constexpr const wchar_t* kArial = L"Arial";
+
+// The face behind each font role of the design, asked for by name.
+constexpr FontSpec FontFor(const FontDesign& font) {
+  return {font.role == FontRole::Heading ? kArial : kSansSerif, font.height, font.bold};
+}
 
 // The fonts of one window at one scaling, made on first use; they live as long as the cache. At a
 // new scaling the window makes a new cache, gives its controls the new fonts, then drops the old.

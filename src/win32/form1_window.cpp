@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "platform/utf16.h"
-#include "win32/form1_layout.h"
 #include "win32/painted_controls.h"
 #include "win32/resources.h"
+#include "win32/wide_text.h"
 
 namespace ortan::win32 {
 
@@ -16,6 +16,7 @@ namespace {
 constexpr const wchar_t* kForm1Class = L"OrtanForm1";
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
+constexpr auto kTitle = Widen<kForm1Title.size() + 1>(kForm1Title);
 
 void RegisterWindowClass(HINSTANCE instance) {
   WNDCLASSEXW windowClass{};
@@ -45,8 +46,8 @@ void RegisterWindowClass(HINSTANCE instance) {
 
 // The outer rectangle that gives the client area its design size, centred on the desktop.
 RECT CentredFrame(Scaling scaling) {
-  RECT frame{0, 0, scaling(kClientWidth), scaling(kClientHeight)};
-  AdjustWindowRectEx(&frame, kWindowStyle, FALSE, kWindowExStyle);
+  const RECT frame = FrameAround({0, 0, scaling(kForm1ClientWidth), scaling(kForm1ClientHeight)},
+                                 kWindowStyle, kWindowExStyle, scaling);
   RECT desktop;
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
   const int width = frame.right - frame.left;
@@ -65,8 +66,8 @@ std::wstring WindowText(HWND control) {
 
 }  // namespace
 
-Form1Window::Form1Window(BoxShower showBox)
-    : showBox_(std::move(showBox)), scaling_(ScreenScaling()), form_(*this) {
+Form1Window::Form1Window(BoxShower showBox, Scaling firstGuess)
+    : showBox_(std::move(showBox)), scaling_(firstGuess), form_(*this) {
   if (!showBox_) {
     // A box of the hidden window (at start-up) stands on its own.
     showBox_ = [this](const Box& box) {
@@ -77,9 +78,17 @@ Form1Window::Form1Window(BoxShower showBox)
   RegisterWindowClass(instance);
   RegisterButtonPanelClass(instance);
   const RECT frame = CentredFrame(scaling_);
-  CreateWindowExW(kWindowExStyle, kForm1Class, L"ОРТАН5", kWindowStyle, frame.left, frame.top,
+  CreateWindowExW(kWindowExStyle, kForm1Class, kTitle.c_str(), kWindowStyle, frame.left, frame.top,
                   frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance,
                   this);
+  // The window's own setting, not the screen's at sign-in, decides the size it shows at: the
+  // monitor it is on may have another.
+  if (const Scaling own = WindowScaling(window_); own.dpi != scaling_.dpi) {
+    scaling_ = own;
+    const RECT scaled = CentredFrame(scaling_);
+    SetWindowPos(window_, nullptr, scaled.left, scaled.top, scaled.right - scaled.left,
+                 scaled.bottom - scaled.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   CreateControls();
   forwarding_ = true;
   form_.FormCreate();
@@ -91,19 +100,19 @@ Form1Window::~Form1Window() {
 }
 
 HWND Form1Window::Find(std::string_view name) const {
-  const std::size_t index = IndexOf(name);
+  const std::size_t index = DesignIndex(name);
   return index < controls_.size() ? controls_[index] : nullptr;
 }
 
 std::string Form1Window::Text(std::string_view name) const {
-  const std::size_t index = IndexOf(name);
+  const std::size_t index = DesignIndex(name);
   if (index == controls_.size()) return {};
   HWND control = controls_[index];
   return WideToUtf8(control == nullptr ? labels_[index].caption : WindowText(control));
 }
 
 RECT Form1Window::Bounds(std::string_view name) const {
-  const std::size_t index = IndexOf(name);
+  const std::size_t index = DesignIndex(name);
   if (index == controls_.size()) return {};
   HWND control = controls_[index];
   if (control == nullptr) return labels_[index].bounds;
@@ -114,10 +123,15 @@ RECT Form1Window::Bounds(std::string_view name) const {
 }
 
 bool Form1Window::Enabled(std::string_view name) const {
-  const std::size_t index = IndexOf(name);
+  const std::size_t index = DesignIndex(name);
   if (index == controls_.size()) return false;
   HWND control = controls_[index];
   return control == nullptr ? labels_[index].enabled : IsWindowEnabled(control) != FALSE;
+}
+
+HFONT Form1Window::Font(std::string_view name) const {
+  const std::size_t index = DesignIndex(name);
+  return index == controls_.size() ? nullptr : fonts_->Get(FontFor(kForm1Controls[index].font));
 }
 
 AboutBox& Form1Window::aboutBox() {
@@ -136,7 +150,7 @@ std::string Form1Window::Text(Control control) const {
 }
 
 void Form1Window::SetText(Control control, std::string_view text) {
-  const std::size_t index = IndexOf(ControlName(control));
+  const std::size_t index = kControlDesignIndex[static_cast<std::size_t>(control)];
   std::wstring wide = Utf8ToWide(text);
   HWND handle = controls_[index];
   if (handle == nullptr) {
@@ -148,7 +162,7 @@ void Form1Window::SetText(Control control, std::string_view text) {
 }
 
 void Form1Window::SetEnabled(Control control, bool enabled) {
-  const std::size_t index = IndexOf(ControlName(control));
+  const std::size_t index = kControlDesignIndex[static_cast<std::size_t>(control)];
   if (HWND handle = controls_[index]; handle != nullptr) {
     EnableWindow(handle, enabled ? TRUE : FALSE);
   } else if (labels_[index].enabled != enabled) {

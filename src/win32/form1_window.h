@@ -9,24 +9,25 @@
 
 #include "win32/about_box.h"
 #include "win32/fonts.h"
-#include "win32/form1_layout.h"
 #include "win32/message_box.h"
 #include "window/form1.h"
+#include "window/form1_design.h"
 #include "window/window_view.h"
 
 namespace ortan::win32 {
 
-// The checker window in Win32: it creates the controls of the design table (form1_layout),
-// implements the view calls on them and forwards their clicks and text changes to the window's
-// behaviour (TForm1). The edit fields and buttons are child windows; the panels and labels are
-// painted by the window itself (but for Panel3, which cuts off its buttons), which keeps start-up
-// short (every child window costs time to make
-// and to show). Tests reach each control by its design name ("Edit1", "Label3", "Button2", ...).
+// The checker window in Win32: it creates the controls of the window's design
+// (window/form1_design.h), implements the view calls on them and forwards their clicks and text
+// changes to the TForm1 handlers the design names. The edit fields and buttons are child windows;
+// the panels and labels are painted by the window itself (but for Panel3, which cuts off its
+// buttons), which keeps start-up short: every child window costs time to make and to show. Tests
+// reach each control by its design name ("Edit1", "Label3", "Button2", ...).
 class Form1Window : public WindowView {
  public:
   // Creates the window hidden and runs FormCreate. `showBox` shows the window's boxes; by default
-  // MessageBoxW.
-  explicit Form1Window(BoxShower showBox = {});
+  // MessageBoxW. `firstGuess`: the setting the window is made at before it can be asked for its
+  // own, which then decides its size; by default the screen's at sign-in.
+  explicit Form1Window(BoxShower showBox = {}, Scaling firstGuess = ScreenScaling());
   Form1Window(const Form1Window&) = delete;
   Form1Window& operator=(const Form1Window&) = delete;
   ~Form1Window() override;
@@ -43,6 +44,8 @@ class Form1Window : public WindowView {
   std::string Text(std::string_view name) const;
   RECT Bounds(std::string_view name) const;
   bool Enabled(std::string_view name) const;
+  // The font the control of that design name is drawn in; null for an unknown name.
+  HFONT Font(std::string_view name) const;
   // Keyboard navigation of the window and the about box: Tab, Enter, Esc. True when `message`
   // was used up.
   bool TranslateKeys(MSG& message) const;
@@ -60,7 +63,7 @@ class Form1Window : public WindowView {
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
-  // A label of the design table, which the window paints.
+  // A label of the design, which the window paints.
   struct PaintedLabel {
     std::wstring caption;
     RECT bounds{};  // in the client area, fitted to the caption
@@ -70,22 +73,20 @@ class Form1Window : public WindowView {
   void CreateControls();
   void LayOutControls();
   void PlaceButtonPanel();
-  RECT PanelFrame(Container panel) const;
+  RECT PanelFrame(Parent panel) const;
   RECT DesignBounds(std::size_t index) const;
   void FitLabels();
   void FitLabel(std::size_t index, HDC dc);
   void SetCaption(std::size_t index, std::wstring caption);
   void Paint(HDC dc);
   void Forward(int id, int notification);
-  // The index in the design table of that design name, or the table's size.
-  std::size_t IndexOf(std::string_view name) const;
 
   BoxShower showBox_;
   Scaling scaling_;
   std::unique_ptr<FontCache> fonts_;
   HWND window_ = nullptr;
   HWND buttonPanel_ = nullptr;  // Panel3, which cuts off its buttons at its edges
-  // By index in the design table: the child window (null for a label) and the painted label.
+  // By index in kForm1Controls: the child window (null for a label) and the painted label.
   std::vector<HWND> controls_;
   std::vector<PaintedLabel> labels_;
   bool forwarding_ = false;  // the controls' events reach TForm1 once all exist

@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "window/design_types.h"
+
 namespace ortan::win32 {
 
 namespace {
 
-constexpr COLORREF kSilver = RGB(0xC0, 0xC0, 0xC0);
-constexpr COLORREF kWhite = RGB(0xFF, 0xFF, 0xFF);
+constexpr COLORREF ToColorRef(Rgb colour) {
+  return RGB(colour.red, colour.green, colour.blue);
+}
+
+// The design's own colours; the others are the system's scheme.
+constexpr COLORREF kTop = ToColorRef(kGradientTop);
+constexpr COLORREF kBottom = ToColorRef(kGradientBottom);
+constexpr COLORREF kVerdict = ToColorRef(kVerdictBackground);
 
 int Blend(int from, int to, LONG step, LONG steps) {
   return from + static_cast<int>((to - from) * step / steps);
@@ -39,9 +47,9 @@ void PaintGradient(HDC dc, const RECT& area) {
   const LONG first = std::max(0L, clip.top - area.top);
   const LONG end = std::min(steps, clip.bottom - area.top);
   for (LONG y = first; y < end; ++y) {
-    const COLORREF colour = RGB(Blend(GetRValue(kSilver), GetRValue(kWhite), y, steps),
-                                Blend(GetGValue(kSilver), GetGValue(kWhite), y, steps),
-                                Blend(GetBValue(kSilver), GetBValue(kWhite), y, steps));
+    const COLORREF colour = RGB(Blend(GetRValue(kTop), GetRValue(kBottom), y, steps),
+                                Blend(GetGValue(kTop), GetGValue(kBottom), y, steps),
+                                Blend(GetBValue(kTop), GetBValue(kBottom), y, steps));
     FillSolid(dc, {area.left, area.top + y, area.right, area.top + y + 1}, colour);
   }
 }
@@ -105,7 +113,7 @@ void PaintRaisedLabel(HDC dc, const RECT& plate, std::wstring_view caption, HFON
 }
 
 void PaintVerdictLabel(HDC dc, const RECT& area, std::wstring_view text, HFONT font, bool enabled) {
-  FillSolid(dc, area, kWhite);
+  FillSolid(dc, area, kVerdict);
   const HGDIOBJ previous = SelectObject(dc, font);
   SetBkMode(dc, OPAQUE);
   SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));

@@ -16,7 +16,16 @@ struct Scaling {
   }
 };
 
-// The setting of the primary screen, which the window starts on.
+// The screen's setting as the system took it at sign-in: the setting a new window most likely
+// gets, before there is one to ask.
 Scaling ScreenScaling();
+
+// The setting of the window itself, which follows the monitor it is on; where the system cannot
+// tell (before Windows 10 1607), the screen's.
+Scaling WindowScaling(HWND window);
+
+// The outer rectangle of a window with that style around `client`, with the frame and caption
+// sizes of `scaling`'s setting where the system can give them.
+RECT FrameAround(RECT client, DWORD style, DWORD extendedStyle, Scaling scaling);
 
 }  // namespace ortan::win32

@@ -4,8 +4,9 @@
 
 namespace ortan {
 
-// The controls whose text or state the window's behaviour sets or reads. Each keeps its design
-// name (in the comment, and from ControlName), by which tests and scripts find it in a front end.
+// The controls whose text or state the window's behaviour sets or reads. Each has one entry in the
+// window's design (form1_design.h), which gives its design name (in the comment, and from
+// ControlName), by which tests and scripts find it in a front end.
 enum class Control {
   GroupField,    // Edit1
   NumberField,   // Edit2
@@ -39,7 +40,7 @@ constexpr Control VerdictLabel(int i) {
   return static_cast<Control>(static_cast<int>(Control::VerdictLabel1) + i);
 }
 
-// "Edit1", "Label3", "Button2", ...
+// "Edit1", "Label3", "Button2", ...: the name in the control's design.
 std::string_view ControlName(Control control);
 
 }  // namespace ortan

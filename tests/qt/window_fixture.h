@@ -11,11 +11,12 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "register/register_file.h"
 #include "qt/form1_window.h"
 #include "qt/raised_label.h"
+#include "register/register_file.h"
 #include "support/scratch_dir.h"
 #include "support/test_register.h"
 
@@ -74,14 +75,29 @@ class WindowTest : public ::testing::Test {
     return *window_;
   }
 
+  // The widgets of the window's design, by design name or by the control they are.
+  template <class W = QWidget>
+  W* Named(std::string_view name) const {
+    W* widget = window_->Find<W>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QLineEdit* Field(Control control) const { return Named<QLineEdit>(ControlName(control)); }
+  QPushButton* Button(Control control) const { return Named<QPushButton>(ControlName(control)); }
+  QLabel* Verdict(int i) const { return Named<QLabel>(ControlName(VerdictLabel(i))); }
+  RaisedLabel* AnswersHeading() const {
+    return Named<RaisedLabel>(ControlName(Control::AnswersHeading));
+  }
+
   // Identification state: only the check-in button is enabled.
   bool InIdentificationState() const {
-    return window_->checkInButton->isEnabled() && !window_->checkButton->isEnabled() &&
-           !window_->cancelButton->isEnabled();
+    return Button(Control::CheckInButton)->isEnabled() &&
+           !Button(Control::CheckButton)->isEnabled() &&
+           !Button(Control::CancelButton)->isEnabled();
   }
   bool InAnsweringState() const {
-    return !window_->checkInButton->isEnabled() && window_->checkButton->isEnabled() &&
-           window_->cancelButton->isEnabled();
+    return !Button(Control::CheckInButton)->isEnabled() &&
+           Button(Control::CheckButton)->isEnabled() && Button(Control::CancelButton)->isEnabled();
   }
 
   const KeyTable keys_ = BuildKeyTable();

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "register/register_file.h"
 #include "qt/checker_start_up.h"
 #include "qt/form1_window.h"
+#include "register/register_file.h"
 #include "support/test_register.h"
 #include "topics/dispatch.h"
 
@@ -29,6 +29,13 @@ QString Near(ortan::Extended reference) {
 }
 QString Off(ortan::Extended reference) {
   return QString::number(static_cast<double>(reference) * 1.3 + 7, 'f', 1);
+}
+
+QLineEdit* Field(const Form1Window& window, ortan::Control control) {
+  return static_cast<QLineEdit*>(window.Widget(control));
+}
+QPushButton* Button(const Form1Window& window, ortan::Control control) {
+  return static_cast<QPushButton*>(window.Widget(control));
 }
 
 void Type(QLineEdit* field, const QString& text) {
@@ -63,32 +70,32 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   window.show();
-  Type(window.groupField, group);
-  Type(window.numberField, number);
-  Type(window.topicField, QStringLiteral("1"));
+  Type(Field(window, ortan::Control::GroupField), group);
+  Type(Field(window, ortan::Control::NumberField), number);
+  Type(Field(window, ortan::Control::TopicField), QStringLiteral("1"));
   const ortan::TAnswers reference =
       ortan::SolveGuarded(ortan::FindSolver(1), group.toInt(), number.toInt());
 
   // First check: answers 1, 2 and 4 right, 3 wrong, 5 and 6 not yet found.
-  window.checkInButton->click();
-  Type(window.answerFields[0], Near(reference[0]));
-  Type(window.answerFields[1], Near(reference[1]));
-  Type(window.answerFields[2], Off(reference[2]));
-  Type(window.answerFields[3], Near(reference[3]));
-  window.checkButton->click();
+  Button(window, ortan::Control::CheckInButton)->click();
+  Type(Field(window, ortan::AnswerField(0)), Near(reference[0]));
+  Type(Field(window, ortan::AnswerField(1)), Near(reference[1]));
+  Type(Field(window, ortan::AnswerField(2)), Off(reference[2]));
+  Type(Field(window, ortan::AnswerField(3)), Near(reference[3]));
+  Button(window, ortan::Control::CheckButton)->click();
 
   // Second check-in and check: the answers found right stay locked.
-  window.checkInButton->click();
-  Type(window.answerFields[2], Near(reference[2]));
-  Type(window.answerFields[4], Near(reference[4]));
-  Type(window.answerFields[5], Off(reference[5]));
-  window.checkButton->click();
+  Button(window, ortan::Control::CheckInButton)->click();
+  Type(Field(window, ortan::AnswerField(2)), Near(reference[2]));
+  Type(Field(window, ortan::AnswerField(4)), Near(reference[4]));
+  Type(Field(window, ortan::AnswerField(5)), Off(reference[5]));
+  Button(window, ortan::Control::CheckButton)->click();
 
   for (const std::string& box : unexpectedBoxes) {
     std::fprintf(stderr, "unexpected box: %s\n", box.c_str());
   }
   if (!unexpectedBoxes.empty()) return 1;
-  window.checkInButton->setFocus();
+  Button(window, ortan::Control::CheckInButton)->setFocus();
   QApplication::processEvents();
   if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);

@@ -15,19 +15,19 @@ using WiringTest = WindowTest;
 
 // A wiped field shows that a filter ran; a kept one that it was the field's own filter.
 TEST_F(WiringTest, TypingIntoEachEditFieldRunsItsFilter) {
-  Form1Window& window = OpenWindow();
+  OpenWindow();
   const struct {
     QLineEdit* field;
     QString typed;
     QString kept;
   } cases[] = {
-      {window.groupField, "12", "12"},          {window.groupField, "13", ""},
-      {window.numberField, "40", "40"},         {window.numberField, "41", ""},
-      {window.topicField, "30", "30"},          {window.topicField, "31", ""},
-      {window.answerFields[0], "-1,", ""},      {window.answerFields[1], "-1,", ""},
-      {window.answerFields[2], "-1,", ""},      {window.answerFields[3], "-1,", ""},
-      {window.answerFields[4], "-1,", ""},      {window.answerFields[5], "-1,", ""},
-      {window.answerFields[5], "-1.5", "-1.5"},
+      {Field(Control::GroupField), "12", "12"},  {Field(Control::GroupField), "13", ""},
+      {Field(Control::NumberField), "40", "40"}, {Field(Control::NumberField), "41", ""},
+      {Field(Control::TopicField), "30", "30"},  {Field(Control::TopicField), "31", ""},
+      {Field(AnswerField(0)), "-1,", ""},        {Field(AnswerField(1)), "-1,", ""},
+      {Field(AnswerField(2)), "-1,", ""},        {Field(AnswerField(3)), "-1,", ""},
+      {Field(AnswerField(4)), "-1,", ""},        {Field(AnswerField(5)), "-1,", ""},
+      {Field(AnswerField(5)), "-1.5", "-1.5"},
   };
   for (const auto& c : cases) {
     c.field->clear();
@@ -39,48 +39,48 @@ TEST_F(WiringTest, TypingIntoEachEditFieldRunsItsFilter) {
 
 TEST_F(WiringTest, EachButtonRunsItsHandler) {
   Form1Window& window = OpenWindow();
-  window.checkInButton->click();
+  Button(Control::CheckInButton)->click();
   EXPECT_EQ(boxes_, std::vector<std::string>{"Исходные данные введены верно?"});
   EXPECT_TRUE(InAnsweringState());
 
-  window.cancelButton->click();
+  Button(Control::CancelButton)->click();
   EXPECT_TRUE(InIdentificationState());
 
-  window.checkInButton->click();
-  window.checkButton->click();
+  Button(Control::CheckInButton)->click();
+  Button(Control::CheckButton)->click();
   EXPECT_TRUE(InIdentificationState());
   EXPECT_EQ(ReadProgress(kRegisterFileName, keys_, 1, 1, 1).count, 1);
 
   EXPECT_FALSE(window.form().TerminationRequested());
-  window.exitButton->click();
+  Named<QPushButton>("Button1")->click();
   EXPECT_TRUE(window.form().TerminationRequested());
 }
 
 TEST_F(WiringTest, ViewCallsReachTheWidgets) {
   Form1Window& window = OpenWindow();
   const std::vector<std::pair<Control, QWidget*>> texts = {
-      {Control::GroupField, window.groupField},
-      {Control::NumberField, window.numberField},
-      {Control::TopicField, window.topicField},
-      {Control::NameField, window.nameField},
-      {Control::AnswerField1, window.answerFields[0]},
-      {Control::AnswerField2, window.answerFields[1]},
-      {Control::AnswerField3, window.answerFields[2]},
-      {Control::AnswerField4, window.answerFields[3]},
-      {Control::AnswerField5, window.answerFields[4]},
-      {Control::AnswerField6, window.answerFields[5]},
-      {Control::VerdictLabel1, window.verdictLabels[0]},
-      {Control::VerdictLabel2, window.verdictLabels[1]},
-      {Control::VerdictLabel3, window.verdictLabels[2]},
-      {Control::VerdictLabel4, window.verdictLabels[3]},
-      {Control::VerdictLabel5, window.verdictLabels[4]},
-      {Control::VerdictLabel6, window.verdictLabels[5]},
-      {Control::AnswersHeading, window.answersHeading},
+      {Control::GroupField, Field(Control::GroupField)},
+      {Control::NumberField, Field(Control::NumberField)},
+      {Control::TopicField, Field(Control::TopicField)},
+      {Control::NameField, Field(Control::NameField)},
+      {Control::AnswerField1, Field(AnswerField(0))},
+      {Control::AnswerField2, Field(AnswerField(1))},
+      {Control::AnswerField3, Field(AnswerField(2))},
+      {Control::AnswerField4, Field(AnswerField(3))},
+      {Control::AnswerField5, Field(AnswerField(4))},
+      {Control::AnswerField6, Field(AnswerField(5))},
+      {Control::VerdictLabel1, Verdict(0)},
+      {Control::VerdictLabel2, Verdict(1)},
+      {Control::VerdictLabel3, Verdict(2)},
+      {Control::VerdictLabel4, Verdict(3)},
+      {Control::VerdictLabel5, Verdict(4)},
+      {Control::VerdictLabel6, Verdict(5)},
+      {Control::AnswersHeading, AnswersHeading()},
   };
   const std::vector<std::pair<Control, QWidget*>> buttons = {
-      {Control::CheckInButton, window.checkInButton},
-      {Control::CheckButton, window.checkButton},
-      {Control::CancelButton, window.cancelButton},
+      {Control::CheckInButton, Button(Control::CheckInButton)},
+      {Control::CheckButton, Button(Control::CheckButton)},
+      {Control::CancelButton, Button(Control::CancelButton)},
   };
   ASSERT_EQ(texts.size() + buttons.size(), static_cast<std::size_t>(kControlCount));
 
@@ -89,10 +89,10 @@ TEST_F(WiringTest, ViewCallsReachTheWidgets) {
     window.SetText(control, "7");
     EXPECT_EQ(window.Text(control), "7");
   }
-  EXPECT_EQ(window.groupField->text(), "7");
-  EXPECT_EQ(window.verdictLabels[5]->text(), "7");
+  EXPECT_EQ(Field(Control::GroupField)->text(), "7");
+  EXPECT_EQ(Verdict(5)->text(), "7");
   window.SetText(Control::AnswersHeading, "ОТВЕТЫ: попыток 7");
-  EXPECT_EQ(window.answersHeading->caption(), QStringLiteral("ОТВЕТЫ: попыток 7"));
+  EXPECT_EQ(AnswersHeading()->caption(), QStringLiteral("ОТВЕТЫ: попыток 7"));
 
   for (const auto& list : {texts, buttons}) {
     for (const auto& [control, widget] : list) {
@@ -106,15 +106,15 @@ TEST_F(WiringTest, ViewCallsReachTheWidgets) {
   }
 
   window.SetReadOnly(Control::NameField, false);
-  EXPECT_FALSE(window.nameField->isReadOnly());
+  EXPECT_FALSE(Field(Control::NameField)->isReadOnly());
   window.SetReadOnly(Control::NameField, true);
-  EXPECT_TRUE(window.nameField->isReadOnly());
+  EXPECT_TRUE(Field(Control::NameField)->isReadOnly());
 }
 
 // An empty verdict label leaves no white mark; a verdict makes room for itself.
 TEST_F(WiringTest, VerdictLabelsSizeThemselvesToTheirText) {
   Form1Window& window = OpenWindow();
-  QLabel* label = window.verdictLabels[2];
+  QLabel* label = Verdict(2);
   EXPECT_EQ(label->width(), 0);
   window.SetText(Control::VerdictLabel3, "ОШИБКА");
   EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));

@@ -41,12 +41,15 @@ class Win32WindowTest : public ::testing::Test {
     std::filesystem::current_path(previousDir_);
   }
 
-  win32::Form1Window& OpenWindow() {
-    window_ = std::make_unique<win32::Form1Window>([this](const Box& box) {
-      boxes_.push_back(box.text);
-      const auto scripted = answers_.find(box.text);
-      return scripted == answers_.end() ? box.defaultButton : scripted->second;
-    });
+  // `firstGuess`: the setting the window is made at before it asks for its own.
+  win32::Form1Window& OpenWindow(win32::Scaling firstGuess = win32::ScreenScaling()) {
+    window_ = std::make_unique<win32::Form1Window>(
+        [this](const Box& box) {
+          boxes_.push_back(box.text);
+          const auto scripted = answers_.find(box.text);
+          return scripted == answers_.end() ? box.defaultButton : scripted->second;
+        },
+        firstGuess);
     return *window_;
   }
 

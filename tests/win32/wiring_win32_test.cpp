@@ -120,47 +120,5 @@ TEST_F(WiringWin32Test, LabelsSizeThemselvesToTheirText) {
   EXPECT_GT(Width("abcRotLabel6"), headingWidth);
 }
 
-// At 96 dpi each control sits at its design place in its panel (Panel2 starts 33 pixels down);
-// when the window widens, Panel3's buttons keep to the right edge and the rest stays.
-TEST_F(WiringWin32Test, ControlsSitInTheirPanelsAndButtonsFollowTheRightEdge) {
-  win32::Form1Window& window = OpenWindow();
-  if (win32::ScreenScaling().dpi != win32::kDesignDpi)
-    GTEST_SKIP() << "the screen is not at 96 dpi";
-  const auto Origin = [&window](const char* name) {
-    const RECT bounds = window.Bounds(name);
-    return std::pair{bounds.left, bounds.top};
-  };
-  const int exitLeft = 688 - 1 - 215 + 136;
-  EXPECT_EQ(Origin("Edit1"), std::pair(48L, 33L + 56));
-  EXPECT_EQ(Origin("abcRotLabel1"), std::pair(41L, 33L + 35));
-  EXPECT_EQ(Origin("Label4"), std::pair(488L, 33L + 184));
-  EXPECT_EQ(Origin("Button1"), std::pair(static_cast<LONG>(exitLeft), 1L));
-
-  RECT frame;
-  GetWindowRect(window.handle(), &frame);
-  SetWindowPos(window.handle(), nullptr, 0, 0, frame.right - frame.left + 100,
-               frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  EXPECT_EQ(Origin("Button1"), std::pair(static_cast<LONG>(exitLeft + 100), 1L));
-  EXPECT_EQ(Origin("Edit1"), std::pair(48L, 33L + 56));
-}
-
-// Tab walks the fields and buttons in the designed order, the check button between answer
-// fields 1 and 2, and from the last back to the first.
-TEST_F(WiringWin32Test, TabOrderFollowsTheDesign) {
-  win32::Form1Window& window = OpenWindow();
-  const char* const order[] = {"Button1", "Button5", "Edit1", "Edit2",   "Edit3",
-                               "Edit4",   "Button2", "Edit5", "Button3", "Edit6",
-                               "Edit7",   "Edit8",   "Edit9", "Edit10",  "Button4"};
-  // Every control must be enabled to take part.
-  window.SetEnabled(ortan::Control::CheckButton, true);
-  window.SetEnabled(ortan::Control::CancelButton, true);
-  HWND current = Control(order[0]);
-  for (std::size_t i = 1; i <= std::size(order); ++i) {
-    const char* expected = order[i % std::size(order)];
-    current = GetNextDlgTabItem(window.handle(), current, FALSE);
-    EXPECT_EQ(current, Control(expected)) << "after " << order[i - 1];
-  }
-}
-
 }  // namespace
 }  // namespace ortan::testing

@@ -42,7 +42,7 @@ TEST_F(CheckInTest, AnswerNoShowsTheNameAndStaysInIdentification) {
   CheckIn(12, 40, 30);
   EXPECT_EQ(view_.Text(Control::NameField), "Яковлева А. Б.");
   EXPECT_TRUE(InIdentificationState());
-  EXPECT_EQ(view_.Text(Control::AnswersHeading), "ОТВЕТЫ");
+  EXPECT_EQ(view_.Text(Control::AnswersHeading), DesignOf(Control::AnswersHeading).caption);
   EXPECT_EQ(view_.Text(Control::AnswerField1), "");
   EXPECT_EQ(VerdictTexts(), Six{});
   EXPECT_EQ(AnswerFieldsEnabled(), (std::array<bool, 6>{true, true, true, true, true, true}));

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "window/form1_design.h"
 #include "window/window_view.h"
 
 namespace ortan::testing {
@@ -21,13 +22,14 @@ class FakeView : public WindowView {
     bool readOnly = false;
   };
 
-  // The design texts; the verdict labels carry their names until the window clears them.
+  // The texts of the window's design, but the verdict labels carry their names until the window
+  // clears them. Every control starts enabled, so that the window is seen to disable some.
   FakeView() {
-    Set(Control::GroupField).text = "1";
-    Set(Control::NumberField).text = "1";
-    Set(Control::TopicField).text = "1";
-    Set(Control::AnswersHeading).text = "ОТВЕТЫ";
-    for (int i = 0; i < 6; ++i)
+    for (int c = 0; c < kControlCount; ++c) {
+      const auto control = static_cast<Control>(c);
+      Set(control).text = DesignOf(control).caption;
+    }
+    for (int i = 0; i < kAnswerCount; ++i)
       Set(VerdictLabel(i)).text = std::string(ControlName(VerdictLabel(i)));
   }
 
