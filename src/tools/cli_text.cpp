@@ -3,6 +3,7 @@
 #include <memory>
 #include <regex>
 
+#include "tools/shown_text.h"
 #include "tools/tool_error.h"
 #include "tools/translation.h"
 
@@ -52,6 +53,10 @@ std::string TranslatedParseError(const CLI::Error& error) {
     return Tr(known.english, {a, b, c});
   }
   return message;
+}
+
+ToolFailure FileFailure(const std::filesystem::path& file, const std::string& cause) {
+  return ToolFailure(ShortPrefix(PathToUtf8(file), kShownPath) + ": " + cause);
 }
 
 std::string TranslatedIoMessage(const IoError& error) {

@@ -2,13 +2,14 @@
 #include <string>
 
 #include "checker/csv_field.h"
-#include "register/journal_file.h"
+#include "checker/journal_recorder.h"
 #include "register/key_table.h"
 #include "register/utf8_path.h"
 #include "tools/check_history.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/progress_text.h"
+#include "tools/shown_text.h"
 #include "tools/tool_error.h"
 #include "tools/translation.h"
 
@@ -19,31 +20,41 @@ namespace {
 // The CSV keeps the journal's own columns and words in every language.
 constexpr std::string_view kNotOnRecord = "not on record";
 
-std::string CsvRow(const HistoryLine& line) {
-  if (!line.notOnRecord) {
-    std::string row = FormatJournalLine(line.entry);
-    row.pop_back();  // the line end
-    return row + ",\n";
+std::string CsvRow(const std::vector<std::string>& fields, std::string_view note) {
+  std::string row;
+  for (const std::string& field : fields) row += SpreadsheetCsvField(field) + ',';
+  return row + std::string(note) + '\n';
+}
+
+std::string CsvRow(const HistoryLine& line, const std::optional<JournalEntry>& entry) {
+  if (entry) return CsvRow(JournalFields(*entry), "");
+  JournalEntry missing;
+  missing.group = line.group;
+  missing.number = line.number;
+  missing.topic = line.topic;
+  missing.check = line.check;
+  std::vector<std::string> fields = JournalFields(missing);
+  // Only the place, topic and check number are known.
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i < 4 || i > 7) fields[i].clear();
   }
-  const JournalEntry& e = line.entry;
-  return ",,,," + std::to_string(e.group) + ',' + std::to_string(e.number) + ',' +
-         std::to_string(e.topic) + ',' + std::to_string(e.check) + std::string(16, ',') + ',' +
-         std::string(kNotOnRecord) + '\n';
+  return CsvRow(fields, kNotOnRecord);
 }
 
 std::string Joined(const std::array<std::string, kAnswerCount>& texts) {
   std::string joined;
-  for (const auto& text : texts) joined += (joined.empty() ? "" : " | ") + text;
+  for (const auto& text : texts) joined += (joined.empty() ? "" : " | ") + TerminalText(text);
   return joined;
 }
 
-std::string TableRow(const HistoryLine& line) {
-  const JournalEntry& e = line.entry;
+std::string TableRow(const HistoryLine& line, const std::optional<JournalEntry>& entry) {
   const std::string place =
-      Tr("{1}/{2} topic {3} check {4}:", {std::to_string(e.group), std::to_string(e.number),
-                                          std::to_string(e.topic), std::to_string(e.check)});
-  if (line.notOnRecord) return place + ' ' + Tr("not on record") + '\n';
-  const std::string who = e.time + ' ' + e.computer + ' ' + e.user;
+      Tr("{1}/{2} topic {3} check {4}:", {std::to_string(line.group), std::to_string(line.number),
+                                          std::to_string(line.topic), std::to_string(line.check)});
+  if (!entry) return place + ' ' + Tr("not on record") + '\n';
+  const JournalEntry& e = *entry;
+  const std::string who =
+      TerminalText(e.time) + ' ' + TerminalText(e.computer) + ' ' + TerminalText(e.user);
   if (e.event == JournalEvent::Check) {
     return place + ' ' + who + ' ' +
            Tr("answers [{1}] verdicts [{2}]", {Joined(e.answers), Joined(e.verdicts)}) + '\n';
@@ -58,7 +69,7 @@ std::string TableRow(const HistoryLine& line) {
 
 }  // namespace
 
-void AddHistoryCommand(CLI::App& tool, std::ostream& out) {
+void AddHistoryCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
   struct Options {
     std::string file;
     int group = 0;
@@ -79,27 +90,29 @@ void AddHistoryCommand(CLI::App& tool, std::ostream& out) {
   AddFormatOption(command, options->format,
                   Tr("csv: every field, as the journal holds it; table: one line each"));
 
-  command->callback([options, group, number, topic, &out] {
+  command->callback([options, group, number, topic, &out, &err] {
     PlaceSelection selection;
     if (*group) selection.group = options->group;
     if (*number) selection.number = options->number;
     if (*topic) selection.topic = options->topic;
     const std::filesystem::path file = PathFromUtf8(options->file);
     const KeyTable keys = BuildKeyTable();
-    const RegisterProgress progress = ReadRegisterProgress(file, keys, selection.group);
+    const RegisterProgress progress = ReadRegisterProgress(file, keys, selection.group, err);
     const std::filesystem::path journalFile = JournalFileFor(file);
-    const std::string journal = OnFile(journalFile, [&] { return ReadJournalText(journalFile); });
-    const std::vector<HistoryLine> lines = BuildHistory(ParseJournal(journal), progress, selection);
-
-    std::string text;
-    if (options->format == "csv") {
-      text = JournalHeader();
-      text.insert(text.size() - 1, ",note");
-    }
-    for (const HistoryLine& line : lines) {
-      text += options->format == "csv" ? CsvRow(line) : TableRow(line);
-    }
-    out << text;
+    OnFile(journalFile, [&] {
+      RegisterJournal journal(file);
+      const std::vector<HistoryLine> lines = BuildHistory(journal, progress, selection);
+      const bool csv = options->format == "csv";
+      if (csv) {
+        std::string header(JournalHeader());
+        out << header.insert(header.size() - 1, ",note");
+      }
+      for (const HistoryLine& line : lines) {
+        const std::optional<JournalEntry> entry =
+            line.journalOffset ? journal.EntryAt(*line.journalOffset) : std::nullopt;
+        out << (csv ? CsvRow(line, entry) : TableRow(line, entry));
+      }
+    });
   });
 }
 

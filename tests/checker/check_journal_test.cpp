@@ -1,4 +1,5 @@
 #include "checker/check_journal.h"
+#include "checker/journal_recorder.h"
 
 #include <gtest/gtest.h>
 

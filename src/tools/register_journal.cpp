@@ -1,0 +1,22 @@
+#include "tools/register_journal.h"
+
+#include "checker/journal_recorder.h"
+
+namespace ortan {
+
+RegisterJournal::RegisterJournal(const std::filesystem::path& registerFile)
+    : reader_(JournalFileFor(registerFile)), registerName_(RegisterNameInJournal(registerFile)) {}
+
+void RegisterJournal::ForEachEntry(
+    const std::function<void(const JournalEntry&, std::uint64_t offset)>& entry) {
+  reader_.ForEachLine([&](std::string_view line, std::uint64_t offset) {
+    const std::optional<JournalEntry> read = ParseJournalLine(line);
+    if (read && BelongsToRegister(*read, registerName_)) entry(*read, offset);
+  });
+}
+
+std::optional<JournalEntry> RegisterJournal::EntryAt(std::uint64_t offset) {
+  return ParseJournalLine(reader_.LineAt(offset));
+}
+
+}  // namespace ortan
