@@ -26,23 +26,26 @@ std::string SpreadsheetCsvField(std::string_view text) {
 std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line) {
   std::vector<std::string> fields(1);
   bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted) {
-      if (c != '"') {
-        fields.back() += c;
-      } else if (i + 1 < line.size() && line[i + 1] == '"') {
-        fields.back() += '"';
-        ++i;
-      } else {
-        quoted = false;
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
+  std::size_t i = 0;
+  // Moves from one comma or quote to the next, taking the text between them whole.
+  while (i < line.size()) {
+    std::size_t stop = i;
+    while (stop < line.size() && line[stop] != '"' && (quoted || line[stop] != ',')) ++stop;
+    if (stop == line.size()) {
+      fields.back().append(line.substr(i));
+      break;
+    }
+    fields.back().append(line.substr(i, stop - i));
+    i = stop + 1;
+    if (line[stop] == ',') {
       fields.emplace_back();
+    } else if (!quoted) {
+      quoted = true;
+    } else if (i < line.size() && line[i] == '"') {
+      fields.back() += '"';  // a doubled quote inside a quoted field
+      ++i;
     } else {
-      fields.back() += c;
+      quoted = false;
     }
   }
   if (quoted) return std::nullopt;

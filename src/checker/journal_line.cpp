@@ -43,15 +43,16 @@ bool ReadProgress(std::optional<Progress>& to, std::string_view mask, std::strin
 struct Column {
   std::string_view name;
   std::string (*write)(const JournalEntry&);
-  // Reads the column's field, with the whole line's fields at hand; false for a bad field.
-  bool (*read)(JournalEntry&, const std::vector<std::string>& fields, std::size_t index);
+  // Reads the column's field (and may take its text), with the whole line's fields at hand;
+  // false for a bad field.
+  bool (*read)(JournalEntry&, std::vector<std::string>& fields, std::size_t index);
 };
 
 template <std::string JournalEntry::*text>
 Column TextColumn(std::string_view name) {
   return {name, [](const JournalEntry& e) { return e.*text; },
-          [](JournalEntry& e, const std::vector<std::string>& f, std::size_t i) {
-            e.*text = f[i];
+          [](JournalEntry& e, std::vector<std::string>& f, std::size_t i) {
+            e.*text = std::move(f[i]);
             return true;
           }};
 }
@@ -59,7 +60,7 @@ Column TextColumn(std::string_view name) {
 template <int JournalEntry::*number, int least, int most>
 Column NumberColumn(std::string_view name) {
   return {name, [](const JournalEntry& e) { return std::to_string(e.*number); },
-          [](JournalEntry& e, const std::vector<std::string>& f, std::size_t i) {
+          [](JournalEntry& e, std::vector<std::string>& f, std::size_t i) {
             return ReadNumber(e.*number, f[i], least, most);
           }};
 }
@@ -67,8 +68,8 @@ Column NumberColumn(std::string_view name) {
 template <std::array<std::string, kAnswerCount> JournalEntry::*texts, std::size_t k>
 Column ArrayColumn(std::string_view name) {
   return {name, [](const JournalEntry& e) { return (e.*texts)[k]; },
-          [](JournalEntry& e, const std::vector<std::string>& f, std::size_t i) {
-            (e.*texts)[k] = f[i];
+          [](JournalEntry& e, std::vector<std::string>& f, std::size_t i) {
+            (e.*texts)[k] = std::move(f[i]);
             return true;
           }};
 }
@@ -78,10 +79,10 @@ template <std::optional<Progress> JournalEntry::*word>
 std::array<Column, 2> ProgressColumns(std::string_view maskName, std::string_view countName) {
   return {
       Column{maskName, [](const JournalEntry& e) { return ProgressPart(e.*word, &Progress::mask); },
-             [](JournalEntry&, const std::vector<std::string>&, std::size_t) { return true; }},
+             [](JournalEntry&, std::vector<std::string>&, std::size_t) { return true; }},
       Column{countName,
              [](const JournalEntry& e) { return ProgressPart(e.*word, &Progress::count); },
-             [](JournalEntry& e, const std::vector<std::string>& f, std::size_t i) {
+             [](JournalEntry& e, std::vector<std::string>& f, std::size_t i) {
                return ReadProgress(e.*word, f[i - 1], f[i]);
              }}};
 }
@@ -91,7 +92,7 @@ Column EventColumn() {
           [](const JournalEntry& e) {
             return std::string(e.event == JournalEvent::Check ? kCheckEvent : kCorrectionEvent);
           },
-          [](JournalEntry& e, const std::vector<std::string>& f, std::size_t i) {
+          [](JournalEntry& e, std::vector<std::string>& f, std::size_t i) {
             if (f[i] == kCheckEvent) {
               e.event = JournalEvent::Check;
             } else if (f[i] == kCorrectionEvent) {

@@ -13,7 +13,7 @@ namespace {
 // lines themselves and a reader (Windows locks are mandatory) is never kept out.
 constexpr std::uint64_t kAppendLockOffset = std::uint64_t{1} << 62;
 constexpr std::size_t kReadPiece = std::size_t{1} << 20;
-constexpr std::size_t kLinePiece = 4096;
+constexpr std::size_t kLinePiece = 256;  // a line is usually shorter
 }  // namespace
 
 void AppendJournalLine(const std::filesystem::path& file, std::string_view header,
