@@ -59,9 +59,13 @@ class LongJournal {
       entry.number = i / 12 % 40 + 1;
       entry.topic = i / 480 % 30 + 1;
       entry.check = i / 14400 % 13 + 1;
+      // Half the answers locked as found correct earlier: neither typed nor judged.
       for (std::size_t k = 0; k < entry.answers.size(); ++k) {
-        entry.answers[k] = std::to_string(i % 1000) + "." + std::to_string(k * 1234 + 5678);
-        entry.verdicts[k] = (i + static_cast<int>(k)) % 3 == 0 ? "ВЕРНО" : "ОШИБКА";
+        const int n = i + static_cast<int>(k);
+        const bool locked = n % 2 == 0;
+        entry.answers[k] =
+            locked ? "" : std::to_string(i % 1000) + "." + std::to_string(k * 1234 + 5678);
+        entry.verdicts[k] = locked ? "" : n % 3 == 0 ? "ВЕРНО" : "ОШИБКА";
       }
       journal << FormatJournalLine(entry);
     }

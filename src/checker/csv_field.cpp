@@ -14,13 +14,21 @@ std::string CsvField(std::string_view text) {
 }
 
 std::string SpreadsheetCsvField(std::string_view text) {
+  std::string field;
+  AppendSpreadsheetCsvField(field, text);
+  return field;
+}
+
+void AppendSpreadsheetCsvField(std::string& to, std::string_view text) {
   constexpr std::string_view kFormulaStarts = "=+-@\t\r";
-  if (text.empty() || kFormulaStarts.find(text.front()) == std::string_view::npos) {
-    return CsvField(text);
+  const bool quoted = text.find_first_of(",\"\r\n") != std::string_view::npos;
+  if (quoted) to += '"';
+  if (!text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos) to += '\'';
+  for (const char c : text) {
+    if (c == '"') to += '"';
+    to += c;
   }
-  std::string neutral(1, '\'');  // appended: GCC 12 misreports "'" + std::string
-  neutral += text;
-  return CsvField(neutral);
+  if (quoted) to += '"';
 }
 
 std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line) {

@@ -14,6 +14,8 @@ std::string CsvField(std::string_view text);
 // The same for a file that a spreadsheet may open: a text starting with '=', '+', '-', '@', a
 // tab or a carriage return would be taken as a formula, so it gets a leading apostrophe.
 std::string SpreadsheetCsvField(std::string_view text);
+// The same, appended to `to`.
+void AppendSpreadsheetCsvField(std::string& to, std::string_view text);
 
 // The fields of one CSV line: quoted fields may hold commas and doubled quotes. nullopt when a
 // quote is left open, as in a line torn by a failed append.

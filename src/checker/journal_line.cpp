@@ -11,8 +11,7 @@ constexpr std::string_view kCheckEvent = "check";
 constexpr std::string_view kCorrectionEvent = "correction";
 
 // A line holds one entry: control characters (a line break in a computer's name) become '?'.
-std::string OneLine(std::string_view text) {
-  std::string clean(text);
+std::string OneLine(std::string clean) {
   for (char& c : clean) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
   }

@@ -1,6 +1,5 @@
 #include "tools/check_history.h"
 
-#include <map>
 #include <tuple>
 
 namespace ortan {
@@ -31,42 +30,46 @@ void AddMissing(std::vector<HistoryLine>& lines, const TopicKey& key, int last, 
 
 std::vector<HistoryLine> BuildHistory(RegisterJournal& journal, const RegisterProgress& progress,
                                       const PlaceSelection& selection) {
-  std::map<TopicKey, std::vector<LineMark>> byTopic;
+  // One slot per place and topic, in group, number and topic order.
+  const auto slot = [](int g, int n, int t) {
+    return static_cast<std::size_t>(((g - 1) * kPlacesPerGroup + (n - 1)) * kTopicCount + (t - 1));
+  };
+  std::vector<std::vector<LineMark>> byTopic(
+      static_cast<std::size_t>(kGroupCount * kPlacesPerGroup * kTopicCount));
+  std::vector<int> counts(byTopic.size(), 0);
   journal.ForEachEntry([&](const JournalEntry& entry, std::uint64_t offset) {
     if (!selection.Includes(entry.group, entry.number, entry.topic)) return;
     LineMark mark{offset, entry.check, entry.event == JournalEvent::Correction, std::nullopt};
     if (entry.before) mark.countBefore = entry.before->count;
-    byTopic[{entry.group, entry.number, entry.topic}].push_back(mark);
+    byTopic[slot(entry.group, entry.number, entry.topic)].push_back(mark);
   });
-  std::map<TopicKey, int> counts;
   for (const PlaceProgress& place : progress.places) {
     for (int topic = 1; topic <= kTopicCount; ++topic) {
-      const int count = place.topics[static_cast<std::size_t>(topic - 1)].count;
-      if (count > 0 && selection.Includes(place.group, place.number, topic)) {
-        counts[{place.group, place.number, topic}] = count;
-        byTopic[{place.group, place.number, topic}];  // a counted topic without any line
+      if (selection.Includes(place.group, place.number, topic)) {
+        counts[slot(place.group, place.number, topic)] =
+            place.topics[static_cast<std::size_t>(topic - 1)].count;
       }
     }
   }
 
   std::vector<HistoryLine> lines;
-  for (const auto& [key, marks] : byTopic) {
-    int last = 0;  // the check number the journal has reached
-    for (const LineMark& mark : marks) {
-      if (mark.correction) {
-        if (mark.countBefore) AddMissing(lines, key, last, *mark.countBefore);
-      } else {
-        AddMissing(lines, key, last, mark.check - 1);
+  for (int g = 1; g <= kGroupCount; ++g) {
+    for (int n = 1; n <= kPlacesPerGroup; ++n) {
+      for (int t = 1; t <= kTopicCount; ++t) {
+        const TopicKey key{g, n, t};
+        int last = 0;  // the check number the journal has reached
+        for (const LineMark& mark : byTopic[slot(g, n, t)]) {
+          if (mark.correction) {
+            if (mark.countBefore) AddMissing(lines, key, last, *mark.countBefore);
+          } else {
+            AddMissing(lines, key, last, mark.check - 1);
+          }
+          lines.push_back({g, n, t, mark.check, mark.offset});
+          last = mark.check;
+        }
+        AddMissing(lines, key, last, counts[slot(g, n, t)]);
       }
-      HistoryLine line;
-      std::tie(line.group, line.number, line.topic) = key;
-      line.check = mark.check;
-      line.journalOffset = mark.offset;
-      lines.push_back(line);
-      last = mark.check;
     }
-    const auto count = counts.find(key);
-    if (count != counts.end()) AddMissing(lines, key, last, count->second);
   }
   return lines;
 }

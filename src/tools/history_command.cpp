@@ -22,8 +22,13 @@ constexpr std::string_view kNotOnRecord = "not on record";
 
 std::string CsvRow(const std::vector<std::string>& fields, std::string_view note) {
   std::string row;
-  for (const std::string& field : fields) row += SpreadsheetCsvField(field) + ',';
-  return row + std::string(note) + '\n';
+  for (const std::string& field : fields) {
+    AppendSpreadsheetCsvField(row, field);
+    row += ',';
+  }
+  row += note;
+  row += '\n';
+  return row;
 }
 
 std::string CsvRow(const HistoryLine& line, const std::optional<JournalEntry>& entry) {
