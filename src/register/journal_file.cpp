@@ -13,7 +13,6 @@ namespace {
 // lines themselves and a reader (Windows locks are mandatory) is never kept out.
 constexpr std::uint64_t kAppendLockOffset = std::uint64_t{1} << 62;
 constexpr std::size_t kReadPiece = std::size_t{1} << 20;
-constexpr std::size_t kLinePiece = 256;  // a line is usually shorter
 }  // namespace
 
 void AppendJournalLine(const std::filesystem::path& file, std::string_view header,
@@ -73,22 +72,6 @@ void JournalReader::ForEachLine(
     pending.erase(0, start);
     pendingAt += start;
   }
-}
-
-std::string JournalReader::LineAt(std::uint64_t offset) {
-  std::string text;
-  while (file_ && offset + text.size() < size_) {
-    const std::size_t kept = text.size();
-    text.resize(kept + kLinePiece);
-    text.resize(kept + file_->ReadAt(offset + kept, text.data() + kept, kLinePiece));
-    const std::size_t end = text.find('\n', kept);
-    if (end != std::string::npos) {
-      text.resize(end);
-      return text;
-    }
-    if (text.size() == kept) break;
-  }
-  return text;
 }
 
 }  // namespace ortan

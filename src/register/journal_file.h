@@ -34,8 +34,6 @@ class JournalReader {
   // Calls `line(text, offset)` for each line, oldest first, without its line end; a last line
   // without one was torn by a failed append and is left out.
   void ForEachLine(const std::function<void(std::string_view text, std::uint64_t offset)>& line);
-  // The line that starts at `offset`, as ForEachLine gave it.
-  std::string LineAt(std::uint64_t offset);
 
  private:
   std::optional<OpenFile> file_;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@
 namespace ortan {
 
 namespace {
+
+// How many lines of the history are made at once: their rows take a few megabytes.
+constexpr std::size_t kRowsAtOnce = 32768;
 
 // The CSV keeps the journal's own columns and words in every language.
 constexpr std::string_view kNotOnRecord = "not on record";
@@ -72,6 +76,37 @@ std::string TableRow(const HistoryLine& line, const std::optional<JournalEntry>&
          '\n';
 }
 
+// Writes the history's rows. The journal's lines are read back in batches, each in one pass over
+// the journal, so that neither the journal nor the whole history is held at once.
+void WriteRows(std::ostream& out, RegisterJournal& journal, const std::vector<HistoryLine>& lines,
+               bool csv) {
+  for (std::size_t first = 0; first < lines.size(); first += kRowsAtOnce) {
+    const std::size_t end = std::min(lines.size(), first + kRowsAtOnce);
+    std::vector<std::pair<std::uint64_t, std::size_t>> wanted;  // offset, row
+    for (std::size_t i = first; i < end; ++i) {
+      if (lines[i].journalOffset) wanted.emplace_back(*lines[i].journalOffset, i - first);
+    }
+    std::sort(wanted.begin(), wanted.end());
+    std::vector<std::uint64_t> offsets;
+    offsets.reserve(wanted.size());
+    for (const auto& [offset, row] : wanted) offsets.push_back(offset);
+    std::vector<std::string> rows(end - first);
+    auto row = wanted.begin();
+    journal.ForEachEntryAt(offsets, [&](const JournalEntry& entry, std::uint64_t offset) {
+      while (row != wanted.end() && row->first < offset) ++row;
+      if (row == wanted.end()) return;
+      const HistoryLine& line = lines[first + row->second];
+      rows[row->second] = csv ? CsvRow(line, entry) : TableRow(line, entry);
+    });
+    for (std::size_t i = first; i < end; ++i) {
+      if (!lines[i].journalOffset) {
+        rows[i - first] = csv ? CsvRow(lines[i], std::nullopt) : TableRow(lines[i], std::nullopt);
+      }
+      out << rows[i - first];
+    }
+  }
+}
+
 }  // namespace
 
 void AddHistoryCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
@@ -112,11 +147,7 @@ void AddHistoryCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
         std::string header(JournalHeader());
         out << header.insert(header.size() - 1, ",note");
       }
-      for (const HistoryLine& line : lines) {
-        const std::optional<JournalEntry> entry =
-            line.journalOffset ? journal.EntryAt(*line.journalOffset) : std::nullopt;
-        out << (csv ? CsvRow(line, entry) : TableRow(line, entry));
-      }
+      WriteRows(out, journal, lines, csv);
     });
   });
 }

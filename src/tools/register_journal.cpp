@@ -15,8 +15,15 @@ void RegisterJournal::ForEachEntry(
   });
 }
 
-std::optional<JournalEntry> RegisterJournal::EntryAt(std::uint64_t offset) {
-  return ParseJournalLine(reader_.LineAt(offset));
+void RegisterJournal::ForEachEntryAt(
+    const std::vector<std::uint64_t>& offsets,
+    const std::function<void(const JournalEntry&, std::uint64_t offset)>& entry) {
+  auto next = offsets.begin();
+  reader_.ForEachLine([&](std::string_view line, std::uint64_t offset) {
+    if (next == offsets.end() || *next != offset) return;
+    ++next;
+    if (const std::optional<JournalEntry> read = ParseJournalLine(line)) entry(*read, offset);
+  });
 }
 
 }  // namespace ortan

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "checker/journal_line.h"
 #include "register/journal_file.h"
@@ -20,8 +21,10 @@ class RegisterJournal {
 
   // Calls `entry` for each readable line of the register, oldest first, with where it starts.
   void ForEachEntry(const std::function<void(const JournalEntry&, std::uint64_t offset)>& entry);
-  // The entry of the line that starts at `offset`, as ForEachEntry gave it.
-  std::optional<JournalEntry> EntryAt(std::uint64_t offset);
+  // Calls `entry` for the line at each of `offsets` (ascending, as ForEachEntry gave them), in
+  // one pass over the journal.
+  void ForEachEntryAt(const std::vector<std::uint64_t>& offsets,
+                      const std::function<void(const JournalEntry&, std::uint64_t offset)>& entry);
 
  private:
   JournalReader reader_;
