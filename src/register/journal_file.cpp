@@ -57,6 +57,7 @@ void JournalReader::ForEachLine(
   if (!file_) return;
   std::string pending;          // the lines read and not yet given, then the start of the next one
   std::uint64_t pendingAt = 0;  // the offset of pending's first byte
+  pending.reserve(2 * kReadPiece);
   for (std::uint64_t next = 0; next < size_;) {
     const std::size_t kept = pending.size();
     pending.resize(kept +
