@@ -148,7 +148,7 @@ TEST_F(RegisterCommands, CommandsWorkInACyrillicFolder) {
   EXPECT_EQ(Run({"list", file, "--group", "12"}).out,
             "group number  name\n"
             "   12     40  Яковлева Ё.Ю.\n");
-  const std::string absent = PathToUtf8(folder / "Нет.dat");
+  const std::string absent = PathToUtf8(folder / PathFromUtf8("Нет.dat"));
   EXPECT_EQ(Run({"show", absent, "1", "1"}).err,
             "ortan-register: " + absent + ": File not found\n");
 }
