@@ -1,5 +1,7 @@
 #include "checker/csv_field.h"
 
+#include <algorithm>
+
 namespace ortan {
 
 std::string CsvField(std::string_view text) {
@@ -32,7 +34,9 @@ void AppendSpreadsheetCsvField(std::string& to, std::string_view text) {
 }
 
 std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line) {
-  std::vector<std::string> fields(1);
+  std::vector<std::string> fields;
+  fields.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1);
+  fields.emplace_back();
   bool quoted = false;
   std::size_t i = 0;
   // Moves from one comma or quote to the next, taking the text between them whole.

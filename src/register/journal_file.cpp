@@ -75,4 +75,30 @@ void JournalReader::ForEachLine(
   }
 }
 
+void JournalReader::ForEachLineAt(
+    const std::vector<std::uint64_t>& offsets,
+    const std::function<void(std::string_view text, std::uint64_t offset)>& line) {
+  if (!file_) return;
+  std::string piece;  // the journal's bytes from pieceAt on
+  std::uint64_t pieceAt = 0;
+  for (const std::uint64_t offset : offsets) {
+    for (std::size_t length = kReadPiece; offset < size_; length *= 2) {
+      if (offset >= pieceAt && offset < pieceAt + piece.size()) {
+        const std::size_t start = static_cast<std::size_t>(offset - pieceAt);
+        const std::size_t end = piece.find('\n', start);
+        if (end != std::string::npos) {
+          line(std::string_view(piece).substr(start, end - start), offset);
+          break;
+        }
+        if (pieceAt + piece.size() >= size_) break;  // a torn last line
+      }
+      // A piece from the line's start on, longer each time the line does not end within it.
+      pieceAt = offset;
+      piece.resize(static_cast<std::size_t>(std::min<std::uint64_t>(length, size_ - offset)));
+      piece.resize(file_->ReadAt(offset, piece.data(), piece.size()));
+      if (piece.empty()) break;
+    }
+  }
+}
+
 }  // namespace ortan

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "register/file_access.h"
 #include "register/record_lock.h"
@@ -34,6 +35,10 @@ class JournalReader {
   // Calls `line(text, offset)` for each line, oldest first, without its line end; a last line
   // without one was torn by a failed append and is left out.
   void ForEachLine(const std::function<void(std::string_view text, std::uint64_t offset)>& line);
+  // Calls `line` for the lines that start at `offsets` (ascending, as ForEachLine gave them),
+  // reading only the pieces of the journal that hold them.
+  void ForEachLineAt(const std::vector<std::uint64_t>& offsets,
+                     const std::function<void(std::string_view text, std::uint64_t offset)>& line);
 
  private:
   std::optional<OpenFile> file_;

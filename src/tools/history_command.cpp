@@ -26,6 +26,7 @@ constexpr std::string_view kNotOnRecord = "not on record";
 
 std::string CsvRow(const std::vector<std::string>& fields, std::string_view note) {
   std::string row;
+  row.reserve(256);  // a journal line is usually shorter
   for (const std::string& field : fields) {
     AppendSpreadsheetCsvField(row, field);
     row += ',';
@@ -76,8 +77,8 @@ std::string TableRow(const HistoryLine& line, const std::optional<JournalEntry>&
          '\n';
 }
 
-// Writes the history's rows. The journal's lines are read back in batches, each in one pass over
-// the journal, so that neither the journal nor the whole history is held at once.
+// Writes the history's rows. The journal's lines are read back in batches, each in the journal's
+// order, so that neither the journal nor the whole history is held at once.
 void WriteRows(std::ostream& out, RegisterJournal& journal, const std::vector<HistoryLine>& lines,
                bool csv) {
   for (std::size_t first = 0; first < lines.size(); first += kRowsAtOnce) {

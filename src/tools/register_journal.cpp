@@ -18,10 +18,7 @@ void RegisterJournal::ForEachEntry(
 void RegisterJournal::ForEachEntryAt(
     const std::vector<std::uint64_t>& offsets,
     const std::function<void(const JournalEntry&, std::uint64_t offset)>& entry) {
-  auto next = offsets.begin();
-  reader_.ForEachLine([&](std::string_view line, std::uint64_t offset) {
-    if (next == offsets.end() || *next != offset) return;
-    ++next;
+  reader_.ForEachLineAt(offsets, [&](std::string_view line, std::uint64_t offset) {
     if (const std::optional<JournalEntry> read = ParseJournalLine(line)) entry(*read, offset);
   });
 }

@@ -21,8 +21,7 @@ class RegisterJournal {
 
   // Calls `entry` for each readable line of the register, oldest first, with where it starts.
   void ForEachEntry(const std::function<void(const JournalEntry&, std::uint64_t offset)>& entry);
-  // Calls `entry` for the line at each of `offsets` (ascending, as ForEachEntry gave them), in
-  // one pass over the journal.
+  // Calls `entry` for the line at each of `offsets` (ascending, as ForEachEntry gave them).
   void ForEachEntryAt(const std::vector<std::uint64_t>& offsets,
                       const std::function<void(const JournalEntry&, std::uint64_t offset)>& entry);
 
