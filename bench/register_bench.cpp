@@ -9,10 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "checker/record_update.h"
 #include "register/key_table.h"
 #include "register/student_rec.h"
 #include "tools/new_register.h"
-#include "tools/progress_update.h"
 
 namespace ortan {
 namespace {
@@ -61,17 +61,20 @@ void BM_RegisterExists(benchmark::State& state) {
 }
 BENCHMARK(BM_RegisterExists)->ArgName("present")->Arg(1)->Arg(0);
 
-// Open, read, change one progress word, write, flush to stable storage, close.
+// Open, read, change one progress word, write, flush to stable storage, append the journal's
+// line, close.
 void BM_ReadModifyWriteRecord(benchmark::State& state) {
   const KeyTable keys = BuildKeyTable(0);
   const ScratchRegister scratch(keys);
   const int r = RecordIndex(7, 21);
   for (auto _ : state) {
-    const ProgressChange change =
-        UpdateTopicProgress(scratch.file(), keys, r, 5, [](Progress progress) {
+    const std::optional<ProgressChange> change = ChangeTopicProgress(
+        scratch.file(), keys[static_cast<std::size_t>(r)], r, 5,
+        [](Progress progress) -> std::optional<Progress> {
           progress.count = static_cast<std::uint8_t>((progress.count + 1) % 13);
           return progress;
-        });
+        },
+        [](const ProgressChange&) { return JournalEntry{}; });
     benchmark::DoNotOptimize(change);
   }
 }

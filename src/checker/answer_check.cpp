@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "checker/check_journal.h"
+#include "checker/record_update.h"
 #include "checker/tolerance.h"
 #include "number_text/conversion.h"
-#include "register/register_file.h"
 #include "topics/dispatch.h"
 
 namespace ortan {
@@ -54,36 +54,30 @@ CheckResult CheckAnswers(const std::filesystem::path& registerFile, std::uint32_
   }
 
   const int r = RecordIndex(g, n);
-  const KeyString key = RecordKey(keySeed, r);
-  RegisterFile file(registerFile);
-  file.LockRecord(r, LockKind::Exclusive, lockTimeout);
-  TStudentRec rec = file.ReadStudentRec(r);
-  const Progress before = DecodeProgress(rec, key, t);
-  if (before.count >= kMaxChecks) {
-    file.Close();
-    result.outcome = CheckOutcome::Refused;
-    return result;
-  }
-
-  Progress after = before;
-  for (std::size_t i = 0; i < typed.size(); ++i) {
-    const auto bit = static_cast<std::uint8_t>(1u << i);
-    if ((before.mask & bit) != 0 || !typed[i]) continue;
-    if (IsAnswerCorrect(*typed[i], reference[i])) {
-      after.mask = static_cast<std::uint8_t>(after.mask | bit);
-      result.verdicts[i] = Verdict::Correct;
-    } else {
-      result.verdicts[i] = Verdict::Wrong;
+  const auto judge = [&](Progress before) -> std::optional<Progress> {
+    if (before.count >= kMaxChecks) return std::nullopt;
+    Progress after = before;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+      const auto bit = static_cast<std::uint8_t>(1u << i);
+      if ((before.mask & bit) != 0 || !typed[i]) continue;
+      if (IsAnswerCorrect(*typed[i], reference[i])) {
+        after.mask = static_cast<std::uint8_t>(after.mask | bit);
+        result.verdicts[i] = Verdict::Correct;
+      } else {
+        result.verdicts[i] = Verdict::Wrong;
+      }
     }
-  }
-  showVerdicts(result.verdicts);
-
-  after.count = static_cast<std::uint8_t>(before.count + 1);
-  EncodeProgress(rec, key, t, after);
-  file.WriteStudentRec(r, rec);
-  result.outcome = CheckOutcome::Checked;
-  result.stored = after;
-  RecordInJournal(registerFile, CheckEntry(g, n, t, input, before, result));
+    showVerdicts(result.verdicts);
+    after.count = static_cast<std::uint8_t>(before.count + 1);
+    return after;
+  };
+  const auto journalEntry = [&](const ProgressChange& change) {
+    result.stored = change.after;
+    return CheckEntry(g, n, t, input, change.before, result);
+  };
+  const std::optional<ProgressChange> change = ChangeTopicProgress(
+      registerFile, RecordKey(keySeed, r), r, t, judge, journalEntry, lockTimeout);
+  result.outcome = change ? CheckOutcome::Checked : CheckOutcome::Refused;
   return result;
 }
 

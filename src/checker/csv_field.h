@@ -1,12 +1,24 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ortan {
 
 // One CSV field: as it is, or quoted with its quotes doubled when it holds a comma, a quote or a
 // line break.
 std::string CsvField(std::string_view text);
+
+// The same for a file that a spreadsheet may open: a text starting with '=', '+', '-', '@', a
+// tab or a carriage return would be taken as a formula, so it gets a leading apostrophe.
+std::string SpreadsheetCsvField(std::string_view text);
+// The same, appended to `to`.
+void AppendSpreadsheetCsvField(std::string& to, std::string_view text);
+
+// The fields of one CSV line: quoted fields may hold commas and doubled quotes. nullopt when a
+// quote is left open, as in a line torn by a failed append.
+std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line);
 
 }  // namespace ortan

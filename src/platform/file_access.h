@@ -20,6 +20,9 @@ class OpenFile {
   // Opens an existing file; never creates, truncates or extends it. Other processes (other lab
   // PCs) may have it open for reading and writing at the same time.
   static OpenFile OpenExisting(const std::filesystem::path& path, FileAccess access);
+  // The same for a regular file only: a folder, a pipe or a device in its place is refused with
+  // IsAFolder(), IsAPipe() or IsADevice(), without waiting for a pipe's other end.
+  static OpenFile OpenRegular(const std::filesystem::path& path, FileAccess access);
   // Creates `path` for writing; nullopt when a file of that name exists already.
   static std::optional<OpenFile> CreateNew(const std::filesystem::path& path);
   // Opens `path` for reading and writing, creating it empty when there is none; shared with
@@ -30,6 +33,8 @@ class OpenFile {
   OpenFile& operator=(OpenFile&& other) noexcept;
   ~OpenFile();
 
+  // Throws IsAFolder(), IsAPipe() or IsADevice() unless the open file is a regular file.
+  void RequireRegular();
   // The file's length in bytes.
   std::uint64_t Size();
   // Reads `size` bytes at `offset`, or fewer when the file ends first; returns how many.
@@ -40,6 +45,9 @@ class OpenFile {
   // lock belongs to this open file, also against other opens in the same process, and ends
   // when it is closed.
   bool TryLock(std::uint64_t offset, std::uint64_t length, LockKind kind);
+  // Gives the file the permissions and, where this process may set it, the owner of
+  // `existing`; nothing when there is no such file. For a file that replaces another.
+  void TakeAccessOf(const std::filesystem::path& existing);
   // Puts what was written on stable storage.
   void Flush();
   // Closes the file; a failure of the close itself is reported too.

@@ -42,7 +42,29 @@ void SyncFolder(const std::filesystem::path& folder) {
   if (result != 0) throw IoErrorFromErrno(error);
 }
 
+void ThrowUnlessRegular(mode_t mode) {
+  if (S_ISREG(mode)) return;
+  if (S_ISDIR(mode)) throw IsAFolder();
+  if (S_ISFIFO(mode) || S_ISSOCK(mode)) throw IsAPipe();
+  throw IsADevice();
+}
+
 }  // namespace
+
+OpenFile OpenFile::OpenRegular(const std::filesystem::path& path, FileAccess access) {
+  // Told by its name first, a pipe or a device is never opened: opening a pipe waits for a
+  // writer, and a device may act on being opened.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0) ThrowUnlessRegular(status.st_mode);
+  const int mode = access == FileAccess::ReadWrite ? O_RDWR : O_RDONLY;
+  const int fd = ::open(path.c_str(), mode | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) ThrowErrno();
+  OpenFile file(fd);
+  file.RequireRegular();  // the name may lead elsewhere by now
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) ThrowErrno();
+  return file;
+}
 
 OpenFile OpenFile::OpenExisting(const std::filesystem::path& path, FileAccess access) {
   const int mode = access == FileAccess::ReadWrite ? O_RDWR : O_RDONLY;
@@ -79,6 +101,12 @@ OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
 
 OpenFile::~OpenFile() {
   if (handle_ != kClosed) ::close(Descriptor(handle_));
+}
+
+void OpenFile::RequireRegular() {
+  struct stat status {};
+  if (::fstat(Descriptor(handle_), &status) != 0) ThrowErrno();
+  ThrowUnlessRegular(status.st_mode);
 }
 
 std::uint64_t OpenFile::Size() {
@@ -123,6 +151,18 @@ bool OpenFile::TryLock(std::uint64_t offset, std::uint64_t length, LockKind kind
   if (SetLock(Descriptor(handle_), range)) return true;
   if (errno != EAGAIN && errno != EACCES && errno != EINTR) ThrowErrno();
   return false;
+}
+
+void OpenFile::TakeAccessOf(const std::filesystem::path& existing) {
+  struct stat status {};
+  if (::stat(existing.c_str(), &status) != 0) return;
+  const int fd = Descriptor(handle_);
+  if (::fchmod(fd, status.st_mode & 0777) != 0) ThrowErrno();
+  // Only a privileged process may give a file away; others keep what they may: the group, if
+  // they belong to it.
+  if (::fchown(fd, status.st_uid, status.st_gid) == 0) return;
+  if (::fchown(fd, static_cast<uid_t>(-1), status.st_gid) == 0) return;
+  // Neither: the file stays this process's own, with the permissions it was given.
 }
 
 void OpenFile::Flush() {

@@ -43,6 +43,16 @@ OpenFile OpenFile::OpenExisting(const std::filesystem::path& path, FileAccess ac
   return OpenFile(reinterpret_cast<std::intptr_t>(handle));
 }
 
+OpenFile OpenFile::OpenRegular(const std::filesystem::path& path, FileAccess access) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    throw IsAFolder();
+  }
+  OpenFile file = OpenExisting(path, access);
+  file.RequireRegular();
+  return file;
+}
+
 std::optional<OpenFile> OpenFile::CreateNew(const std::filesystem::path& path) {
   const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -75,6 +85,17 @@ OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
 
 OpenFile::~OpenFile() {
   if (handle_ != kClosed) ::CloseHandle(Native(handle_));
+}
+
+void OpenFile::RequireRegular() {
+  switch (::GetFileType(Native(handle_))) {
+    case FILE_TYPE_DISK:
+      return;
+    case FILE_TYPE_PIPE:
+      throw IsAPipe();
+    default:
+      throw IsADevice();
+  }
 }
 
 std::uint64_t OpenFile::Size() {
@@ -129,6 +150,10 @@ bool OpenFile::TryLock(std::uint64_t offset, std::uint64_t length, LockKind kind
     throw IoErrorFromWin32(error);
   }
   return false;
+}
+
+void OpenFile::TakeAccessOf(const std::filesystem::path& /*existing*/) {
+  // A file made in the folder inherits the folder's access list, as the replaced file did.
 }
 
 void OpenFile::Flush() {

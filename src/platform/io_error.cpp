@@ -30,6 +30,19 @@ IoError LockViolation() {
   return IoError(kLockViolation, kLockViolationMessage);
 }
 
+// The numbers of causes that the run-time library has none for, beyond its own.
+IoError IsAFolder() {
+  return IoError(150, "Is a folder, not a file");
+}
+
+IoError IsAPipe() {
+  return IoError(151, "Is a pipe, not a file");
+}
+
+IoError IsADevice() {
+  return IoError(152, "Is a device, not a file");
+}
+
 IoError OtherIoError(int code) {
   return IoError(code, "I/O error " + std::to_string(code));
 }

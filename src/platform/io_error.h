@@ -34,6 +34,10 @@ inline constexpr const char* kLockViolationMessage =
 IoError LockViolation();
 // Any other cause: "I/O error N" with the system's error number.
 IoError OtherIoError(int code);
+// What is in a file's place is not a file.
+IoError IsAFolder();
+IoError IsAPipe();
+IoError IsADevice();
 
 #ifdef _WIN32
 // The error for a failed Windows call, from its GetLastError value.

@@ -42,6 +42,7 @@ TemporaryFile::~TemporaryFile() {
 }
 
 void TemporaryFile::ReplaceTarget() {
+  file_.TakeAccessOf(target_);
   file_.Flush();
   file_.Close();
   MoveIntoPlace(path_, target_);

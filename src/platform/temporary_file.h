@@ -17,7 +17,8 @@ class TemporaryFile {
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
   OpenFile& file() { return file_; }
-  // Puts the content on stable storage, closes the file and replaces the target with it.
+  // Puts the content on stable storage, closes the file and replaces the target with it; the
+  // file keeps the target's permissions and owner.
   void ReplaceTarget();
 
  private:

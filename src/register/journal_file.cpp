@@ -1,5 +1,6 @@
 #include "register/journal_file.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 
@@ -12,11 +13,13 @@ namespace {
 // The appenders lock one byte far beyond any journal's end, so that the lock never covers the
 // lines themselves and a reader (Windows locks are mandatory) is never kept out.
 constexpr std::uint64_t kAppendLockOffset = std::uint64_t{1} << 62;
+constexpr std::size_t kReadPiece = std::size_t{1} << 20;
 }  // namespace
 
 void AppendJournalLine(const std::filesystem::path& file, std::string_view header,
                        std::string_view line, std::chrono::milliseconds timeout) {
   OpenFile journal = OpenFile::OpenOrCreate(file);
+  journal.RequireRegular();
   LockWaiting(journal, kAppendLockOffset, 1, LockKind::Exclusive, timeout);
   const std::uint64_t end = journal.Size();
   std::string text;
@@ -36,11 +39,67 @@ void AppendJournalLine(const std::filesystem::path& file, std::string_view heade
 std::string ReadJournalText(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return {};
-  OpenFile journal = OpenFile::OpenExisting(file, FileAccess::Read);
+  OpenFile journal = OpenFile::OpenRegular(file, FileAccess::Read);
   std::string text(journal.Size(), '\0');
   text.resize(journal.ReadAt(0, text.data(), text.size()));
   journal.Close();
   return text;
+}
+
+JournalReader::JournalReader(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return;
+  file_ = OpenFile::OpenRegular(file, FileAccess::Read);
+  size_ = file_->Size();
+}
+
+void JournalReader::ForEachLine(
+    const std::function<void(std::string_view text, std::uint64_t offset)>& line) {
+  if (!file_) return;
+  std::string pending;          // the lines read and not yet given, then the start of the next one
+  std::uint64_t pendingAt = 0;  // the offset of pending's first byte
+  pending.reserve(2 * kReadPiece);
+  for (std::uint64_t next = 0; next < size_;) {
+    const std::size_t kept = pending.size();
+    pending.resize(kept +
+                   static_cast<std::size_t>(std::min<std::uint64_t>(kReadPiece, size_ - next)));
+    const std::size_t got = file_->ReadAt(next, pending.data() + kept, pending.size() - kept);
+    pending.resize(kept + got);
+    if (got == 0) break;
+    next += got;
+    std::size_t start = 0;
+    for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
+      line(std::string_view(pending).substr(start, end - start), pendingAt + start);
+    }
+    pending.erase(0, start);
+    pendingAt += start;
+  }
+}
+
+void JournalReader::ForEachLineAt(
+    const std::vector<std::uint64_t>& offsets,
+    const std::function<void(std::string_view text, std::uint64_t offset)>& line) {
+  if (!file_) return;
+  std::string piece;  // the journal's bytes from pieceAt on
+  std::uint64_t pieceAt = 0;
+  for (const std::uint64_t offset : offsets) {
+    for (std::size_t length = kReadPiece; offset < size_; length *= 2) {
+      if (offset >= pieceAt && offset < pieceAt + piece.size()) {
+        const std::size_t start = static_cast<std::size_t>(offset - pieceAt);
+        const std::size_t end = piece.find('\n', start);
+        if (end != std::string::npos) {
+          line(std::string_view(piece).substr(start, end - start), offset);
+          break;
+        }
+        if (pieceAt + piece.size() >= size_) break;  // a torn last line
+      }
+      // A piece from the line's start on, longer each time the line does not end within it.
+      pieceAt = offset;
+      piece.resize(static_cast<std::size_t>(std::min<std::uint64_t>(length, size_ - offset)));
+      piece.resize(file_->ReadAt(offset, piece.data(), piece.size()));
+      if (piece.empty()) break;
+    }
+  }
 }
 
 }  // namespace ortan

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/file_access.h"
 #include "register/record_lock.h"
 
 namespace ortan {
@@ -13,11 +18,31 @@ namespace ortan {
 // Appends from several lab PCs exclude each other by a lock held from reading the file's end to
 // closing it, and each one is on stable storage before the close, so lines never interleave. A
 // last line left torn by an earlier failure is ended first, so that the new line stays whole.
-// Throws IoError.
+// Anything but a regular file in the journal's place is left alone. Throws IoError.
 void AppendJournalLine(const std::filesystem::path& file, std::string_view header,
                        std::string_view line, std::chrono::milliseconds timeout = kLockTimeout);
 
 // The whole text of a journal file; empty when there is none. Throws IoError.
 std::string ReadJournalText(const std::filesystem::path& file);
+
+// Reads a journal a piece at a time, so that a long one is never held whole. What it reads is the
+// journal as long as it was when opened. A missing journal reads as empty; anything but a regular
+// file in its place (a pipe would never end) is refused. Throws IoError.
+class JournalReader {
+ public:
+  explicit JournalReader(const std::filesystem::path& file);
+
+  // Calls `line(text, offset)` for each line, oldest first, without its line end; a last line
+  // without one was torn by a failed append and is left out.
+  void ForEachLine(const std::function<void(std::string_view text, std::uint64_t offset)>& line);
+  // Calls `line` for the lines that start at `offsets` (ascending, as ForEachLine gave them),
+  // reading only the pieces of the journal that hold them.
+  void ForEachLineAt(const std::vector<std::uint64_t>& offsets,
+                     const std::function<void(std::string_view text, std::uint64_t offset)>& line);
+
+ private:
+  std::optional<OpenFile> file_;
+  std::uint64_t size_ = 0;
+};
 
 }  // namespace ortan

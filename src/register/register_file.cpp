@@ -2,6 +2,8 @@
 
 #include "platform/io_error.h"
 
+#include <utility>
+
 namespace ortan {
 
 namespace {
@@ -10,8 +12,10 @@ std::uint64_t RecordOffset(int r) {
 }
 }  // namespace
 
-RegisterFile::RegisterFile(const std::filesystem::path& path)
-    : file_(OpenFile::OpenExisting(path, FileAccess::ReadWrite)) {}
+RegisterFile::RegisterFile(const std::filesystem::path& path, FileAccess access)
+    : file_(OpenFile::OpenExisting(path, access)) {}
+
+RegisterFile::RegisterFile(OpenFile file) : file_(std::move(file)) {}
 
 void RegisterFile::LockRecord(int r, LockKind kind, std::chrono::milliseconds timeout) {
   LockWaiting(file_, RecordOffset(r), kRecordSize, kind, timeout);
@@ -24,9 +28,17 @@ TStudentRec RegisterFile::ReadStudentRec(int r) {
 }
 
 void RegisterFile::WriteStudentRec(int r, const TStudentRec& rec) {
+  StoreStudentRec(r, rec);
+  Close();
+}
+
+void RegisterFile::StoreStudentRec(int r, const TStudentRec& rec) {
   file_.WriteAt(RecordOffset(r), &rec, kRecordSize);
   file_.Flush();
-  Close();
+}
+
+std::uint64_t RegisterFile::Size() {
+  return file_.Size();
 }
 
 void RegisterFile::Close() {

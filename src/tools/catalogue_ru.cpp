@@ -36,6 +36,18 @@ const std::vector<std::pair<std::string_view, std::string_view>>& RussianCatalog
       {"I/O error {1}", "Ошибка ввода-вывода {1}"},
       {"The student's record is held by another check; try again",
        "Запись студента занята другой проверкой, повторите попытку"},
+      {"Is a folder, not a file", "Это папка, а не файл"},
+      {"Is a pipe, not a file", "Это канал, а не файл"},
+      {"Is a device, not a file", "Это устройство, а не файл"},
+      {"the output could not be written completely", "вывод не удалось записать полностью"},
+      {"unknown command \"{1}\"; the commands are {2}", "неизвестная команда «{1}»; команды: {2}"},
+      {"warning: {1} is {2} bytes long, not {3}; it is read as far as it goes",
+       "предупреждение: длина {1} — {2} байт, а не {3}; он читается, насколько хватает"},
+      {"is {1} bytes long, not {2}: not a whole register, so nothing is written into it",
+       "имеет длину {1} байт, а не {2}: это не целый журнал студентов, в него ничего не "
+       "записывается"},
+      {"is a journal, which is never replaced", "это журнал проверок, он никогда не заменяется"},
+      {"Moved the old journal to {1}.", "Старый журнал проверок перенесён в {1}."},
       {"ORTAN_KEY_SEED must be an integer from 0 to 4294967295, not \"{1}\"",
        "ORTAN_KEY_SEED должна быть целым числом от 0 до 4294967295, а не «{1}»"},
       {"Prepares and maintains the register file of the answer checker and prints the reference "

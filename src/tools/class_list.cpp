@@ -9,6 +9,7 @@
 #include "platform/utf8_path.h"
 #include "register/cp1251.h"
 #include "register/student_rec.h"
+#include "tools/shown_text.h"
 #include "tools/text_file.h"
 #include "tools/tool_error.h"
 #include "tools/translation.h"
@@ -114,9 +115,10 @@ std::string CheckedName(const std::string& utf8, const std::string& source, int 
     throw LineFailure(source, line, Tr("the name holds a control character"));
   }
   if (cp1251->size() > static_cast<std::size_t>(kNameCapacity)) {
-    throw LineFailure(source, line,
-                      Tr("the name \"{1}\" has {2} characters; at most {3} fit",
-                         {utf8, std::to_string(cp1251->size()), std::to_string(kNameCapacity)}));
+    throw LineFailure(
+        source, line,
+        Tr("the name \"{1}\" has {2} characters; at most {3} fit",
+           {ShortPrefix(utf8), std::to_string(cp1251->size()), std::to_string(kNameCapacity)}));
   }
   return *cp1251;
 }
@@ -125,9 +127,9 @@ int CheckedNumber(const std::string& text, const char* what, int max, const std:
                   int line) {
   const auto value = ParseWholeNumber(text, 1, max);
   if (!value) {
-    throw LineFailure(
-        source, line,
-        Tr("{1} '{2}' is not a whole number from 1 to {3}", {Tr(what), text, std::to_string(max)}));
+    throw LineFailure(source, line,
+                      Tr("{1} '{2}' is not a whole number from 1 to {3}",
+                         {Tr(what), ShortPrefix(text), std::to_string(max)}));
   }
   return *value;
 }

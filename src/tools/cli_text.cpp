@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "register/record_lock.h"
+#include "tools/shown_text.h"
 #include "tools/tool_error.h"
 #include "tools/translation.h"
 
@@ -53,6 +54,10 @@ std::string TranslatedParseError(const CLI::Error& error) {
     return Tr(known.english, {a, b, c});
   }
   return message;
+}
+
+ToolFailure FileFailure(const std::filesystem::path& file, const std::string& cause) {
+  return ToolFailure(ShortPrefix(PathToUtf8(file), kShownPath) + ": " + cause);
 }
 
 std::string TranslatedIoMessage(const IoError& error) {

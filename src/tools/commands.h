@@ -6,15 +6,15 @@
 
 namespace ortan {
 
-// Each adds its subcommand to the tool; the subcommand writes its results to `out` and throws
-// ToolFailure, UsageError or IoError when it cannot be carried out.
+// Each adds its subcommand to the tool; the subcommand writes its results to `out`, warnings to
+// `err`, and throws ToolFailure, UsageError or IoError when it cannot be carried out.
 void AddInitCommand(CLI::App& tool, std::ostream& out);
-void AddListCommand(CLI::App& tool, std::ostream& out);
-void AddShowCommand(CLI::App& tool, std::ostream& out);
+void AddListCommand(CLI::App& tool, std::ostream& out, std::ostream& err);
+void AddShowCommand(CLI::App& tool, std::ostream& out, std::ostream& err);
 void AddSetCommand(CLI::App& tool, std::ostream& out);
 void AddAnswersCommand(CLI::App& tool, std::ostream& out);
-void AddReportCommand(CLI::App& tool, std::ostream& out);
-void AddExportCommand(CLI::App& tool, std::ostream& out);
-void AddHistoryCommand(CLI::App& tool, std::ostream& out);
+void AddReportCommand(CLI::App& tool, std::ostream& out, std::ostream& err);
+void AddExportCommand(CLI::App& tool, std::ostream& out, std::ostream& err);
+void AddHistoryCommand(CLI::App& tool, std::ostream& out, std::ostream& err);
 
 }  // namespace ortan

@@ -11,7 +11,7 @@
 
 namespace ortan {
 
-void AddExportCommand(CLI::App& tool, std::ostream& out) {
+void AddExportCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
   struct Options {
     std::string file;
     int group = 0;
@@ -25,15 +25,16 @@ void AddExportCommand(CLI::App& tool, std::ostream& out) {
   AddRegisterArgument(command, options->file);
   CLI::Option* group = AddGroupFilter(command, options->group);
 
-  command->callback([options, group, &out] {
+  command->callback([options, group, &out, &err] {
     const KeyTable keys = BuildKeyTable();
     const RegisterProgress progress =
         ReadRegisterProgress(PathFromUtf8(options->file), keys,
-                             *group ? std::optional<int>(options->group) : std::nullopt);
+                             *group ? std::optional<int>(options->group) : std::nullopt, err);
     std::string csv = Tr("group,number,name,topic,correct,checks") + '\n';
     for (const PlaceProgress& place : progress.places) {
       const std::string placeFields = std::to_string(place.group) + ',' +
-                                      std::to_string(place.number) + ',' + CsvField(place.name);
+                                      std::to_string(place.number) + ',' +
+                                      SpreadsheetCsvField(place.name);
       for (std::size_t t = 0; t < place.topics.size(); ++t) {
         const Progress topic = place.topics[t];
         if (!IsTouched(topic)) continue;

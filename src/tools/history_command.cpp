@@ -1,14 +1,15 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "checker/csv_field.h"
-#include "platform/utf8_path.h"
-#include "register/journal_file.h"
+#include "checker/journal_recorder.h"
 #include "register/key_table.h"
 #include "tools/check_history.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/progress_text.h"
+#include "tools/shown_text.h"
 #include "tools/tool_error.h"
 #include "tools/translation.h"
 
@@ -16,34 +17,53 @@ namespace ortan {
 
 namespace {
 
+// How many lines of the history are made at once: their rows take a few megabytes.
+constexpr std::size_t kRowsAtOnce = 32768;
+
 // The CSV keeps the journal's own columns and words in every language.
 constexpr std::string_view kNotOnRecord = "not on record";
 
-std::string CsvRow(const HistoryLine& line) {
-  if (!line.notOnRecord) {
-    std::string row = FormatJournalLine(line.entry);
-    row.pop_back();  // the line end
-    return row + ",\n";
+std::string CsvRow(const std::vector<std::string>& fields, std::string_view note) {
+  std::string row;
+  row.reserve(256);  // a journal line is usually shorter
+  for (const std::string& field : fields) {
+    AppendSpreadsheetCsvField(row, field);
+    row += ',';
   }
-  const JournalEntry& e = line.entry;
-  return ",,,," + std::to_string(e.group) + ',' + std::to_string(e.number) + ',' +
-         std::to_string(e.topic) + ',' + std::to_string(e.check) + std::string(16, ',') + ',' +
-         std::string(kNotOnRecord) + '\n';
+  row += note;
+  row += '\n';
+  return row;
+}
+
+std::string CsvRow(const HistoryLine& line, const std::optional<JournalEntry>& entry) {
+  if (entry) return CsvRow(JournalFields(*entry), "");
+  JournalEntry missing;
+  missing.group = line.group;
+  missing.number = line.number;
+  missing.topic = line.topic;
+  missing.check = line.check;
+  std::vector<std::string> fields = JournalFields(missing);
+  // Only the place, topic and check number are known.
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i < 4 || i > 7) fields[i].clear();
+  }
+  return CsvRow(fields, kNotOnRecord);
 }
 
 std::string Joined(const std::array<std::string, kAnswerCount>& texts) {
   std::string joined;
-  for (const auto& text : texts) joined += (joined.empty() ? "" : " | ") + text;
+  for (const auto& text : texts) joined += (joined.empty() ? "" : " | ") + TerminalText(text);
   return joined;
 }
 
-std::string TableRow(const HistoryLine& line) {
-  const JournalEntry& e = line.entry;
+std::string TableRow(const HistoryLine& line, const std::optional<JournalEntry>& entry) {
   const std::string place =
-      Tr("{1}/{2} topic {3} check {4}:", {std::to_string(e.group), std::to_string(e.number),
-                                          std::to_string(e.topic), std::to_string(e.check)});
-  if (line.notOnRecord) return place + ' ' + Tr("not on record") + '\n';
-  const std::string who = e.time + ' ' + e.computer + ' ' + e.user;
+      Tr("{1}/{2} topic {3} check {4}:", {std::to_string(line.group), std::to_string(line.number),
+                                          std::to_string(line.topic), std::to_string(line.check)});
+  if (!entry) return place + ' ' + Tr("not on record") + '\n';
+  const JournalEntry& e = *entry;
+  const std::string who =
+      TerminalText(e.time) + ' ' + TerminalText(e.computer) + ' ' + TerminalText(e.user);
   if (e.event == JournalEvent::Check) {
     return place + ' ' + who + ' ' +
            Tr("answers [{1}] verdicts [{2}]", {Joined(e.answers), Joined(e.verdicts)}) + '\n';
@@ -56,9 +76,40 @@ std::string TableRow(const HistoryLine& line) {
          '\n';
 }
 
+// Writes the history's rows. The journal's lines are read back in batches, each in the journal's
+// order, so that neither the journal nor the whole history is held at once.
+void WriteRows(std::ostream& out, RegisterJournal& journal, const std::vector<HistoryLine>& lines,
+               bool csv) {
+  for (std::size_t first = 0; first < lines.size(); first += kRowsAtOnce) {
+    const std::size_t end = std::min(lines.size(), first + kRowsAtOnce);
+    std::vector<std::pair<std::uint64_t, std::size_t>> wanted;  // offset, row
+    for (std::size_t i = first; i < end; ++i) {
+      if (lines[i].journalOffset) wanted.emplace_back(*lines[i].journalOffset, i - first);
+    }
+    std::sort(wanted.begin(), wanted.end());
+    std::vector<std::uint64_t> offsets;
+    offsets.reserve(wanted.size());
+    for (const auto& [offset, row] : wanted) offsets.push_back(offset);
+    std::vector<std::string> rows(end - first);
+    auto row = wanted.begin();
+    journal.ForEachEntryAt(offsets, [&](const JournalEntry& entry, std::uint64_t offset) {
+      while (row != wanted.end() && row->first < offset) ++row;
+      if (row == wanted.end()) return;
+      const HistoryLine& line = lines[first + row->second];
+      rows[row->second] = csv ? CsvRow(line, entry) : TableRow(line, entry);
+    });
+    for (std::size_t i = first; i < end; ++i) {
+      if (!lines[i].journalOffset) {
+        rows[i - first] = csv ? CsvRow(lines[i], std::nullopt) : TableRow(lines[i], std::nullopt);
+      }
+      out << rows[i - first];
+    }
+  }
+}
+
 }  // namespace
 
-void AddHistoryCommand(CLI::App& tool, std::ostream& out) {
+void AddHistoryCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
   struct Options {
     std::string file;
     int group = 0;
@@ -79,27 +130,25 @@ void AddHistoryCommand(CLI::App& tool, std::ostream& out) {
   AddFormatOption(command, options->format,
                   Tr("csv: every field, as the journal holds it; table: one line each"));
 
-  command->callback([options, group, number, topic, &out] {
+  command->callback([options, group, number, topic, &out, &err] {
     PlaceSelection selection;
     if (*group) selection.group = options->group;
     if (*number) selection.number = options->number;
     if (*topic) selection.topic = options->topic;
     const std::filesystem::path file = PathFromUtf8(options->file);
     const KeyTable keys = BuildKeyTable();
-    const RegisterProgress progress = ReadRegisterProgress(file, keys, selection.group);
+    const RegisterProgress progress = ReadRegisterProgress(file, keys, selection.group, err);
     const std::filesystem::path journalFile = JournalFileFor(file);
-    const std::string journal = OnFile(journalFile, [&] { return ReadJournalText(journalFile); });
-    const std::vector<HistoryLine> lines = BuildHistory(ParseJournal(journal), progress, selection);
-
-    std::string text;
-    if (options->format == "csv") {
-      text = JournalHeader();
-      text.insert(text.size() - 1, ",note");
-    }
-    for (const HistoryLine& line : lines) {
-      text += options->format == "csv" ? CsvRow(line) : TableRow(line);
-    }
-    out << text;
+    OnFile(journalFile, [&] {
+      RegisterJournal journal(file);
+      const std::vector<HistoryLine> lines = BuildHistory(journal, progress, selection);
+      const bool csv = options->format == "csv";
+      if (csv) {
+        std::string header(JournalHeader());
+        out << header.insert(header.size() - 1, ",note");
+      }
+      WriteRows(out, journal, lines, csv);
+    });
   });
 }
 

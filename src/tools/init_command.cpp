@@ -7,6 +7,9 @@
 #include "tools/class_list.h"
 #include "tools/commands.h"
 #include "tools/new_register.h"
+#include "tools/old_journal.h"
+#include "tools/output_target.h"
+#include "tools/shown_text.h"
 #include "tools/tool_error.h"
 #include "tools/translation.h"
 
@@ -36,12 +39,18 @@ void AddInitCommand(CLI::App& tool, std::ostream& out) {
     if (!options->force && std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
       throw FileFailure(file, Tr("already exists (--force replaces it)"));
     }
+    const std::filesystem::path target = OutputTarget(file);
     const std::vector<ClassListEntry> entries = ReadClassList(PathFromUtf8(options->classList));
     const KeyTable keys = BuildKeyTable();
-    WriteNewRegister(file, NewRegisterRecords(entries, keys));
+    WriteNewRegister(target, NewRegisterRecords(entries, keys));
     out << Tr("Wrote {1}: {2} places, {3} with a name.",
-              {PathToUtf8(file), std::to_string(kRecordCount), std::to_string(entries.size())})
+              {TerminalText(PathToUtf8(file)), std::to_string(kRecordCount),
+               std::to_string(entries.size())})
         << '\n';
+    // The old class's history does not belong to the new one.
+    if (const auto aside = SetOldJournalAside(target)) {
+      out << Tr("Moved the old journal to {1}.", {TerminalText(PathToUtf8(*aside))}) << '\n';
+    }
   });
 }
 

@@ -6,12 +6,13 @@
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/place_progress.h"
+#include "tools/shown_text.h"
 #include "tools/text_columns.h"
 #include "tools/translation.h"
 
 namespace ortan {
 
-void AddListCommand(CLI::App& tool, std::ostream& out) {
+void AddListCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
   struct Options {
     std::string file;
     int group = 0;
@@ -22,10 +23,10 @@ void AddListCommand(CLI::App& tool, std::ostream& out) {
   AddRegisterArgument(command, options->file);
   CLI::Option* group = AddGroupFilter(command, options->group);
 
-  command->callback([options, group, &out] {
+  command->callback([options, group, &out, &err] {
     const RegisterProgress progress =
         ReadRegisterProgress(PathFromUtf8(options->file), BuildKeyTable(),
-                             *group ? std::optional(options->group) : std::nullopt);
+                             *group ? std::optional(options->group) : std::nullopt, err);
     const std::string groupHeading = Tr("group");
     const std::string numberHeading = Tr("number");
     const std::size_t groupWidth = ColumnWidth(groupHeading, 5);
@@ -35,7 +36,8 @@ void AddListCommand(CLI::App& tool, std::ostream& out) {
     for (const PlaceProgress& place : progress.places) {
       if (place.name.empty()) continue;
       listing += PadLeft(std::to_string(place.group), groupWidth) + ' ' +
-                 PadLeft(std::to_string(place.number), numberWidth) + "  " + place.name + '\n';
+                 PadLeft(std::to_string(place.number), numberWidth) + "  " +
+                 TerminalText(place.name) + '\n';
     }
     out << listing;
   });

@@ -6,6 +6,7 @@
 #include "checker/answer_check.h"
 #include "register/cp1251.h"
 #include "register/register_file.h"
+#include "tools/register_access.h"
 #include "tools/tool_error.h"
 
 namespace ortan {
@@ -19,11 +20,11 @@ bool IsTouched(Progress progress) {
 }
 
 RegisterProgress ReadRegisterProgress(const std::filesystem::path& file, const KeyTable& keys,
-                                      std::optional<int> group) {
+                                      std::optional<int> group, std::ostream& warnings) {
   RegisterProgress result;
   for (int g = group.value_or(1); g <= group.value_or(kGroupCount); ++g) result.groups.push_back(g);
+  RegisterFile registerFile = OpenRegisterToRead(file, warnings);
   OnFile(file, [&] {
-    RegisterFile registerFile(file);
     for (const int g : result.groups) {
       for (int n = 1; n <= kPlacesPerGroup; ++n) {
         const int r = RecordIndex(g, n);

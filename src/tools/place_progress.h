@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,10 @@ int CorrectAnswers(Progress progress);
 // hand without a check).
 bool IsTouched(Progress progress);
 
-// Reads every place of `group` (all groups when unset) from the register. Throws ToolFailure
-// naming the file when it cannot be read.
+// Reads every place of `group` (all groups when unset) from the register, opened for reading
+// only; a register of the wrong length is warned of on `warnings`. Throws ToolFailure naming the
+// file when it cannot be read.
 RegisterProgress ReadRegisterProgress(const std::filesystem::path& file, const KeyTable& keys,
-                                      std::optional<int> group);
+                                      std::optional<int> group, std::ostream& warnings);
 
 }  // namespace ortan

@@ -174,13 +174,13 @@ std::string EmptyGroupsNote(const std::vector<int>& groups) {
 
 }  // namespace
 
-LastCheckTimes LastCheckTimesIn(const std::vector<JournalEntry>& journal) {
+LastCheckTimes LastCheckTimesIn(RegisterJournal& journal) {
   LastCheckTimes times;
-  for (const JournalEntry& entry : journal) {
+  journal.ForEachEntry([&](const JournalEntry& entry, std::uint64_t) {
     if (entry.event == JournalEvent::Check) {
       times[{entry.group, entry.number, entry.topic}] = entry.time;
     }
-  }
+  });
   return times;
 }
 

@@ -6,15 +6,14 @@
 #include <tuple>
 #include <vector>
 
-#include "checker/check_journal.h"
-
 #include "tools/place_progress.h"
+#include "tools/register_journal.h"
 
 namespace ortan {
 
 // The time of the last check of each place and topic in the journal: (group, number, topic).
 using LastCheckTimes = std::map<std::tuple<int, int, int>, std::string>;
-LastCheckTimes LastCheckTimesIn(const std::vector<JournalEntry>& journal);
+LastCheckTimes LastCheckTimesIn(RegisterJournal& journal);
 
 // Writes the progress of the register as one self-contained HTML page (UTF-8, inline style, no
 // script): per group a table with a row per place and a column per topic 1..30, each cell

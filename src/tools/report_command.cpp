@@ -4,12 +4,13 @@
 #include <system_error>
 
 #include "platform/utf8_path.h"
-#include "register/journal_file.h"
 #include "register/key_table.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
+#include "tools/output_target.h"
 #include "tools/place_progress.h"
 #include "tools/progress_report.h"
+#include "tools/shown_text.h"
 #include "tools/text_file.h"
 #include "tools/tool_error.h"
 #include "tools/translation.h"
@@ -24,10 +25,12 @@ bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) 
   return std::filesystem::equivalent(a, b, error);
 }
 
-// The report shows the journal's times where it can; without a readable journal it shows none.
-std::vector<JournalEntry> ReadJournalQuietly(const std::filesystem::path& registerFile) {
+// The report shows the journal's times where it can; without a readable journal (a folder or a
+// pipe in its place) it shows none.
+LastCheckTimes ReadLastCheckTimesQuietly(const std::filesystem::path& registerFile) {
   try {
-    return ParseJournal(ReadJournalText(JournalFileFor(registerFile)));
+    RegisterJournal journal(registerFile);
+    return LastCheckTimesIn(journal);
   } catch (const IoError&) {
     return {};
   }
@@ -35,7 +38,7 @@ std::vector<JournalEntry> ReadJournalQuietly(const std::filesystem::path& regist
 
 }  // namespace
 
-void AddReportCommand(CLI::App& tool, std::ostream& out) {
+void AddReportCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
   struct Options {
     std::string file;
     int group = 0;
@@ -54,16 +57,19 @@ void AddReportCommand(CLI::App& tool, std::ostream& out) {
                           Tr("Write the page to this file (replaced if it exists) instead of "
                              "the standard output"));
 
-  command->callback([options, group, output, &out] {
+  command->callback([options, group, output, &out, &err] {
     const std::filesystem::path file = PathFromUtf8(options->file);
-    const std::filesystem::path outputFile = PathFromUtf8(options->output);
-    if (*output && IsSameFile(outputFile, file)) {
-      throw UsageError(Tr("the report would overwrite the register {1}", {options->file}));
+    const std::filesystem::path requestedOutput = PathFromUtf8(options->output);
+    if (*output && IsSameFile(requestedOutput, file)) {
+      throw UsageError(Tr("the report would overwrite the register {1}",
+                          {ShortPrefix(options->file, kShownPath)}));
     }
+    const std::filesystem::path outputFile =
+        *output ? OutputTarget(requestedOutput) : requestedOutput;
     const KeyTable keys = BuildKeyTable();
     const RegisterProgress progress = ReadRegisterProgress(
-        file, keys, *group ? std::optional<int>(options->group) : std::nullopt);
-    const LastCheckTimes lastChecks = LastCheckTimesIn(ReadJournalQuietly(file));
+        file, keys, *group ? std::optional<int>(options->group) : std::nullopt, err);
+    const LastCheckTimes lastChecks = ReadLastCheckTimesQuietly(file);
     const std::string registerName = PathToUtf8(file.filename());
     if (!*output) {
       WriteProgressReport(out, progress, registerName, lastChecks);

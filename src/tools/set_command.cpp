@@ -1,13 +1,12 @@
 #include <memory>
 
 #include "checker/answer_check.h"
-#include "checker/check_journal.h"
-#include "platform/utf8_path.h"
+#include "checker/record_update.h"
 #include "register/key_table.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/progress_text.h"
-#include "tools/progress_update.h"
+#include "tools/register_access.h"
 #include "tools/tool_error.h"
 #include "tools/translation.h"
 #include "tools/whole_number.h"
@@ -48,7 +47,7 @@ void AddSetCommand(CLI::App& tool, std::ostream& out) {
   command->callback([options, mask, &out] {
     const KeyTable keys = BuildKeyTable();
     const bool setMask = static_cast<bool>(*mask);
-    const auto change = [&](Progress old) {
+    const auto change = [&](Progress old) -> std::optional<Progress> {
       Progress updated = old;
       updated.count = static_cast<std::uint8_t>(options->count);
       if (setMask) {
@@ -56,20 +55,24 @@ void AddSetCommand(CLI::App& tool, std::ostream& out) {
       }
       return updated;
     };
+    const auto correction = [&](const ProgressChange& made) {
+      JournalEntry entry;
+      entry.event = JournalEvent::Correction;
+      entry.group = options->group;
+      entry.number = options->number;
+      entry.topic = options->topic;
+      entry.check = made.after.count;
+      entry.before = made.before;
+      entry.after = made.after;
+      return entry;
+    };
     const std::filesystem::path file = PathFromUtf8(options->file);
-    const ProgressChange done = OnFile(file, [&] {
-      return UpdateTopicProgress(file, keys, RecordIndex(options->group, options->number),
-                                 options->topic, change);
+    CheckRegisterToWrite(file);
+    const int r = RecordIndex(options->group, options->number);
+    const ProgressChange done = *OnFile(file, [&] {
+      return ChangeTopicProgress(file, keys.at(static_cast<std::size_t>(r)), r, options->topic,
+                                 change, correction);
     });
-    JournalEntry correction;
-    correction.event = JournalEvent::Correction;
-    correction.group = options->group;
-    correction.number = options->number;
-    correction.topic = options->topic;
-    correction.check = done.after.count;
-    correction.before = done.before;
-    correction.after = done.after;
-    RecordInJournal(file, correction);
     out << Tr("group {1}, number {2}, topic {3}: answers {4}, checks {5} (were {6}, {7})",
               {std::to_string(options->group), std::to_string(options->number),
                std::to_string(options->topic), AnswerMarks(done.after),

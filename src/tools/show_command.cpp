@@ -8,13 +8,15 @@
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/progress_text.h"
+#include "tools/register_access.h"
+#include "tools/shown_text.h"
 #include "tools/text_columns.h"
 #include "tools/tool_error.h"
 #include "tools/translation.h"
 
 namespace ortan {
 
-void AddShowCommand(CLI::App& tool, std::ostream& out) {
+void AddShowCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
   struct Options {
     std::string file;
     int group = 0;
@@ -27,12 +29,12 @@ void AddShowCommand(CLI::App& tool, std::ostream& out) {
          "('+' found correct, '-' not yet; answer 1 first) and the number of checks."));
   AddPlaceArguments(command, options->file, options->group, options->number);
 
-  command->callback([options, &out] {
+  command->callback([options, &out, &err] {
     const KeyTable keys = BuildKeyTable();
     const int r = RecordIndex(options->group, options->number);
     const std::filesystem::path file = PathFromUtf8(options->file);
+    RegisterFile registerFile = OpenRegisterToRead(file, err);
     const TStudentRec rec = OnFile(file, [&] {
-      RegisterFile registerFile(file);
       registerFile.LockRecord(r, LockKind::Shared);
       const TStudentRec read = registerFile.ReadStudentRec(r);
       registerFile.Close();
@@ -41,7 +43,7 @@ void AddShowCommand(CLI::App& tool, std::ostream& out) {
     const KeyString& key = keys[static_cast<std::size_t>(r)];
     out << Tr("group {1}, number {2}: {3}",
               {std::to_string(options->group), std::to_string(options->number),
-               Cp1251ToUtf8(DecodeName(rec, key))})
+               TerminalText(Cp1251ToUtf8(DecodeName(rec, key)))})
         << '\n';
     const std::string topicHeading = Tr("topic");
     const std::string answersHeading = Tr("answers");

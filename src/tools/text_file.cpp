@@ -17,7 +17,7 @@ void WriteTextFile(const std::filesystem::path& file, std::string_view text) {
 }
 
 std::string ReadWholeFile(const std::filesystem::path& file) {
-  OpenFile input = OpenFile::OpenExisting(file, FileAccess::Read);
+  OpenFile input = OpenFile::OpenRegular(file, FileAccess::Read);
   std::string text;
   char buffer[8192];
   for (;;) {

@@ -25,9 +25,8 @@ class UsageError : public std::runtime_error {
 // The run-time message of an input/output failure in the tool's language.
 std::string TranslatedIoMessage(const IoError& error);
 
-inline ToolFailure FileFailure(const std::filesystem::path& file, const std::string& cause) {
-  return ToolFailure(PathToUtf8(file) + ": " + cause);
-}
+// The file is named by the start of its path only: a path can be any length.
+ToolFailure FileFailure(const std::filesystem::path& file, const std::string& cause);
 
 // Runs `work` on one file; an input/output failure becomes a failure naming that file.
 template <class Work>

@@ -1,4 +1,5 @@
 #include "tools/whole_number.h"
+#include "tools/shown_text.h"
 #include "tools/translation.h"
 
 #include <string>
@@ -11,7 +12,8 @@ CLI::Validator WholeNumber(int min, int max) {
   return CLI::Validator(
       [min, max, low, high](std::string& text) -> std::string {
         const auto value = ParseWholeNumber(text, min, max);
-        if (!value) return Tr("'{1}' is not a whole number from {2} to {3}", {text, low, high});
+        if (!value)
+          return Tr("'{1}' is not a whole number from {2} to {3}", {ShortPrefix(text), low, high});
         text = std::to_string(*value);  // leading zeros gone before the option converts it
         return {};
       },

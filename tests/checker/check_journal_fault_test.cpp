@@ -6,6 +6,7 @@
 
 #include "checker/answer_check.h"
 #include "checker/check_journal.h"
+#include "checker/journal_recorder.h"
 #include "checker/register_fixture.h"
 #include "platform/fault_injection.h"
 #include "platform/io_error.h"
@@ -25,9 +26,8 @@ class CheckJournalFault : public RegisterFixture {
   }
 };
 
-// The write-back makes the first write, flush and close, and takes the first lock; the journal
-// line the second ones.
-constexpr int kJournalCall = 2;
+// The record is locked, written and flushed first; its journal line is appended (lock, write,
+// flush, close) while the record is still open, and the record is closed last.
 
 TEST_F(CheckJournalFault, AFailedWriteBackEndsTheCheckWithItsErrorAndWritesNoLine) {
   for (const FileOperation operation : {FileOperation::Lock, FileOperation::Write}) {
@@ -49,17 +49,18 @@ TEST_F(CheckJournalFault, AFailedWriteBackEndsTheCheckWithItsErrorAndWritesNoLin
 TEST_F(CheckJournalFault, AJournalLineThatCannotBeWrittenIsLostAndTheCheckStands) {
   struct Case {
     FileOperation operation;
+    int journalCall;    // the journal's call among the check's calls of that operation
     std::size_t lines;  // the journal's lines after the check: the line was handed over or not
   };
-  const Case cases[] = {{FileOperation::Lock, 0},
-                        {FileOperation::Write, 0},
-                        {FileOperation::Flush, 1},
-                        {FileOperation::Close, 1}};
+  const Case cases[] = {{FileOperation::Lock, 2, 0},
+                        {FileOperation::Write, 2, 0},
+                        {FileOperation::Flush, 2, 1},
+                        {FileOperation::Close, 1, 1}};
   int checks = 0;
   std::size_t lines = 0;
   for (const Case& c : cases) {
     {
-      const InjectedFault fault(c.operation, kDeviceError, kJournalCall);
+      const InjectedFault fault(c.operation, kDeviceError, c.journalCall);
       EXPECT_EQ(Check().outcome, CheckOutcome::Checked);
       EXPECT_TRUE(fault.happened());
     }

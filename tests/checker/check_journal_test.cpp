@@ -1,4 +1,6 @@
 #include "checker/check_journal.h"
+#include "checker/csv_field.h"
+#include "checker/journal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,52 @@ TEST(JournalLine, OutOfRangeOrMalformedLinesAreNotRead) {
   }
   EXPECT_TRUE(ParseJournalLine("t,c,u,check,1,1,1,1,,,,,,,,,,,,,,,,"));
 }
+
+TEST(JournalLine, TheHeaderNamesEveryFieldOfALineInItsOrder) {
+  JournalEntry entry;
+  entry.group = 1;
+  entry.number = 2;
+  entry.topic = 3;
+  entry.registerName = "Spisok.dat";
+  const std::string line = FormatJournalLine(entry);
+  const auto header = SplitCsvLine(JournalHeader().substr(0, JournalHeader().size() - 1));
+  const auto fields = SplitCsvLine(std::string_view(line).substr(0, line.size() - 1));
+  ASSERT_TRUE(header && fields);
+  ASSERT_EQ(header->size(), fields->size());
+  EXPECT_EQ(header->back(), "register");
+  EXPECT_EQ(fields->back(), "Spisok.dat");
+  EXPECT_EQ((*header)[4], "group");
+  EXPECT_EQ((*fields)[4], "1");
+}
+
+TEST(JournalLine, ALineFromBeforeTheRegisterColumnBelongsToEveryRegister) {
+  const auto old = ParseJournalLine("t,c,u,check,1,1,1,1,,,,,,,,,,,,,,,,");
+  ASSERT_TRUE(old);
+  EXPECT_TRUE(BelongsToRegister(*old, "Spisok.dat"));
+  const auto named = ParseJournalLine("t,c,u,check,1,1,1,1,,,,,,,,,,,,,,,,,Spisok.bak");
+  ASSERT_TRUE(named);
+  EXPECT_FALSE(BelongsToRegister(*named, "Spisok.dat"));
+  EXPECT_TRUE(BelongsToRegister(*named, "Spisok.bak"));
+}
+
+struct CellCase {
+  const char* text;
+  const char* cell;
+};
+
+class SpreadsheetCell : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(SpreadsheetCell, StartsWithAnApostropheWhereASpreadsheetWouldSeeAFormula) {
+  EXPECT_EQ(SpreadsheetCsvField(GetParam().text), GetParam().cell);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, SpreadsheetCell,
+    ::testing::Values(CellCase{"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+                      CellCase{"+1", "'+1"}, CellCase{"-3", "'-3"}, CellCase{"@SUM(A1)", "'@SUM(A1)"},
+                      CellCase{"\tx", "'\tx"}, CellCase{"\rx", "\"'\rx\""},
+                      CellCase{"Иванов", "Иванов"}, CellCase{"a=b", "a=b"}, CellCase{"", ""},
+                      CellCase{"a,b", "\"a,b\""}));
 
 TEST(UtcTimestamp, IsIso8601InUtc) {
   using namespace std::chrono;

@@ -5,6 +5,7 @@
 
 #include "checker/answer_check.h"
 #include "checker/check_journal.h"
+#include "checker/journal_recorder.h"
 #include "register/register_file.h"
 #include "tools/tool_fixture.h"
 

@@ -26,13 +26,14 @@ TEST_F(RegisterCommands, SetOnARegisterThatCannotBeWrittenIsDenied) {
   EXPECT_EQ(ReadBytes(registerFile), before);
 }
 
-TEST_F(RegisterCommands, SetOnAFullDeviceIsDiskFull) {
-  // /dev/full reads as zeros and refuses every write with "no space left on device".
+// A write that fails for want of space is "Disk full" in the register's own tests; the tool does
+// not write into a device at all.
+TEST_F(RegisterCommands, SetOnAFullDeviceIsRefusedAsADevice) {
   if (::access("/dev/full", R_OK | W_OK) != 0) GTEST_SKIP() << "/dev/full is not available here";
   std::filesystem::create_symlink("/dev/full", registerFile);
   const ToolRun run = Run({"set", registerFile, "1", "1", "1", "--count", "1"});
   EXPECT_EQ(run.status, kExitFailed);
-  EXPECT_EQ(run.err, "ortan-register: " + registerFile + ": Disk full\n");
+  EXPECT_EQ(run.err, "ortan-register: " + registerFile + ": Is a device, not a file\n");
 }
 
 TEST_F(RegisterCommands, InitThatRunsOutOfSpaceLeavesNothingBehind) {

@@ -148,7 +148,7 @@ TEST_F(RegisterCommands, CommandsWorkInACyrillicFolder) {
   EXPECT_EQ(Run({"list", file, "--group", "12"}).out,
             "group number  name\n"
             "   12     40  Яковлева Ё.Ю.\n");
-  const std::string absent = PathToUtf8(folder / "Нет.dat");
+  const std::string absent = PathToUtf8(folder / PathFromUtf8("Нет.dat"));
   EXPECT_EQ(Run({"show", absent, "1", "1"}).err,
             "ortan-register: " + absent + ": File not found\n");
 }
@@ -163,6 +163,7 @@ TEST_F(RegisterCommands, InitRefusesAnExistingRegisterUnlessForced) {
   EXPECT_TRUE(Contains(refused.err, registerFile + ": already exists")) << refused.err;
   EXPECT_EQ(ReadBytes(registerFile), changed);
 
+  const std::string oldJournal = ReadBytes(dir / "Spisok.journal.csv");
   const ToolRun forced = Run({"init", registerFile, "--from", classListFile, "--force"});
   EXPECT_EQ(forced.status, kExitDone) << forced.err;
   EXPECT_EQ(Run({"list", registerFile}).out,
@@ -170,9 +171,17 @@ TEST_F(RegisterCommands, InitRefusesAnExistingRegisterUnlessForced) {
             "    3      3  Другой Д.Д.\n");
   EXPECT_EQ(Run({"show", registerFile, "1", "1"}).out,
             "group 1, number 1: \ntopic  answers  checks\n");
-  // The journal of the correction stays; nothing else is left beside the register.
-  EXPECT_EQ(DirectoryEntries(),
-            (std::vector<std::string>{"Spisok.dat", "Spisok.journal.csv", "class.csv"}));
+  // The old class's journal is moved aside under a name of its own, and said so; nothing else is
+  // left beside the register.
+  const std::vector<std::string> entries = DirectoryEntries();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0], "Spisok.dat");
+  EXPECT_TRUE(entries[1].starts_with("Spisok.journal.2") && entries[1].ends_with("Z.csv"))
+      << entries[1];
+  EXPECT_EQ(entries[2], "class.csv");
+  EXPECT_EQ(ReadBytes(dir / entries[1]), oldJournal);
+  EXPECT_TRUE(Contains(forced.out, "Moved the old journal to ")) << forced.out;
+  EXPECT_TRUE(Contains(forced.out, entries[1])) << forced.out;
 }
 
 TEST_F(RegisterCommands, AMissingRegisterIsNamedWithTheCause) {
@@ -192,10 +201,14 @@ TEST_F(RegisterCommands, AMissingRegisterIsNamedWithTheCause) {
 TEST_F(RegisterCommands, AShortRegisterServesEveryPlaceButTheLast) {
   ASSERT_EQ(Init(kSmallClass).status, kExitDone);
   std::filesystem::resize_file(registerFile, 53169);
-  EXPECT_EQ(Run({"show", registerFile, "12", "39"}).status, kExitDone);
+  const std::string warning = "ortan-register: warning: " + registerFile +
+                              " is 53169 bytes long, not 53280; it is read as far as it goes\n";
+  const ToolRun served = Run({"show", registerFile, "12", "39"});
+  EXPECT_EQ(served.status, kExitDone);
+  EXPECT_EQ(served.err, warning);
   const ToolRun last = Run({"show", registerFile, "12", "40"});
   EXPECT_EQ(last.status, kExitFailed);
-  EXPECT_EQ(last.err, "ortan-register: " + registerFile + ": Read beyond end of file\n");
+  EXPECT_EQ(last.err, warning + "ortan-register: " + registerFile + ": Read beyond end of file\n");
 }
 
 TEST_F(RegisterCommands, AnInvalidKeySeedFailsBeforeAnythingIsWritten) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "checker/check_journal.h"
+#include "checker/journal_recorder.h"
 #include "support/missing_folder.h"
 #include "tools/progress_fixture.h"
 

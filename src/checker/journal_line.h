@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checker/answer_check.h"
+
+namespace ortan {
+
+// The check journal's line format: one CSV line (UTF-8) per completed check or correction by
+// hand. One list of columns gives the header, the writer and the reader.
+
+enum class JournalEvent { Check, Correction };
+
+struct JournalEntry {
+  std::string time;  // UTC, ISO 8601: 2026-12-16T09:05:00Z
+  std::string computer;
+  std::string user;
+  JournalEvent event = JournalEvent::Check;
+  int group = 0;
+  int number = 0;
+  int topic = 0;
+  int check = 0;                                   // the number of checks after this one
+  std::array<std::string, kAnswerCount> answers;   // as typed; empty where not typed or locked
+  std::array<std::string, kAnswerCount> verdicts;  // "ВЕРНО", "ОШИБКА" or empty
+  // A correction's progress word before and after it.
+  std::optional<Progress> before;
+  std::optional<Progress> after;
+  // The name of the register file the line belongs to; empty in lines of journals written
+  // before lines named their register.
+  std::string registerName;
+};
+
+std::string_view JournalHeader();  // with its line end
+// The entry's fields in column order, as the journal holds them (control characters as '?').
+std::vector<std::string> JournalFields(const JournalEntry& entry);
+std::string FormatJournalLine(const JournalEntry& entry);  // with its line end
+// One line (without its line end) read back; nullopt for the header, a torn line or garbage.
+// Lines from before the register column are read too.
+std::optional<JournalEntry> ParseJournalLine(std::string_view line);
+// Every readable line of a journal's text, oldest first.
+std::vector<JournalEntry> ParseJournal(std::string_view text);
+
+}  // namespace ortan

@@ -1,0 +1,58 @@
+#include "checker/journal_recorder.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "register/journal_file.h"
+#include "platform/utf8_path.h"
+#include "platform/workstation.h"
+
+namespace ortan {
+
+std::filesystem::path ResolvedRegisterFile(const std::filesystem::path& registerFile) {
+  std::error_code error;
+  std::filesystem::path resolved = std::filesystem::canonical(registerFile, error);
+  return error ? registerFile : resolved;
+}
+
+std::filesystem::path JournalFileFor(const std::filesystem::path& registerFile) {
+  std::filesystem::path journal = ResolvedRegisterFile(registerFile);
+  journal.replace_extension(".journal.csv");
+  return journal;
+}
+
+std::string RegisterNameInJournal(const std::filesystem::path& registerFile) {
+  return PathToUtf8(ResolvedRegisterFile(registerFile).filename());
+}
+
+bool BelongsToRegister(const JournalEntry& entry, const std::string& registerName) {
+  return entry.registerName.empty() || entry.registerName == registerName;
+}
+
+std::string UtcTimestamp(std::chrono::system_clock::time_point when) {
+  using namespace std::chrono;
+  const auto seconds = floor<std::chrono::seconds>(when);
+  const auto day = floor<days>(seconds);
+  const year_month_day date{day};
+  const hh_mm_ss time{seconds - day};
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", int{date.year()},
+                unsigned{date.month()}, unsigned{date.day()},
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()));
+  return text;
+}
+
+void RecordInJournal(const std::filesystem::path& registerFile, JournalEntry entry) noexcept {
+  try {
+    entry.time = UtcTimestamp(std::chrono::system_clock::now());
+    entry.computer = ComputerName();
+    entry.user = UserName();
+    entry.registerName = RegisterNameInJournal(registerFile);
+    AppendJournalLine(JournalFileFor(registerFile), JournalHeader(), FormatJournalLine(entry));
+  } catch (...) {
+    // The check itself is done and written back; the next one writes its own line.
+  }
+}
+
+}  // namespace ortan

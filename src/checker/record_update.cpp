@@ -1,0 +1,30 @@
+#include "checker/record_update.h"
+
+#include "checker/journal_recorder.h"
+#include "register/register_file.h"
+
+namespace ortan {
+
+std::optional<ProgressChange> ChangeTopicProgress(
+    const std::filesystem::path& registerFile, const KeyString& key, int r, int topic,
+    const std::function<std::optional<Progress>(Progress)>& decide,
+    const std::function<JournalEntry(const ProgressChange&)>& journalEntry,
+    std::chrono::milliseconds lockTimeout) {
+  RegisterFile file(registerFile);
+  file.LockRecord(r, LockKind::Exclusive, lockTimeout);
+  TStudentRec rec = file.ReadStudentRec(r);
+  const Progress before = DecodeProgress(rec, key, topic);
+  const std::optional<Progress> after = decide(before);
+  if (!after) {
+    file.Close();
+    return std::nullopt;
+  }
+  EncodeProgress(rec, key, topic, *after);
+  file.StoreStudentRec(r, rec);
+  const ProgressChange change{before, *after};
+  RecordInJournal(registerFile, journalEntry(change));
+  file.Close();
+  return change;
+}
+
+}  // namespace ortan

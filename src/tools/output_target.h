@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+namespace ortan {
+
+// The file a command writes whole (the report's page, a new register), checked before anything
+// is written: it may not be a journal (a register's history, which nothing but its appends may
+// change) nor anything that is not a regular file (a folder, a pipe, a device, or a link to one
+// of them). A link to a regular file is followed: the file it leads to is replaced, the link
+// stays. Returns the file to replace; throws ToolFailure naming `requested`.
+std::filesystem::path OutputTarget(const std::filesystem::path& requested);
+
+}  // namespace ortan

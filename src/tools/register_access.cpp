@@ -1,0 +1,43 @@
+#include "tools/register_access.h"
+
+#include <string>
+
+#include "platform/utf8_path.h"
+#include "tools/shown_text.h"
+#include "tools/tool.h"
+#include "tools/tool_error.h"
+#include "tools/translation.h"
+
+namespace ortan {
+
+RegisterFile OpenRegisterToRead(const std::filesystem::path& file, std::ostream& warnings) {
+  return OnFile(file, [&] {
+    RegisterFile opened(OpenFile::OpenRegular(file, FileAccess::Read));
+    const std::uint64_t length = opened.Size();
+    if (length != kRegisterLength) {
+      warnings << kToolName << ": "
+               << TerminalText(Tr("warning: {1} is {2} bytes long, not {3}; it is read as far "
+                                  "as it goes",
+                                  {ShortPrefix(PathToUtf8(file)), std::to_string(length),
+                                   std::to_string(kRegisterLength)}))
+               << '\n';
+    }
+    return opened;
+  });
+}
+
+void CheckRegisterToWrite(const std::filesystem::path& file) {
+  const std::uint64_t length = OnFile(file, [&] {
+    OpenFile opened = OpenFile::OpenRegular(file, FileAccess::Read);
+    const std::uint64_t size = opened.Size();
+    opened.Close();
+    return size;
+  });
+  if (length != kRegisterLength) {
+    throw FileFailure(file, Tr("is {1} bytes long, not {2}: not a whole register, so nothing "
+                               "is written into it",
+                               {std::to_string(length), std::to_string(kRegisterLength)}));
+  }
+}
+
+}  // namespace ortan
