@@ -43,7 +43,7 @@ TEST_F(LayoutWin32Test, WindowHasTheDesignsTitleAndClientSize) {
   const win32::Scaling scaling = win32::WindowScaling(window.handle());
   wchar_t title[64] = {};
   GetWindowTextW(window.handle(), title, 64);
-  EXPECT_EQ(win32::WideToUtf8(title), kForm1Title);
+  EXPECT_EQ(WideToUtf8(title), kForm1Title);
   const RECT client = ClientArea(window.handle());
   EXPECT_EQ(client.right, scaling(kForm1ClientWidth));
   EXPECT_EQ(client.bottom, scaling(kForm1ClientHeight));
