@@ -46,8 +46,8 @@ const std::vector<std::pair<std::string_view, std::string_view>>& RussianCatalog
       {"is {1} bytes long, not {2}: not a whole register, so nothing is written into it",
        "имеет длину {1} байт, а не {2}: это не целый журнал студентов, в него ничего не "
        "записывается"},
-      {"is a journal, which is never replaced", "это журнал проверок, он никогда не заменяется"},
-      {"Moved the old journal to {1}.", "Старый журнал проверок перенесён в {1}."},
+      {"is a journal, which is never replaced", "это протокол проверок, он никогда не заменяется"},
+      {"Moved the old journal to {1}.", "Старый протокол проверок перенесён в {1}."},
       {"ORTAN_KEY_SEED must be an integer from 0 to 4294967295, not \"{1}\"",
        "ORTAN_KEY_SEED должна быть целым числом от 0 до 4294967295, а не «{1}»"},
       {"Prepares and maintains the register file of the answer checker and prints the reference "
