@@ -253,6 +253,12 @@ void DumpHard() {
     AddNeighbours(sin_cos, -x, 1);
   }
 
+  // Where sin x = x - x^3/6 + ... lies within 2^-128 of the tie half an ulp below x.
+  for (const Extended x : {0x1.d12ed0af1a27ef3ep-32L, 0x1.250bfe1b082f4f9cp-31L}) {
+    AddNeighbours(sin_cos, x, 1);
+    AddNeighbours(sin_cos, -x, 1);
+  }
+
   PrintEach("hard", "sin", sin_cos);
   PrintEach("hard", "cos", sin_cos);
   PrintEach("hard", "exp", exp);
