@@ -1,4 +1,5 @@
 #include <limits>
+#include <optional>
 
 #include "numeric/correct_rounding.h"
 #include "numeric/elementary.h"
@@ -14,6 +15,10 @@ using namespace elementary;
 
 // Below this no reduction is needed (pi/4 = 0.78539...).
 constexpr Extended kLargestUnreduced = 0.785L;
+
+// Below this cos x lies next to 1 and is rounded from cos x - 1 (kCosSeries holds for |x| <=
+// 1/128).
+constexpr Extended kNearOneBelow = 0x1p-7L;
 
 // Relative error bound of the quick evaluation, with a wide margin over the largest error
 // measured against mpmath.
@@ -73,6 +78,38 @@ DoubleExtended SinOrCosOfRest(DoubleExtended r, bool cosine) {
   return negative && !cosine ? Negate(result) : result;
 }
 
+// cos x - 1 = x^2 (-1/2 + x^2/24 - ...) for |x| < kNearOneBelow, to within kAccurateErrorBound of
+// itself: x^2 is exact as a pair, and the series leaves out its leading 1.
+DoubleExtended CosMinusOne(Extended x) {
+  const DoubleExtended x_squared = TwoProduct(x, x);
+  DoubleExtended sum = kCosSeries.back();
+  for (std::size_t i = kCosSeries.size() - 1; i-- > 1;) {
+    sum = Add(Multiply(sum, x_squared), kCosSeries[i]);
+  }
+  return Multiply(sum, x_squared);
+}
+
+// cos x for 2^-32 < x < kNearOneBelow, or nothing when the rounding stays in doubt. In
+// double-extended, 1 + (cos x - 1) keeps cos x only to about 2^-126, while the ties next to 1 come
+// closer (cos x for x = 0x9383410c8174d112p-92 lies 2^-129 below 1 - 85 2^-65). Below 1 the
+// extended numbers are 2^-64 apart with the ties halfway, so cos x rounds to 1 - m 2^-64 for the
+// integer m nearest s = (1 - cos x) 2^64 < 2^49, and s comes to within 2^-116 s of itself. The
+// rounding is in doubt only where s lies within 2^-115 s of a half integer. Over the arguments
+// next to the ties 1 - k 2^-65 (mpmath), s keeps at least 2^38 times that bound away from one for
+// k < 2^15 (2^-66 at s = 1148.5), and 2^35 times over a sample of k up to 2^49.
+std::optional<Extended> CosNearOne(Extended x) {
+  const DoubleExtended c = CosMinusOne(x);
+  const DoubleExtended s = {-c.hi * 0x1p64L, -c.lo * 0x1p64L};  // exact
+  const NearestInteger m = RoundToNearestInteger(s.hi);
+  const Extended d = s.hi - m.value;  // exact: |d| <= 1/2 on the grid of s.hi
+  // s less its nearest half integer, signed away from m; exact up to the last rounding.
+  const Extended beyond_half = ((d < 0 ? -d : d) - 0.5L) + (d < 0 ? -s.lo : s.lo);
+  const Extended error = s.hi * (2 * kAccurateErrorBound);
+  if (beyond_half < error && beyond_half > -error) return std::nullopt;
+  const Extended steps = beyond_half < 0 ? m.value : m.value + (d < 0 ? -1 : 1);
+  return 1 - steps * 0x1p-64L;  // exact: steps < 2^50
+}
+
 // sin of r + quadrant * pi/2.
 template <class SinOrCosOfRest>
 DoubleExtended SinInQuadrant(SinOrCosOfRest sin_or_cos, const QuadrantAndRest& reduced,
@@ -115,7 +152,13 @@ Extended Sin(Extended x) {
 Extended Cos(Extended x) {
   if (x != x) return x + x;
   if (IsInfinite(x)) return x - x;
-  return SinShifted(x < 0 ? -x : x, 1);
+  const Extended magnitude = x < 0 ? -x : x;
+  // cos x > 1 - x^2/2 >= 1 - 2^-65, the tie below 1.
+  if (magnitude <= 0x1p-32L) return 1;
+  if (magnitude < kNearOneBelow) {
+    if (const auto near_one = CosNearOne(magnitude)) return *near_one;
+  }
+  return SinShifted(magnitude, 1);
 }
 
 }  // namespace ortan

@@ -245,6 +245,20 @@ void DumpHard() {
     arguments->insert(tiny.begin(), tiny.end());
   }
 
+  // Where cos x lies within 2^-128 of a tie below 1 (1 - 85 2^-65 and others).
+  for (const Extended x :
+       {0x1.2706821902e9a224p-29L, 0x1.7f6a8d95df1bacdep-27L, 0x1.2548eb9151e85334p-30L,
+        0x1.9d38b395ad1b2764p-28L, 0x1.1e3779b97f4a7c16p-31L}) {
+    AddNeighbours(sin_cos, x, 1);
+    AddNeighbours(sin_cos, -x, 1);
+  }
+
+  // Where sin x = x - x^3/6 + ... lies within 2^-128 of the tie half an ulp below x.
+  for (const Extended x : {0x1.d12ed0af1a27ef3ep-32L, 0x1.250bfe1b082f4f9cp-31L}) {
+    AddNeighbours(sin_cos, x, 1);
+    AddNeighbours(sin_cos, -x, 1);
+  }
+
   PrintEach("hard", "sin", sin_cos);
   PrintEach("hard", "cos", sin_cos);
   PrintEach("hard", "exp", exp);

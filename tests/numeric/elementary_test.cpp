@@ -203,5 +203,22 @@ TEST(Elementary, TinyArgumentsAreCorrectlyRounded) {
   }
 }
 
+// Arguments whose cosine lies within 2^-128 of a tie below 1 (found with mpmath near the ties
+// 1 - k 2^-65): the first is 2^-129 below 1 - 85 2^-65.
+TEST(Elementary, CosNextToOneIsCorrectlyRounded) {
+  const Case cases[] = {
+      {Cos, 0x1.2706821902e9a224p-29L, 0x1.ffffffffffffffaap-1L},
+      {Cos, -0x1.2706821902e9a224p-29L, 0x1.ffffffffffffffaap-1L},
+      {Cos, 0x1.7f6a8d95df1bacdep-27L, 0x1.fffffffffffff708p-1L},
+      {Cos, 0x1.2548eb9151e85334p-30L, 0x1.ffffffffffffffecp-1L},
+      {Cos, 0x1.9d38b395ad1b2764p-28L, 0x1.fffffffffffffd64p-1L},
+      {Cos, 0x1.1e3779b97f4a7c16p-31L, 0x1.fffffffffffffffcp-1L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hexfloat << "argument " << c.argument);
+    EXPECT_EQ(c.function(c.argument), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace ortan
