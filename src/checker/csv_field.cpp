@@ -4,6 +4,34 @@
 
 namespace ortan {
 
+namespace {
+
+// Skips the decimal digits at `i`; true when there was at least one.
+bool SkipDigits(std::string_view text, std::size_t& i) {
+  const std::size_t start = i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  return i > start;
+}
+
+}  // namespace
+
+bool IsPlainDecimalNumber(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  bool digits = SkipDigits(text, i);
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    digits = SkipDigits(text, i) || digits;
+  }
+  if (!digits) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!SkipDigits(text, i)) return false;
+  }
+  return i == text.size();
+}
+
 std::string CsvField(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
   std::string quoted = "\"";
@@ -25,7 +53,10 @@ void AppendSpreadsheetCsvField(std::string& to, std::string_view text) {
   constexpr std::string_view kFormulaStarts = "=+-@\t\r";
   const bool quoted = text.find_first_of(",\"\r\n") != std::string_view::npos;
   if (quoted) to += '"';
-  if (!text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos) to += '\'';
+  if (!text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos &&
+      !IsPlainDecimalNumber(text)) {
+    to += '\'';
+  }
   for (const char c : text) {
     if (c == '"') to += '"';
     to += c;

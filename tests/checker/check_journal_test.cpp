@@ -172,10 +172,22 @@ TEST_P(SpreadsheetCell, StartsWithAnApostropheWhereASpreadsheetWouldSeeAFormula)
 INSTANTIATE_TEST_SUITE_P(
     Cells, SpreadsheetCell,
     ::testing::Values(CellCase{"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
-                      CellCase{"+1", "'+1"}, CellCase{"-3", "'-3"}, CellCase{"@SUM(A1)", "'@SUM(A1)"},
-                      CellCase{"\tx", "'\tx"}, CellCase{"\rx", "\"'\rx\""},
-                      CellCase{"Иванов", "Иванов"}, CellCase{"a=b", "a=b"}, CellCase{"", ""},
-                      CellCase{"a,b", "\"a,b\""}));
+                      CellCase{"@SUM(A1)", "'@SUM(A1)"}, CellCase{"\tx", "'\tx"},
+                      CellCase{"\rx", "\"'\rx\""}, CellCase{"Иванов", "Иванов"},
+                      CellCase{"a=b", "a=b"}, CellCase{"", ""}, CellCase{"a,b", "\"a,b\""}));
+
+// A plain decimal number cannot be a formula and stays a number; anything more after a sign does.
+INSTANTIATE_TEST_SUITE_P(
+    SignedCells, SpreadsheetCell,
+    ::testing::Values(CellCase{"-3", "-3"}, CellCase{"+1", "+1"}, CellCase{"+2.5", "+2.5"},
+                      CellCase{"-1.5e-3", "-1.5e-3"}, CellCase{"-1E+5", "-1E+5"},
+                      CellCase{"-.5", "-.5"}, CellCase{"-3.", "-3."},
+                      CellCase{"-3+cmd|' /C calc'!A0", "'-3+cmd|' /C calc'!A0"},
+                      CellCase{"=1+1", "'=1+1"}, CellCase{"=1", "'=1"}, CellCase{"-", "'-"},
+                      CellCase{"+", "'+"}, CellCase{"-.", "'-."}, CellCase{"-1e", "'-1e"},
+                      CellCase{"-1e+", "'-1e+"}, CellCase{"--1", "'--1"},
+                      CellCase{"-3,", "\"'-3,\""}, CellCase{"-3 ", "'-3 "},
+                      CellCase{"-0x1F", "'-0x1F"}, CellCase{"-1.2.3", "'-1.2.3"}));
 
 TEST(UtcTimestamp, IsIso8601InUtc) {
   using namespace std::chrono;
