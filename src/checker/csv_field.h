@@ -25,5 +25,8 @@ bool IsPlainDecimalNumber(std::string_view text);
 // The fields of one CSV line: quoted fields may hold commas and doubled quotes. nullopt when a
 // quote is left open, as in a line torn by a failed append.
 std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line);
+// The same into `fields`, whose strings are reused, so that splitting many lines does not
+// allocate for each; false when a quote is left open.
+bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields);
 
 }  // namespace ortan

@@ -6,7 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "checker/register_fixture.h"
 #include "numeric/fp_guard.h"
@@ -146,6 +149,48 @@ TEST(JournalLine, TheHeaderNamesEveryFieldOfALineInItsOrder) {
   EXPECT_EQ(fields->back(), "Spisok.dat");
   EXPECT_EQ((*header)[4], "group");
   EXPECT_EQ((*fields)[4], "1");
+}
+
+// Lines read one after another with the same room: nothing of one line may be left in the next.
+constexpr std::string_view kLinesInARow[] = {
+    "t,c,u,correction,2,3,4,0,,,,,,,,,,,,,42,13,42,0,Spisok.dat",
+    "t,c,u,check,1,1,1,1,-3,\"1,5\",,,,,ВЕРНО,ОШИБКА,,,,,,,,",  // no register, no progress
+    "t,c,u,check,1,1,1,x,,,,,,,,,,,,,,,,",                      // check not a number
+    "\"t,\"\"c\"\",u,check,1,1,1,1,,,,,,,,,,,,,,,,",            // a quote left open
+    "t,c,u,check,12,40,30,255,a,b,c,d,e,f,,,,,,,,,,,Spisok.bak\r",
+    "t,c,u,correction,1,1,1,0,,,,,,,,,,,,,1,x,,,Spisok.dat",  // a count that is no number
+    "t,c,u,check,1,1,1,1,,,,,,,,,,,,,,,,",
+};
+
+TEST(JournalLine, OneReaderReadsLinesInARowAsEachAlone) {
+  JournalLineReader reader;
+  JournalLineReader keyReader;
+  for (const std::string_view line : kLinesInARow) {
+    const std::optional<JournalEntry> alone = ParseJournalLine(line);
+    const JournalEntry* read = reader.Read(line);
+    const JournalEntry* key = keyReader.ReadKey(line);
+    ASSERT_EQ(read != nullptr, alone.has_value()) << line;
+    ASSERT_EQ(key != nullptr, alone.has_value()) << line;
+    if (!alone) continue;
+    EXPECT_EQ(FormatJournalLine(*read), FormatJournalLine(*alone)) << line;
+    EXPECT_EQ((std::tuple{key->event, key->group, key->number, key->topic, key->check, key->before,
+                          key->after, key->registerName}),
+              (std::tuple{alone->event, alone->group, alone->number, alone->topic, alone->check,
+                          alone->before, alone->after, alone->registerName}))
+        << line;
+  }
+}
+
+TEST(CsvLine, SplitsIntoReusedFieldsAsIntoNewOnes) {
+  std::vector<std::string> fields;
+  for (const std::string_view line : kLinesInARow) {
+    const bool split = SplitCsvLine(line, fields);
+    const auto alone = SplitCsvLine(line);
+    ASSERT_EQ(split, alone.has_value()) << line;
+    if (alone) {
+      EXPECT_EQ(fields, *alone) << line;
+    }
+  }
 }
 
 TEST(JournalLine, ALineFromBeforeTheRegisterColumnBelongsToEveryRegister) {
