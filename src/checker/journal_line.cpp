@@ -45,15 +45,18 @@ struct Column {
   // Reads the column's field (and may take its text), with the whole line's fields at hand;
   // false for a bad field.
   bool (*read)(JournalEntry&, std::vector<std::string>& fields, std::size_t index);
+  // Whether the line's key (JournalLineReader::ReadKey) holds it.
+  bool key;
 };
 
 template <std::string JournalEntry::*text>
-Column TextColumn(std::string_view name) {
+Column TextColumn(std::string_view name, bool key = false) {
   return {name, [](const JournalEntry& e) { return e.*text; },
           [](JournalEntry& e, std::vector<std::string>& f, std::size_t i) {
             e.*text = std::move(f[i]);
             return true;
-          }};
+          },
+          key};
 }
 
 template <int JournalEntry::*number, int least, int most>
@@ -61,7 +64,8 @@ Column NumberColumn(std::string_view name) {
   return {name, [](const JournalEntry& e) { return std::to_string(e.*number); },
           [](JournalEntry& e, std::vector<std::string>& f, std::size_t i) {
             return ReadNumber(e.*number, f[i], least, most);
-          }};
+          },
+          true};
 }
 
 template <std::array<std::string, kAnswerCount> JournalEntry::*texts, std::size_t k>
@@ -70,7 +74,8 @@ Column ArrayColumn(std::string_view name) {
           [](JournalEntry& e, std::vector<std::string>& f, std::size_t i) {
             (e.*texts)[k] = std::move(f[i]);
             return true;
-          }};
+          },
+          false};
 }
 
 // The mask column writes its part; the count column after it reads both.
@@ -78,12 +83,13 @@ template <std::optional<Progress> JournalEntry::*word>
 std::array<Column, 2> ProgressColumns(std::string_view maskName, std::string_view countName) {
   return {
       Column{maskName, [](const JournalEntry& e) { return ProgressPart(e.*word, &Progress::mask); },
-             [](JournalEntry&, std::vector<std::string>&, std::size_t) { return true; }},
+             [](JournalEntry&, std::vector<std::string>&, std::size_t) { return true; }, true},
       Column{countName,
              [](const JournalEntry& e) { return ProgressPart(e.*word, &Progress::count); },
              [](JournalEntry& e, std::vector<std::string>& f, std::size_t i) {
                return ReadProgress(e.*word, f[i - 1], f[i]);
-             }}};
+             },
+             true}};
 }
 
 Column EventColumn() {
@@ -100,7 +106,8 @@ Column EventColumn() {
               return false;  // the header, or garbage
             }
             return true;
-          }};
+          },
+          true};
 }
 
 std::vector<Column> MakeColumns() {
@@ -131,7 +138,7 @@ std::vector<Column> MakeColumns() {
     columns.insert(columns.end(), pair.begin(), pair.end());
   }
   // Last, so that lines written before it are still read.
-  columns.push_back(TextColumn<&JournalEntry::registerName>("register"));
+  columns.push_back(TextColumn<&JournalEntry::registerName>("register", true));
   return columns;
 }
 
@@ -175,25 +182,45 @@ std::string FormatJournalLine(const JournalEntry& entry) {
 }
 
 std::optional<JournalEntry> ParseJournalLine(std::string_view line) {
+  JournalLineReader reader;
+  const JournalEntry* entry = reader.Read(line);
+  if (!entry) return std::nullopt;
+  return *entry;
+}
+
+const JournalEntry* JournalLineReader::Read(std::string_view line) {
+  return Read(line, false);
+}
+
+const JournalEntry* JournalLineReader::ReadKey(std::string_view line) {
+  return Read(line, true);
+}
+
+const JournalEntry* JournalLineReader::Read(std::string_view line, bool keyOnly) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  auto fields = SplitCsvLine(line);
   const std::size_t count = Columns().size();
-  if (!fields || (fields->size() != count && fields->size() != count - 1)) return std::nullopt;
-  fields->resize(count);  // a line without the register column belongs to the register beside it
-  JournalEntry entry;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!Columns()[i].read(entry, *fields, i)) return std::nullopt;
+  if (!SplitCsvLine(line, fields_) || (fields_.size() != count && fields_.size() != count - 1)) {
+    return nullptr;
   }
-  return entry;
+  fields_.resize(count);  // a line without the register column belongs to the register beside it
+  // The progress words are the only columns that may leave the entry as it was.
+  entry_.before.reset();
+  entry_.after.reset();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Column& column = Columns()[i];
+    if ((column.key || !keyOnly) && !column.read(entry_, fields_, i)) return nullptr;
+  }
+  return &entry_;
 }
 
 std::vector<JournalEntry> ParseJournal(std::string_view text) {
   std::vector<JournalEntry> entries;
+  JournalLineReader reader;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     // A last line without its line end was torn by a failed append: it does not count.
     if (end == std::string_view::npos) break;
-    if (auto entry = ParseJournalLine(text.substr(0, end))) entries.push_back(std::move(*entry));
+    if (const JournalEntry* entry = reader.Read(text.substr(0, end))) entries.push_back(*entry);
     text.remove_prefix(end + 1);
   }
   return entries;

@@ -41,6 +41,24 @@ std::string FormatJournalLine(const JournalEntry& entry);  // with its line end
 // One line (without its line end) read back; nullopt for the header, a torn line or garbage.
 // Lines from before the register column are read too.
 std::optional<JournalEntry> ParseJournalLine(std::string_view line);
+// Reads lines one after another into one entry, reusing its room, so that reading a long journal
+// does not allocate for each line.
+class JournalLineReader {
+ public:
+  // The line as ParseJournalLine reads it; nullptr where that gives nullopt. Valid until the next
+  // read.
+  const JournalEntry* Read(std::string_view line);
+  // The same with only the line's event, place, topic, check, progress words and register read:
+  // the texts that are only shown keep what an earlier read left. nullptr for the same lines.
+  const JournalEntry* ReadKey(std::string_view line);
+
+ private:
+  const JournalEntry* Read(std::string_view line, bool keyOnly);
+
+  std::vector<std::string> fields_;
+  JournalEntry entry_;
+};
+
 // Every readable line of a journal's text, oldest first.
 std::vector<JournalEntry> ParseJournal(std::string_view text);
 

@@ -37,7 +37,7 @@ std::vector<HistoryLine> BuildHistory(RegisterJournal& journal, const RegisterPr
   std::vector<std::vector<LineMark>> byTopic(
       static_cast<std::size_t>(kGroupCount * kPlacesPerGroup * kTopicCount));
   std::vector<int> counts(byTopic.size(), 0);
-  journal.ForEachEntry([&](const JournalEntry& entry, std::uint64_t offset) {
+  journal.ForEachKey([&](const JournalEntry& entry, std::uint64_t offset) {
     if (!selection.Includes(entry.group, entry.number, entry.topic)) return;
     LineMark mark{offset, entry.check, entry.event == JournalEvent::Correction, std::nullopt};
     if (entry.before) mark.countBefore = entry.before->count;

@@ -21,12 +21,15 @@ class RegisterJournal {
 
   // Calls `entry` for each readable line of the register, oldest first, with where it starts.
   void ForEachEntry(const std::function<void(const JournalEntry&, std::uint64_t offset)>& entry);
+  // The same with only each line's key read (JournalLineReader::ReadKey), for a quicker pass.
+  void ForEachKey(const std::function<void(const JournalEntry&, std::uint64_t offset)>& key);
   // Calls `entry` for the line at each of `offsets` (ascending, as ForEachEntry gave them).
   void ForEachEntryAt(const std::vector<std::uint64_t>& offsets,
                       const std::function<void(const JournalEntry&, std::uint64_t offset)>& entry);
 
  private:
   JournalReader reader_;
+  JournalLineReader lines_;
   std::string registerName_;
 };
 

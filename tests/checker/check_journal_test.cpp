@@ -6,7 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "checker/register_fixture.h"
 #include "numeric/fp_guard.h"
@@ -148,6 +151,48 @@ TEST(JournalLine, TheHeaderNamesEveryFieldOfALineInItsOrder) {
   EXPECT_EQ((*fields)[4], "1");
 }
 
+// Lines read one after another with the same room: nothing of one line may be left in the next.
+constexpr std::string_view kLinesInARow[] = {
+    "t,c,u,correction,2,3,4,0,,,,,,,,,,,,,42,13,42,0,Spisok.dat",
+    "t,c,u,check,1,1,1,1,-3,\"1,5\",,,,,ВЕРНО,ОШИБКА,,,,,,,,",  // no register, no progress
+    "t,c,u,check,1,1,1,x,,,,,,,,,,,,,,,,",                      // check not a number
+    "\"t,\"\"c\"\",u,check,1,1,1,1,,,,,,,,,,,,,,,,",            // a quote left open
+    "t,c,u,check,12,40,30,255,a,b,c,d,e,f,,,,,,,,,,,Spisok.bak\r",
+    "t,c,u,correction,1,1,1,0,,,,,,,,,,,,,1,x,,,Spisok.dat",  // a count that is no number
+    "t,c,u,check,1,1,1,1,,,,,,,,,,,,,,,,",
+};
+
+TEST(JournalLine, OneReaderReadsLinesInARowAsEachAlone) {
+  JournalLineReader reader;
+  JournalLineReader keyReader;
+  for (const std::string_view line : kLinesInARow) {
+    const std::optional<JournalEntry> alone = ParseJournalLine(line);
+    const JournalEntry* read = reader.Read(line);
+    const JournalEntry* key = keyReader.ReadKey(line);
+    ASSERT_EQ(read != nullptr, alone.has_value()) << line;
+    ASSERT_EQ(key != nullptr, alone.has_value()) << line;
+    if (!alone) continue;
+    EXPECT_EQ(FormatJournalLine(*read), FormatJournalLine(*alone)) << line;
+    EXPECT_EQ((std::tuple{key->event, key->group, key->number, key->topic, key->check, key->before,
+                          key->after, key->registerName}),
+              (std::tuple{alone->event, alone->group, alone->number, alone->topic, alone->check,
+                          alone->before, alone->after, alone->registerName}))
+        << line;
+  }
+}
+
+TEST(CsvLine, SplitsIntoReusedFieldsAsIntoNewOnes) {
+  std::vector<std::string> fields;
+  for (const std::string_view line : kLinesInARow) {
+    const bool split = SplitCsvLine(line, fields);
+    const auto alone = SplitCsvLine(line);
+    ASSERT_EQ(split, alone.has_value()) << line;
+    if (alone) {
+      EXPECT_EQ(fields, *alone) << line;
+    }
+  }
+}
+
 TEST(JournalLine, ALineFromBeforeTheRegisterColumnBelongsToEveryRegister) {
   const auto old = ParseJournalLine("t,c,u,check,1,1,1,1,,,,,,,,,,,,,,,,");
   ASSERT_TRUE(old);
@@ -172,10 +217,22 @@ TEST_P(SpreadsheetCell, StartsWithAnApostropheWhereASpreadsheetWouldSeeAFormula)
 INSTANTIATE_TEST_SUITE_P(
     Cells, SpreadsheetCell,
     ::testing::Values(CellCase{"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
-                      CellCase{"+1", "'+1"}, CellCase{"-3", "'-3"}, CellCase{"@SUM(A1)", "'@SUM(A1)"},
-                      CellCase{"\tx", "'\tx"}, CellCase{"\rx", "\"'\rx\""},
-                      CellCase{"Иванов", "Иванов"}, CellCase{"a=b", "a=b"}, CellCase{"", ""},
-                      CellCase{"a,b", "\"a,b\""}));
+                      CellCase{"@SUM(A1)", "'@SUM(A1)"}, CellCase{"\tx", "'\tx"},
+                      CellCase{"\rx", "\"'\rx\""}, CellCase{"Иванов", "Иванов"},
+                      CellCase{"a=b", "a=b"}, CellCase{"", ""}, CellCase{"a,b", "\"a,b\""}));
+
+// A plain decimal number cannot be a formula and stays a number; anything more after a sign does.
+INSTANTIATE_TEST_SUITE_P(
+    SignedCells, SpreadsheetCell,
+    ::testing::Values(CellCase{"-3", "-3"}, CellCase{"+1", "+1"}, CellCase{"+2.5", "+2.5"},
+                      CellCase{"-1.5e-3", "-1.5e-3"}, CellCase{"-1E+5", "-1E+5"},
+                      CellCase{"-.5", "-.5"}, CellCase{"-3.", "-3."},
+                      CellCase{"-3+cmd|' /C calc'!A0", "'-3+cmd|' /C calc'!A0"},
+                      CellCase{"=1+1", "'=1+1"}, CellCase{"=1", "'=1"}, CellCase{"-", "'-"},
+                      CellCase{"+", "'+"}, CellCase{"-.", "'-."}, CellCase{"-1e", "'-1e"},
+                      CellCase{"-1e+", "'-1e+"}, CellCase{"--1", "'--1"},
+                      CellCase{"-3,", "\"'-3,\""}, CellCase{"-3 ", "'-3 "},
+                      CellCase{"-0x1F", "'-0x1F"}, CellCase{"-1.2.3", "'-1.2.3"}));
 
 TEST(UtcTimestamp, IsIso8601InUtc) {
   using namespace std::chrono;

@@ -105,7 +105,7 @@ TEST_F(HostileText, ExportedNamesAreNoFormulas) {
 TEST_F(HostileText, HistoryCellsAreNoFormulas) {
   const ToolRun run = Run({"history", registerFile});
   ASSERT_EQ(run.status, kExitDone) << run.err;
-  EXPECT_TRUE(Contains(run.out, ",'@SUM(A1),check,1,1,1,1,'-3,'=1+2,")) << run.out;
+  EXPECT_TRUE(Contains(run.out, ",'@SUM(A1),check,1,1,1,1,-3,'=1+2,")) << run.out;
 }
 
 }  // namespace
