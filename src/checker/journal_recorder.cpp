@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <system_error>
 
-#include "register/journal_file.h"
 #include "platform/utf8_path.h"
 #include "platform/workstation.h"
+#include "register/journal_file.h"
 
 namespace ortan {
 

@@ -54,41 +54,50 @@ TEST_P(NotAFile, InItsPlaceIsRefusedAndLeftAlone) {
   EXPECT_EQ(std::filesystem::status(place).type(), type);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, NotAFile,
-    testing::Values(
-        PlaceCase{"pipe_as_class_list",
-                  "pipe",
-                  {"init", "New.dat", "--from", "PLACE"},
-                  kExitFailed,
-                  "Is a pipe, not a file"},
-        PlaceCase{"pipe_as_register", "pipe", {"list", "PLACE"}, kExitFailed,
-                  "Is a pipe, not a file"},
-        PlaceCase{"pipe_to_set", "pipe", {"set", "PLACE", "1", "1", "1", "--count", "1"},
-                  kExitFailed, "Is a pipe, not a file"},
-        PlaceCase{"device_as_register", "/dev/zero", {"export", "PLACE"}, kExitFailed,
-                  "Is a device, not a file"},
-        PlaceCase{"report_into_a_pipe",
-                  "pipe",
-                  {"report", "REGISTER", "-o", "PLACE"},
-                  kExitFailed,
-                  "Is a pipe, not a file"},
-        PlaceCase{"report_into_a_device",
-                  "/dev/null",
-                  {"report", "REGISTER", "-o", "PLACE"},
-                  kExitFailed,
-                  "Is a device, not a file"},
-        PlaceCase{"init_over_a_device",
-                  "/dev/null",
-                  {"init", "PLACE", "--from", "CLASS", "--force"},
-                  kExitFailed,
-                  "Is a device, not a file"},
-        PlaceCase{"init_over_a_pipe",
-                  "pipe",
-                  {"init", "PLACE", "--from", "CLASS", "--force"},
-                  kExitFailed,
-                  "Is a pipe, not a file"}),
-    [](const testing::TestParamInfo<PlaceCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Places, NotAFile,
+                         testing::Values(PlaceCase{"pipe_as_class_list",
+                                                   "pipe",
+                                                   {"init", "New.dat", "--from", "PLACE"},
+                                                   kExitFailed,
+                                                   "Is a pipe, not a file"},
+                                         PlaceCase{"pipe_as_register",
+                                                   "pipe",
+                                                   {"list", "PLACE"},
+                                                   kExitFailed,
+                                                   "Is a pipe, not a file"},
+                                         PlaceCase{"pipe_to_set",
+                                                   "pipe",
+                                                   {"set", "PLACE", "1", "1", "1", "--count", "1"},
+                                                   kExitFailed,
+                                                   "Is a pipe, not a file"},
+                                         PlaceCase{"device_as_register",
+                                                   "/dev/zero",
+                                                   {"export", "PLACE"},
+                                                   kExitFailed,
+                                                   "Is a device, not a file"},
+                                         PlaceCase{"report_into_a_pipe",
+                                                   "pipe",
+                                                   {"report", "REGISTER", "-o", "PLACE"},
+                                                   kExitFailed,
+                                                   "Is a pipe, not a file"},
+                                         PlaceCase{"report_into_a_device",
+                                                   "/dev/null",
+                                                   {"report", "REGISTER", "-o", "PLACE"},
+                                                   kExitFailed,
+                                                   "Is a device, not a file"},
+                                         PlaceCase{"init_over_a_device",
+                                                   "/dev/null",
+                                                   {"init", "PLACE", "--from", "CLASS", "--force"},
+                                                   kExitFailed,
+                                                   "Is a device, not a file"},
+                                         PlaceCase{"init_over_a_pipe",
+                                                   "pipe",
+                                                   {"init", "PLACE", "--from", "CLASS", "--force"},
+                                                   kExitFailed,
+                                                   "Is a pipe, not a file"}),
+                         [](const testing::TestParamInfo<PlaceCase>& param) {
+                           return param.param.name;
+                         });
 
 TEST_F(RegisterCommands, APipeInTheJournalsPlaceIsRefusedByHistoryAndPassedOverByReport) {
   ASSERT_EQ(Init(kSmallClass).status, kExitDone);
@@ -120,9 +129,9 @@ TEST_P(ReplacedFile, KeepsItsModeAndOwner) {
   const gid_t group = 65534;
   const bool ownerSet = ::geteuid() == 0 && ::chown(file.c_str(), 65534, group) == 0;
 
-  const ToolRun run =
-      GetParam().report ? Run({"report", registerFile, "-o", file})
-                        : Run({"init", registerFile, "--from", classListFile, "--force"});
+  const ToolRun run = GetParam().report
+                          ? Run({"report", registerFile, "-o", file})
+                          : Run({"init", registerFile, "--from", classListFile, "--force"});
   ASSERT_EQ(run.status, kExitDone) << run.err;
   struct stat status {};
   ASSERT_EQ(::stat(file.c_str(), &status), 0);
@@ -133,11 +142,12 @@ TEST_P(ReplacedFile, KeepsItsModeAndOwner) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, ReplacedFile,
-    testing::Values(ModeCase{"shared_register", false, 0666},
-                    ModeCase{"private_report", true, 0600}),
-    [](const testing::TestParamInfo<ModeCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, ReplacedFile,
+                         testing::Values(ModeCase{"shared_register", false, 0666},
+                                         ModeCase{"private_report", true, 0600}),
+                         [](const testing::TestParamInfo<ModeCase>& param) {
+                           return param.param.name;
+                         });
 
 TEST_F(RegisterCommands, InitThroughALinkReplacesTheFileItLeadsTo) {
   ASSERT_EQ(Init(kSmallClass).status, kExitDone);

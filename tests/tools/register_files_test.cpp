@@ -139,18 +139,25 @@ INSTANTIATE_TEST_SUITE_P(
                     {"init", "New.dat", "--from", "FOLDER"},
                     kExitFailed,
                     "FOLDER: Is a folder, not a file"},
-        MessageCase{"folder_as_register", {"list", "FOLDER"}, kExitFailed,
+        MessageCase{"folder_as_register",
+                    {"list", "FOLDER"},
+                    kExitFailed,
                     "FOLDER: Is a folder, not a file"},
-        MessageCase{"folder_to_set", {"set", "FOLDER", "1", "1", "1", "--count", "1"},
-                    kExitFailed, "FOLDER: Is a folder, not a file"},
-        MessageCase{"long_group", {"show", "REGISTER", kLong, "1"}, kExitUsage,
+        MessageCase{"folder_to_set",
+                    {"set", "FOLDER", "1", "1", "1", "--count", "1"},
+                    kExitFailed,
+                    "FOLDER: Is a folder, not a file"},
+        MessageCase{"long_group",
+                    {"show", "REGISTER", kLong, "1"},
+                    kExitUsage,
                     "group: '" + std::string(60, 'x') + "…' is not a whole number from 1 to 12"}),
     [](const testing::TestParamInfo<MessageCase>& param) { return param.param.name; });
 
 TEST_F(RegisterCommands, ALongNameInAClassListIsNamedByItsStart) {
   const ToolRun run = Init("group,number,name\n1,1," + std::string(1000000, 'a') + "\n");
   EXPECT_EQ(run.status, kExitFailed);
-  EXPECT_TRUE(Contains(run.err, "the name \"" + std::string(60, 'a') + "…\" has 1000000 characters"))
+  EXPECT_TRUE(
+      Contains(run.err, "the name \"" + std::string(60, 'a') + "…\" has 1000000 characters"))
       << run.err.substr(0, 300);
   EXPECT_LT(run.err.size(), 600u);
 }

@@ -26,14 +26,18 @@ TEST_P(TerminalTextOf, ShowsControlsAndBrokenBytesEscaped) {
   EXPECT_EQ(TerminalText(GetParam().text), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TerminalTextOf,
-    testing::Values(ShownCase{"Иванов И.И.", "Иванов И.И."},
-                    ShownCase{"\x1B]2;owned\x07", "\\x1B]2;owned\\x07"},
-                    ShownCase{"a\tb\r\n", "a\\x09b\\x0D\\x0A"}, ShownCase{"\x7F", "\\x7F"},
-                    ShownCase{"\xC2\x9B" "31m", "\\xC2\\x9B31m"},  // U+009B, the one-byte CSI
-                    ShownCase{"\x9B" "31m", "\\x9B31m"},           // a lone byte, not UTF-8
-                    ShownCase{"\xD0", "\\xD0"}));                  // a sequence cut short
+INSTANTIATE_TEST_SUITE_P(Texts, TerminalTextOf,
+                         testing::Values(ShownCase{"Иванов И.И.", "Иванов И.И."},
+                                         ShownCase{"\x1B]2;owned\x07", "\\x1B]2;owned\\x07"},
+                                         ShownCase{"a\tb\r\n", "a\\x09b\\x0D\\x0A"},
+                                         ShownCase{"\x7F", "\\x7F"},
+                                         ShownCase{"\xC2\x9B"
+                                                   "31m",
+                                                   "\\xC2\\x9B31m"},  // U+009B, the one-byte CSI
+                                         ShownCase{"\x9B"
+                                                   "31m",
+                                                   "\\x9B31m"},         // a lone byte, not UTF-8
+                                         ShownCase{"\xD0", "\\xD0"}));  // a sequence cut short
 
 TEST(ShortPrefix, CutsLongTextAfterSixtyCharacters) {
   EXPECT_EQ(ShortPrefix("short"), "short");
@@ -61,8 +65,10 @@ class HostileText : public RegisterCommands {
     file.WriteStudentRec(r, rec);
     // A journal line whose fields hold the same, and formulas.
     WriteBytes(JournalFileFor(registerFile),
-               std::string(JournalHeader()) + "2026-12-16T09:05:00Z,\x1B]2;pc\x07,@SUM(A1),check,1,1,1,1," +
-                   std::string("-3,=1+2,\x1B[31m,") + std::string(1, '\0') + ",,,ВЕРНО,,,,,,,,,,\n");
+               std::string(JournalHeader()) +
+                   "2026-12-16T09:05:00Z,\x1B]2;pc\x07,@SUM(A1),check,1,1,1,1," +
+                   std::string("-3,=1+2,\x1B[31m,") + std::string(1, '\0') +
+                   ",,,ВЕРНО,,,,,,,,,,\n");
   }
 };
 
@@ -98,8 +104,8 @@ TEST_F(HostileText, ExportedNamesAreNoFormulas) {
   EXPECT_FALSE(Contains(run.out, ",=HYPERLINK")) << run.out;
   const ToolRun set = Run({"set", registerFile, "1", "2", "1", "--count", "1"});
   ASSERT_EQ(set.status, kExitDone) << set.err;
-  EXPECT_TRUE(Contains(Run({"export", registerFile}).out,
-                       "1,2,\"'=HYPERLINK(\"\"http://x\"\")\",1,0,1\n"));
+  EXPECT_TRUE(
+      Contains(Run({"export", registerFile}).out, "1,2,\"'=HYPERLINK(\"\"http://x\"\")\",1,0,1\n"));
 }
 
 TEST_F(HostileText, HistoryCellsAreNoFormulas) {
