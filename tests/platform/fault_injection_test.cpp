@@ -6,23 +6,13 @@
 
 #include "platform/file_access.h"
 #include "platform/io_error.h"
+#include "support/io_error_message.h"
 #include "support/scratch_dir.h"
 
 namespace ortan {
 namespace {
 
 using namespace std::string_literals;
-
-// The message of the IoError that `work` throws, or "" when it throws none.
-template <class Work>
-std::string IoErrorMessage(Work&& work) {
-  try {
-    work();
-  } catch (const IoError& error) {
-    return error.what();
-  }
-  return "";
-}
 
 class FaultInjection : public testing::Test {
  protected:

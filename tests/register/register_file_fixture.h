@@ -7,6 +7,7 @@
 
 #include "platform/io_error.h"
 #include "register/student_rec.h"
+#include "support/io_error_message.h"
 #include "support/missing_folder.h"
 #include "support/scratch_dir.h"
 
@@ -22,17 +23,6 @@ inline std::string PatternBytes(std::size_t size) {
 
 inline std::string RecordBytes(const TStudentRec& rec) {
   return std::string(reinterpret_cast<const char*>(&rec), sizeof rec);
-}
-
-// The message of the IoError that `work` throws, or "" when it throws none.
-template <class Work>
-std::string IoErrorMessage(Work&& work) {
-  try {
-    work();
-  } catch (const IoError& error) {
-    return error.what();
-  }
-  return "";
 }
 
 class RegisterFileTest : public testing::Test {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tools/tool_fixture.h"
 
@@ -13,5 +14,9 @@ inline const std::string kSmallClass =
     "12,40,Яковлева Ё.Ю.\n";
 
 using RegisterCommands = ToolTest;
+
+// The commands that only read the register, each with the arguments that follow the register.
+inline const std::vector<std::vector<std::string>> kReadingCommands = {
+    {"list"}, {"show", "1", "1"}, {"export"}, {"report"}, {"history"}};
 
 }  // namespace ortan

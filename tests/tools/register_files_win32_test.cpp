@@ -26,12 +26,7 @@ TEST_P(ReadOnlyRegister, CanBeInspected) {
   EXPECT_EQ(run.err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, ReadOnlyRegister,
-                         testing::Values(std::vector<std::string>{"list"},
-                                         std::vector<std::string>{"show", "1", "1"},
-                                         std::vector<std::string>{"export"},
-                                         std::vector<std::string>{"report"},
-                                         std::vector<std::string>{"history"}));
+INSTANTIATE_TEST_SUITE_P(Commands, ReadOnlyRegister, testing::ValuesIn(kReadingCommands));
 
 }  // namespace
 }  // namespace ortan
