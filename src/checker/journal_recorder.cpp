@@ -15,14 +15,24 @@ std::filesystem::path ResolvedRegisterFile(const std::filesystem::path& register
   return error ? registerFile : resolved;
 }
 
+namespace {
+
+// For a register whose links are followed already.
+std::filesystem::path JournalBeside(std::filesystem::path resolvedRegister) {
+  return resolvedRegister.replace_extension(kJournalExtension);
+}
+std::string NameInJournal(const std::filesystem::path& resolvedRegister) {
+  return PathToUtf8(resolvedRegister.filename());
+}
+
+}  // namespace
+
 std::filesystem::path JournalFileFor(const std::filesystem::path& registerFile) {
-  std::filesystem::path journal = ResolvedRegisterFile(registerFile);
-  journal.replace_extension(".journal.csv");
-  return journal;
+  return JournalBeside(ResolvedRegisterFile(registerFile));
 }
 
 std::string RegisterNameInJournal(const std::filesystem::path& registerFile) {
-  return PathToUtf8(ResolvedRegisterFile(registerFile).filename());
+  return NameInJournal(ResolvedRegisterFile(registerFile));
 }
 
 bool BelongsToRegister(const JournalEntry& entry, const std::string& registerName) {
@@ -48,8 +58,10 @@ void RecordInJournal(const std::filesystem::path& registerFile, JournalEntry ent
     entry.time = UtcTimestamp(std::chrono::system_clock::now());
     entry.computer = ComputerName();
     entry.user = UserName();
-    entry.registerName = RegisterNameInJournal(registerFile);
-    AppendJournalLine(JournalFileFor(registerFile), JournalHeader(), FormatJournalLine(entry));
+    // Resolved once: the line is written while the record is locked.
+    const std::filesystem::path resolved = ResolvedRegisterFile(registerFile);
+    entry.registerName = NameInJournal(resolved);
+    AppendJournalLine(JournalBeside(resolved), JournalHeader(), FormatJournalLine(entry));
   } catch (...) {
     // The check itself is done and written back; the next one writes its own line.
   }

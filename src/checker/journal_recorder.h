@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "checker/journal_line.h"
 
@@ -16,6 +17,7 @@ std::filesystem::path ResolvedRegisterFile(const std::filesystem::path& register
 
 // The journal that belongs to a register: Spisok.dat keeps its journal in Spisok.journal.csv
 // beside the file the register's name leads to.
+inline constexpr std::string_view kJournalExtension = ".journal.csv";
 std::filesystem::path JournalFileFor(const std::filesystem::path& registerFile);
 
 // The name a journal line gives its register: the file name the register's links lead to.

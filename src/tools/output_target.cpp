@@ -1,6 +1,5 @@
 #include "tools/output_target.h"
 
-#include <string_view>
 #include <system_error>
 
 #include "checker/journal_recorder.h"
@@ -10,12 +9,6 @@
 #include "tools/translation.h"
 
 namespace ortan {
-
-namespace {
-
-constexpr std::string_view kJournalEnding = ".journal.csv";
-
-}  // namespace
 
 std::filesystem::path OutputTarget(const std::filesystem::path& requested) {
   std::error_code error;
@@ -36,7 +29,7 @@ std::filesystem::path OutputTarget(const std::filesystem::path& requested) {
     default:
       throw FileFailure(requested, TranslatedIoMessage(IsADevice()));
   }
-  if (PathToUtf8(target.filename()).ends_with(kJournalEnding)) {
+  if (PathToUtf8(target.filename()).ends_with(kJournalExtension)) {
     throw FileFailure(requested, Tr("is a journal, which is never replaced"));
   }
   return target;

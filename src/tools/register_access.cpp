@@ -18,8 +18,8 @@ RegisterFile OpenRegisterToRead(const std::filesystem::path& file, std::ostream&
       warnings << kToolName << ": "
                << TerminalText(Tr("warning: {1} is {2} bytes long, not {3}; it is read as far "
                                   "as it goes",
-                                  {ShortPrefix(PathToUtf8(file)), std::to_string(length),
-                                   std::to_string(kRegisterLength)}))
+                                  {ShortPrefix(PathToUtf8(file), kShownPath),
+                                   std::to_string(length), std::to_string(kRegisterLength)}))
                << '\n';
     }
     return opened;
