@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,5 +34,19 @@ std::string UtcTimestamp(std::chrono::system_clock::time_point when);
 // user and the register's name. Never fails: a journal that cannot be written loses this line
 // and nothing else.
 void RecordInJournal(const std::filesystem::path& registerFile, JournalEntry entry) noexcept;
+
+// A check that arrives over the network was typed at its client, not at this computer: while an
+// instance lives, the lines this thread records name `computer` (the client's address) as their
+// computer.
+class JournalOrigin {
+ public:
+  explicit JournalOrigin(std::string computer);
+  ~JournalOrigin();
+  JournalOrigin(const JournalOrigin&) = delete;
+  JournalOrigin& operator=(const JournalOrigin&) = delete;
+
+ private:
+  std::optional<std::string> outer_;
+};
 
 }  // namespace ortan

@@ -1,0 +1,152 @@
+// ortan-server: serves one register folder to the students' browsers and the instructor.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "numeric/fp_state.h"
+#include "register/register_file.h"
+#include "server/http_server.h"
+#include "server/listen_address.h"
+#include "server/service.h"
+#include "tools/class_list.h"
+#include "tools/new_register.h"
+
+namespace fs = std::filesystem;
+using namespace ortan;
+
+namespace {
+
+constexpr const char* kDemoFolder = "demo";
+
+struct Settings {
+  std::string folder;
+  std::string listen = "127.0.0.1:8080";
+  std::string tlsCertificate;
+  std::string tlsKey;
+  std::vector<std::string> labNetworks;
+};
+
+// With no folder named, the demo folder of a source tree, its register made from its class list
+// the first time.
+void PrepareDemo() {
+  const fs::path demo(kDemoFolder);
+  if (fs::exists(demo / kRegisterFileName) || !fs::exists(demo / "class.csv")) return;
+  WriteNewRegister(demo / kRegisterFileName,
+                   NewRegisterRecords(ReadClassList(demo / "class.csv"), BuildKeyTable()));
+  std::cerr << "ortan-server: prepared the demo register " << (demo / kRegisterFileName).string()
+            << " from demo/class.csv\n";
+}
+
+// Idle connections each hold a file descriptor; the soft limit (often 1024) goes up to the hard
+// one.
+void RaiseOpenFileLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
+
+void WarnIfShared(const fs::path& folder) {
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) == 0 && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    std::cerr << "ortan-server: warning: others than the service's user may use " << folder.string()
+              << "; the register's folder should be the service's alone "
+              << "(chmod 700)\n";
+  }
+}
+
+int Serve(const Settings& settings) {
+  const auto listen = ParseListenAddress(settings.listen);
+  if (!listen) {
+    std::cerr << "ortan-server: --listen takes ADDRESS:PORT, e.g. 127.0.0.1:8080 or [::1]:8080\n";
+    return 2;
+  }
+  StudentApiSettings students;
+  for (const std::string& network : settings.labNetworks) {
+    if (!students.labNetworks.Add(network)) {
+      std::cerr << "ortan-server: --lab-network takes a network such as 10.1.2.0/24, not "
+                << network << "\n";
+      return 2;
+    }
+  }
+  if (settings.tlsCertificate.empty() != settings.tlsKey.empty()) {
+    std::cerr << "ortan-server: HTTPS needs both --tls-cert and --tls-key\n";
+    return 2;
+  }
+
+  std::string folder = settings.folder;
+  if (folder.empty()) {
+    PrepareDemo();
+    folder = kDemoFolder;
+  }
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) {
+    std::cerr << "ortan-server: " << folder << " is not a folder\n";
+    return 2;
+  }
+  HttpServerOptions options;
+  options.address = listen->address;
+  options.port = listen->port;
+  if (!settings.tlsCertificate.empty()) {
+    // Read before the folder changes, so that relative names mean what they meant.
+    options.tls = TlsFiles{fs::absolute(settings.tlsCertificate).string(),
+                           fs::absolute(settings.tlsKey).string()};
+  }
+  // The window's routines find the register and its journal in the working folder.
+  const fs::path absoluteFolder = fs::absolute(folder);
+  if (::chdir(absoluteFolder.c_str()) != 0) {
+    std::cerr << "ortan-server: cannot enter " << folder << ": " << std::strerror(errno) << "\n";
+    return 1;
+  }
+  WarnIfShared(absoluteFolder);
+  if (!fs::exists(kRegisterFileName)) {
+    std::cerr << "ortan-server: warning: " << absoluteFolder.string()
+              << " has no register Spisok.dat yet; check-ins fail until it has\n";
+  }
+  RaiseOpenFileLimit();
+
+  Service service(std::move(students));
+  HttpServer server(options,
+                    [&service](const HttpRequest& request) { return service.Handle(request); });
+  std::cerr << "ortan-server: serving " << absoluteFolder.string() << " at "
+            << (options.tls ? "https" : "http") << "://" << settings.listen << "/\n";
+  server.Run(true);
+  std::cerr << "ortan-server: stopped\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  SetExtendedArithmetic();
+  // Files the service makes (journal, codes, temporary copies) are its user's alone.
+  ::umask(077);
+
+  CLI::App app{
+      "ortan-server: students check their answers from a browser, against the "
+      "register in DIR"};
+  Settings settings;
+  app.add_option("DIR", settings.folder, "The register's folder (default: demo)");
+  app.add_option("--listen", settings.listen, "ADDRESS:PORT to listen on")->capture_default_str();
+  app.add_option("--tls-cert", settings.tlsCertificate,
+                 "Serve HTTPS with this certificate chain "
+                 "(PEM)");
+  app.add_option("--tls-key", settings.tlsKey, "The certificate's private key (PEM)");
+  app.add_option("--lab-network", settings.labNetworks,
+                 "A network (CIDR) whose clients check in without a code; repeatable");
+  CLI11_PARSE(app, argc, argv);
+  try {
+    return Serve(settings);
+  } catch (const std::exception& failure) {
+    std::cerr << "ortan-server: " << failure.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,51 @@
+#include "server/service.h"
+
+#include <string_view>
+
+#include "numeric/fp_state.h"
+#include "server/api_responses.h"
+
+namespace ortan {
+
+namespace {
+
+std::string_view PathOf(std::string_view target) {
+  return target.substr(0, target.find('?'));
+}
+
+bool IsJson(std::string_view contentType) {
+  const std::string_view type = contentType.substr(0, contentType.find(';'));
+  return type == "application/json";
+}
+
+HttpResponse MethodNotAllowed(std::string_view allowed) {
+  HttpResponse response = ApiError(405, "method_not_allowed", "Метод запроса не поддерживается");
+  response.headers.emplace_back("Allow", std::string(allowed));
+  return response;
+}
+
+}  // namespace
+
+Service::Service(StudentApiSettings studentSettings) : students_(std::move(studentSettings)) {}
+
+HttpResponse Service::Handle(const HttpRequest& request) {
+  // Workers are threads of their own: each makes sure of the reference answers' arithmetic.
+  if (!ExtendedArithmeticInForce()) SetExtendedArithmetic();
+  const std::string_view path = PathOf(request.target);
+  const bool post = request.method == "POST";
+
+  if (path == "/api/v1/health") {
+    if (request.method != "GET") return MethodNotAllowed("GET");
+    return JsonResponse(200, {{"status", "ok"}});
+  }
+  if (path == "/api/v1/check-in" || path == "/api/v1/check") {
+    if (!post) return MethodNotAllowed("POST");
+    if (!IsJson(request.contentType)) {
+      return ApiError(415, "unsupported_media_type", "Запрос должен быть в формате JSON");
+    }
+    return path == "/api/v1/check-in" ? students_.CheckIn(request) : students_.Check(request);
+  }
+  return ApiError(404, "not_found", "Нет такой страницы");
+}
+
+}  // namespace ortan

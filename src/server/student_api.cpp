@@ -1,0 +1,127 @@
+#include "server/student_api.h"
+
+#include <variant>
+
+#include "checker/journal_recorder.h"
+#include "server/api_requests.h"
+#include "server/api_responses.h"
+#include "server/window_runs.h"
+
+namespace ortan {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kCodeRequired = "Введите код доступа";
+constexpr const char* kWrongCode = "Неверный код доступа";
+constexpr const char* kPlaceLocked =
+    "Слишком много неверных кодов: вход на это место закрыт на 15 минут";
+constexpr const char* kAddressLimited =
+    "Слишком много неверных кодов с этого адреса: попробуйте позже";
+constexpr const char* kTokenExpired =
+    "Время проверки истекло: нажмите «ПРОВЕРКА ИСХОДНЫХ ДАННЫХ» ещё раз";
+
+std::string PlaceKey(const Identification& place) {
+  return std::to_string(place.group) + "/" + std::to_string(place.number);
+}
+
+HttpResponse WithRetryAfter(HttpResponse response, std::chrono::seconds wait) {
+  response.headers.emplace_back("Retry-After",
+                                std::to_string(std::max<long long>(1, wait.count())));
+  return response;
+}
+
+HttpResponse StopResponse(const WindowStop& stop) {
+  switch (stop.failure) {
+    case WindowFailure::MissingRegister:
+      return ApiError(503, "register_missing", stop.box);
+    case WindowFailure::RecordBusy:
+      return WithRetryAfter(ApiError(503, "record_busy", stop.box), std::chrono::seconds(1));
+    case WindowFailure::SolverFault:
+      return ApiError(422, "solver_fault", stop.box);
+    case WindowFailure::Error:
+      break;
+  }
+  return ApiError(500, "register_error", stop.box);
+}
+
+}  // namespace
+
+StudentApi::StudentApi(StudentApiSettings settings) : settings_(std::move(settings)) {}
+
+std::optional<HttpResponse> StudentApi::RefuseCode(const HttpRequest& request,
+                                                   const Identification& place,
+                                                   const std::optional<std::string>& code) {
+  if (settings_.labNetworks.Contains(request.clientAddress)) return std::nullopt;
+  const auto now = FailureLimit::Clock::now();
+  const std::string& address = request.clientAddress;
+  if (addressFailures_.Blocked(address, now)) {
+    return WithRetryAfter(ApiError(429, "too_many_requests", kAddressLimited),
+                          addressFailures_.RetryAfter(address, now));
+  }
+  if (!code || code->empty()) return ApiError(401, "code_required", kCodeRequired);
+  const std::string placeKey = PlaceKey(place);
+  if (placeFailures_.Blocked(placeKey, now)) {
+    return WithRetryAfter(ApiError(429, "place_locked", kPlaceLocked),
+                          placeFailures_.RetryAfter(placeKey, now));
+  }
+  if (settings_.codes && settings_.codes->Matches(place, *code)) {
+    placeFailures_.Clear(placeKey);
+    return std::nullopt;
+  }
+  placeFailures_.Fail(placeKey, now);
+  addressFailures_.Fail(address, now);
+  return ApiError(401, "wrong_code", kWrongCode);
+}
+
+HttpResponse StudentApi::CheckIn(const HttpRequest& request) {
+  const auto read = ReadCheckInRequest(request.body);
+  if (const auto* bad = std::get_if<BadRequest>(&read)) {
+    return ApiError(400, "bad_request", bad->message);
+  }
+  const CheckInRequest& checkIn = std::get<CheckInRequest>(read);
+  if (auto refusal = RefuseCode(request, checkIn.place, checkIn.code)) return *refusal;
+
+  const CheckInShown shown = CheckInThroughWindow(checkIn.place, settings_.lockTimeout);
+  if (shown.stop) return StopResponse(*shown.stop);
+  json found = json::array();
+  for (const bool answer : shown.found) found.push_back(answer);
+  return JsonResponse(200, {{"name", shown.name},
+                            {"count", shown.count},
+                            {"heading", shown.heading},
+                            {"found", found},
+                            {"confirm", BoxJson(shown.confirm)},
+                            {"token", tokens_.Issue(checkIn.place, CheckTokens::Clock::now())}});
+}
+
+HttpResponse StudentApi::Check(const HttpRequest& request) {
+  const auto read = ReadCheckRequest(request.body);
+  if (const auto* bad = std::get_if<BadRequest>(&read)) {
+    return ApiError(400, "bad_request", bad->message);
+  }
+  const CheckRequest& check = std::get<CheckRequest>(read);
+  const auto place = tokens_.Find(check.token, CheckTokens::Clock::now());
+  if (!place) return ApiError(401, "token_expired", kTokenExpired);
+
+  const JournalOrigin origin(request.clientAddress);
+  const CheckShown shown = CheckThroughWindow(*place, check.answers, settings_.lockTimeout);
+  switch (shown.outcome) {
+    case CheckShownOutcome::Checked:
+      return JsonResponse(200, {{"outcome", "checked"}, {"verdicts", shown.verdicts}});
+    case CheckShownOutcome::Refused:
+      return JsonResponse(200, {{"outcome", "refused"}, {"box", BoxJson(*shown.box)}});
+    case CheckShownOutcome::MissingTopic:
+      return JsonResponse(200, {{"outcome", "missing_topic"}, {"box", BoxJson(*shown.box)}});
+    case CheckShownOutcome::UnconvertedAnswer:
+      return JsonResponse(200, {{"outcome", "unconverted_answer"}});
+    case CheckShownOutcome::RejectedAnswer:
+      return ApiError(400, "bad_request",
+                      "Ответ " + std::to_string(shown.rejectedAnswer + 1) + " не является числом");
+    case CheckShownOutcome::Stopped:
+      break;
+  }
+  return StopResponse(*shown.stop);
+}
+
+}  // namespace ortan
