@@ -1,0 +1,142 @@
+// The student's check-in and check over a real socket.
+#include <gtest/gtest.h>
+
+#include "server/service_fixture.h"
+#include "window/boxes.h"
+
+namespace ortan::testing {
+namespace {
+
+using StudentApiTest = ServiceFixture;
+
+TEST_F(StudentApiTest, CheckInShowsTheNameCountAndFoundAnswers) {
+  PutStudent(registerFile_, keys_, 1, 1, "Иванов И. И.", kTopic, {.mask = 0b000101, .count = 3});
+  StartServer("127.0.0.0/8");
+  const HttpReply reply = CheckIn(1, 1);
+  ASSERT_EQ(reply.status, 200) << reply.body;
+  const auto body = reply.Json();
+  EXPECT_EQ(body["name"], "Иванов И. И.");
+  EXPECT_EQ(body["count"], 3);
+  EXPECT_EQ(body["heading"], "ОТВЕТЫ: попыток 3");
+  EXPECT_EQ(body["found"], nlohmann::json({true, false, true, false, false, false}));
+  EXPECT_EQ(body["confirm"]["text"], ConfirmInputBox().text);
+  EXPECT_EQ(body["token"].get<std::string>().size(), 43u);
+  EXPECT_EQ(reply.Header("cache-control"), "no-store");
+}
+
+TEST_F(StudentApiTest, ThreeRightAndOneWrongAreJudgedWrittenAndJournaled) {
+  StartServer("127.0.0.0/8");
+  const std::string token = CheckIn(1, 1).Json()["token"];
+  std::array<std::string, 6> answers = RightAnswers(1, 1);
+  answers[3] = "123456";
+  answers[4] = answers[5] = "";
+  const HttpReply reply = Check(token, answers);
+  ASSERT_EQ(reply.status, 200) << reply.body;
+  EXPECT_EQ(reply.Json(), nlohmann::json::parse(R"({"outcome":"checked","verdicts":
+      ["ВЕРНО","ВЕРНО","ВЕРНО","ОШИБКА","",""]})"));
+  EXPECT_EQ(StoredProgress(1, 1).count, 1);
+  EXPECT_EQ(StoredProgress(1, 1).mask, 0b000111);
+  // The journal line names the client's address where the window names its computer.
+  EXPECT_NE(Journal().find(",127.0.0.1,"), std::string::npos) << Journal();
+  // No reference answer in the reply: only verdicts.
+  EXPECT_EQ(reply.body.find(RightAnswers(1, 1)[4]), std::string::npos);
+}
+
+TEST_F(StudentApiTest, TheFourteenthCheckIsRefusedAndWritesNothing) {
+  PutStudent(registerFile_, keys_, 1, 1, "Иванов И. И.", kTopic, {.mask = 0, .count = 12});
+  StartServer("127.0.0.0/8");
+  const std::string token = CheckIn(1, 1).Json()["token"];
+  EXPECT_EQ(Check(token, {"1", "", "", "", "", ""}).Json()["outcome"], "checked");
+  const auto before = FileBytes(registerFile_);
+  const HttpReply refused = Check(token, {"1", "", "", "", "", ""});
+  EXPECT_EQ(refused.Json()["outcome"], "refused");
+  EXPECT_EQ(refused.Json()["box"]["text"], RefusedBox().text);
+  EXPECT_EQ(refused.Json()["box"]["title"], RefusedBox().title);
+  EXPECT_EQ(FileBytes(registerFile_), before);
+}
+
+TEST_F(StudentApiTest, OutcomesWithoutAWriteFollowTheWindow) {
+  StartServer("127.0.0.0/8");
+  const auto before = FileBytes(registerFile_);
+  // Topic 15 has no solver: the window's box.
+  const std::string noSolver = CheckIn(1, 1, 15).Json()["token"];
+  const HttpReply missing = Check(noSolver, {"1", "", "", "", "", ""});
+  EXPECT_EQ(missing.Json()["outcome"], "missing_topic");
+  EXPECT_EQ(missing.Json()["box"]["text"], MissingTopicBox().text);
+  // A lone minus sign: nothing happens.
+  const std::string token = CheckIn(1, 1).Json()["token"];
+  EXPECT_EQ(Check(token, {"-", "", "", "", "", ""}).Json()["outcome"], "unconverted_answer");
+  // What the answer filter would clear is refused.
+  const HttpReply letters = Check(token, {"", "", "abc", "", "", ""});
+  EXPECT_EQ(letters.status, 400);
+  EXPECT_EQ(letters.Json()["message"], "Ответ 3 не является числом");
+  EXPECT_EQ(FileBytes(registerFile_), before);
+}
+
+TEST_F(StudentApiTest, AnswersAtFoundPlacesAreIgnoredAsTheLockedFieldsIgnoreTyping) {
+  PutStudent(registerFile_, keys_, 1, 1, "Иванов И. И.", kTopic, {.mask = 0b000001, .count = 1});
+  StartServer("127.0.0.0/8");
+  const std::string token = CheckIn(1, 1).Json()["token"];
+  const HttpReply reply = Check(token, {"999999", "", "", "", "", ""});
+  EXPECT_EQ(reply.Json()["verdicts"][0], "ВЕРНО");
+  EXPECT_EQ(StoredProgress(1, 1).mask, 0b000001);
+  EXPECT_EQ(StoredProgress(1, 1).count, 2);
+}
+
+TEST_F(StudentApiTest, TheCodeIsAskedOutsideTheLabNetworks) {
+  StartServer();
+  EXPECT_EQ(CheckIn(1, 1).Json()["error"], "code_required");
+  EXPECT_EQ(CheckIn(1, 1, kTopic, R"(,"code":"WRONG-CODE-0000")").Json()["error"], "wrong_code");
+  const HttpReply right = CheckIn(1, 1, kTopic, R"(,"code":"ABCD-EFGH-JKMN")");
+  EXPECT_EQ(right.status, 200) << right.body;
+  // A place with no code issued takes none.
+  EXPECT_EQ(CheckIn(2, 5, kTopic, R"(,"code":"ABCD-EFGH-JKMN")").status, 401);
+}
+
+TEST_F(StudentApiTest, FiveWrongCodesLockThePlaceEvenForTheRightCode) {
+  StartServer();
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(CheckIn(1, 1, kTopic, R"(,"code":"WRONG")").status, 401);
+  }
+  const HttpReply locked = CheckIn(1, 1, kTopic, R"(,"code":"ABCD-EFGH-JKMN")");
+  EXPECT_EQ(locked.status, 429);
+  EXPECT_EQ(locked.Json()["error"], "place_locked");
+  EXPECT_GT(std::stoi(locked.Header("retry-after")), 14 * 60);
+  // Another place is not locked.
+  codes_->Set(2, 5, "2222-3333-4444");
+  EXPECT_EQ(CheckIn(2, 5, kTopic, R"(,"code":"2222-3333-4444")").status, 200);
+}
+
+TEST_F(StudentApiTest, OneAddressGuessingAtManyPlacesIsStopped) {
+  StartServer();
+  int refused = 0;
+  for (int number = 1; number <= 30; ++number) {
+    const HttpReply reply = CheckIn(3, number, kTopic, R"(,"code":"GUESS")");
+    if (reply.status == 429) {
+      EXPECT_EQ(reply.Json()["error"], "too_many_requests");
+      ++refused;
+    }
+  }
+  EXPECT_EQ(refused, 30 - StudentApi::kWrongCodesPerAddress);
+}
+
+TEST_F(StudentApiTest, AnUnknownTokenChecksNothing) {
+  StartServer("127.0.0.0/8");
+  const auto before = FileBytes(registerFile_);
+  const HttpReply reply = Check(std::string(43, 'A'), {"1", "", "", "", "", ""});
+  EXPECT_EQ(reply.status, 401);
+  EXPECT_EQ(reply.Json()["error"], "token_expired");
+  EXPECT_EQ(FileBytes(registerFile_), before);
+}
+
+TEST_F(StudentApiTest, AMissingRegisterGivesTheWindowsBox) {
+  StartServer("127.0.0.0/8");
+  std::filesystem::remove(registerFile_);
+  const HttpReply reply = CheckIn(1, 1);
+  EXPECT_EQ(reply.status, 503);
+  EXPECT_EQ(reply.Json()["error"], "register_missing");
+  EXPECT_EQ(reply.Json()["box"]["text"], MissingRegisterBox().text);
+}
+
+}  // namespace
+}  // namespace ortan::testing
