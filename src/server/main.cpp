@@ -116,8 +116,13 @@ int Serve(const Settings& settings) {
   Service service(std::move(students));
   HttpServer server(options,
                     [&service](const HttpRequest& request) { return service.Handle(request); });
+  // The port actually bound, so that --listen 127.0.0.1:0 tells which one it got.
+  const std::string host = listen->address.find(':') == std::string::npos
+                               ? listen->address
+                               : "[" + listen->address + "]";
   std::cerr << "ortan-server: serving " << absoluteFolder.string() << " at "
-            << (options.tls ? "https" : "http") << "://" << settings.listen << "/\n";
+            << (options.tls ? "https" : "http") << "://" << host << ":" << server.Port() << "/"
+            << std::endl;
   server.Run(true);
   std::cerr << "ortan-server: stopped\n";
   return 0;
