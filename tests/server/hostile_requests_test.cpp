@@ -147,5 +147,23 @@ TEST_F(HostileRequestsTest, AThousandIdleConnectionsDoNotHoldUpACheck) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
+TEST_F(HostileRequestsTest, AClientTooSlowToFinishItsRequestIsCutOff) {
+  HttpServerOptions options;
+  options.limits.requestTime = std::chrono::seconds(1);
+  StartServer("127.0.0.0/8", options);
+  boost::asio::io_context io;
+  boost::asio::ip::tcp::socket socket(io);
+  socket.connect({boost::asio::ip::make_address("127.0.0.1"), port_});
+  const auto start = std::chrono::steady_clock::now();
+  boost::system::error_code error;
+  // A byte now and then, never the end of the headers.
+  for (int i = 0; i < 40 && !error; ++i) {
+    boost::asio::write(socket, boost::asio::buffer(std::string("G")), error);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_TRUE(error) << "the connection stayed open";
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000));
+}
+
 }  // namespace
 }  // namespace ortan::testing
