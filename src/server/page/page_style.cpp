@@ -108,8 +108,10 @@ class Style {
     Rule(".panel", {" position: absolute; background: ", face, ";"});
     Rule(".background", {" position: absolute; background: linear-gradient(", Colour(kGradientTop),
                          ", ", Colour(kGradientBottom), ");"});
-    Rule(".raised", {" position: absolute; margin: 0; padding: 0 4px; white-space: nowrap; "
-                     "text-align: center; background: ",
+    // The caption centred on its plate, cut off at the plate's edges when it is longer.
+    Rule(".raised", {" position: absolute; display: flex; justify-content: center; "
+                     "align-items: center; margin: 0; padding: 0; overflow: hidden; "
+                     "white-space: nowrap; background: ",
                      Colour(kActiveBorder), "; box-shadow: ", BevelShadow(Bevel::Raised),
                      "; text-shadow: -1px -1px 0 ", Colour(kCaptionText), ";"});
     Rule(".verdict", {" position: absolute; white-space: nowrap; line-height: 24px; background: ",
@@ -166,9 +168,12 @@ class Style {
     std::string place;
     switch (design.kind) {
       case ControlKind::RaisedLabel:
-        // A longer caption widens the plate to the right.
-        place = Cat({" left: ", Px(r.left), "; top: ", Px(r.top), "; min-width: ", Px(r.width),
-                     "; height: ", Px(r.height), "; line-height: ", Px(r.height), ";"});
+        place = Place(r);
+        // A caption the window sets widens the plate to the right where it is longer.
+        if (design.control) {
+          IdRule(Cat({design.name, ".set"}),
+                 {" width: auto; min-width: ", Px(r.width), "; padding: 0 4px;"});
+        }
         break;
       case ControlKind::VerdictLabel:
         // As wide as its text.

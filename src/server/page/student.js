@@ -385,6 +385,7 @@ async function checkIn() {
   token = answer.token;
   enterAnsweringState();
   answersHeading.textContent = answer.heading;
+  answersHeading.classList.add("set");
   answer.found.forEach((found, i) => {
     answerFields[i].disabled = found;
     setVerdict(i, found ? correctCaption : "");
@@ -453,6 +454,7 @@ function exit() {
     label.textContent = "";
   });
   answersHeading.textContent = startingHeading;
+  answersHeading.classList.remove("set");
   enterIdentificationState();
   announce("");
   groupField.focus();
