@@ -102,7 +102,8 @@ class Style {
           "; padding: 0 6px; font-size: 13px; font-weight: bold; color: #ffffff; "
           "background: linear-gradient(to right, #0a246a, #a6caf0); "
           "white-space: nowrap; overflow: hidden;"});
-    Rule(".form", {" position: relative; width: ", Px(kForm1ClientWidth),
+    // The controls' order on top of each other stays inside the window.
+    Rule(".form", {" position: relative; z-index: 0; width: ", Px(kForm1ClientWidth),
                    "; height: ", Px(kForm1ClientHeight), "; margin-bottom: ", Px(kCodeStripHeight),
                    "; background: ", face, ";"});
     Rule(".panel", {" position: absolute; background: ", face, ";"});
@@ -199,7 +200,10 @@ class Style {
 
   void AboutRules() {
     const int width = AboutPixels(kAboutBoxClientWidth);
-    IdRule(kAboutBoxName, {" width: ", Px(width + 2), ";"});
+    // It does not block the window: over the window's middle, as a modal box would be.
+    IdRule(kAboutBoxName,
+           {" position: fixed; z-index: 1; inset: 0; margin: auto; width: ", Px(width + 2),
+            "; height: ", Px(AboutPixels(kAboutBoxClientHeight) + kTitleBarHeight + 2), ";"});
     Rule(".about-client",
          {" position: relative; overflow: hidden; width: ", Px(width),
           "; height: ", Px(AboutPixels(kAboutBoxClientHeight)), ";",
