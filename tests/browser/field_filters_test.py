@@ -182,7 +182,7 @@ class PageTest:
     def box_open(self, id_):
         return self.element(id_).get_property("open")
 
-    def check_in_and_check(self, screenshot):
+    def check_in_and_check(self):
         self.driver.get(self.url)
         self.expect(self.driver.title == "ОРТАН5", "the page's title")
         self.expect(self.driver.switch_to.active_element.get_attribute("id") == "Edit1",
@@ -225,10 +225,6 @@ class PageTest:
         self.expect([self.text(f"Label{i}") for i in range(1, 7)] ==
                     ["ВЕРНО", "ВЕРНО", "ВЕРНО", "", "ВЕРНО", "ОШИБКА"], "the verdicts")
         self.expect("6: ОШИБКА" in self.text("Status"), "the verdicts announced")
-        if screenshot:
-            self.driver.execute_script("document.activeElement.blur()")
-            self.driver.find_element("css selector", "main.window").screenshot(screenshot)
-
         # No by Esc: the identification state stays.
         self.element("Button2").click()
         self.wait_for(lambda: self.box_open("ConfirmBox"), "the confirmation again")
@@ -286,6 +282,26 @@ class PageTest:
                     self.text("abcRotLabel6") == "ОТВЕТЫ" and
                     [self.text(f"Label{i}") for i in range(1, 7)] == [""] * 6,
                     "exit empties the code, the heading and the verdicts")
+
+    def screenshot_after_check(self, path):
+        """The page as docs/window.png shows the window: after a check-in and a check."""
+        self.driver.get(self.url)
+        self.stand_in.answers["/api/v1/check-in"] = (200, {
+            "name": "Абрамова А.С.", "count": 1, "heading": "ОТВЕТЫ: попыток 1",
+            "found": [True, True, False, True, False, False], "token": "t" * 43,
+            "confirm": CONFIRM})
+        self.element("Button2").click()
+        self.wait_for(lambda: self.box_open("ConfirmBox"), "the confirmation")
+        self.keys("\n")
+        self.wait_for(lambda: self.states(False, True, True), "answering state")
+        for name, answer in (("Edit7", "764.0"), ("Edit9", "501.0"), ("Edit10", "61.6")):
+            self.element(name).send_keys(answer)
+        self.stand_in.answers["/api/v1/check"] = (200, {
+            "outcome": "checked", "verdicts": ["", "", "ВЕРНО", "", "ВЕРНО", "ОШИБКА"]})
+        self.element("Button3").click()
+        self.wait_for(lambda: self.states(True, False, False), "identification state")
+        self.driver.execute_script("document.activeElement.blur()")
+        self.driver.find_element("css selector", "main.window").screenshot(path)
 
     def tab_order(self):
         self.driver.get(self.url)
@@ -345,8 +361,10 @@ def main():
             driver.get(url)
             test.field_filters(cases)
             test.tab_order()
-            test.check_in_and_check(args.screenshot)
+            test.check_in_and_check()
             test.no_errors_logged()
+            if args.screenshot:
+                test.screenshot_after_check(args.screenshot)
         finally:
             driver.quit()
             server.shutdown()

@@ -37,6 +37,12 @@ constexpr std::array kFieldLabels = std::to_array<FieldLabel>({
     {"Edit10", "abcRotLabel6 abcRotLabel12"},
 });
 
+// The names of the identification fields in a check-in request, in the order of IdField.
+constexpr std::array<std::string_view, 3> kIdentificationKeys = {"group", "number", "topic"};
+static_assert(static_cast<int>(IdField::Group) == 0 && static_cast<int>(IdField::Topic) == 2 &&
+              static_cast<int>(Control::GroupField) == 0 &&
+              static_cast<int>(Control::TopicField) == 2);
+
 std::string_view LabelsOf(std::string_view field) {
   for (const FieldLabel& label : kFieldLabels) {
     if (label.field == field) return label.labels;
@@ -92,10 +98,13 @@ class Markup {
     html_ += '"';
   }
 
-  // A panel's background, its panels, its labels, then what takes the focus in tab order.
+  // A panel's background (beneath everything else), its panels, its labels, then what takes
+  // the focus, in tab order.
   void Children(Parent parent) {
-    for (std::size_t i = 0; i < kForm1Panels.size(); ++i) {
-      if (kForm1Panels[i].parent == parent) Panel(i);
+    for (const PanelKind kind : {PanelKind::Background, PanelKind::Panel}) {
+      for (std::size_t i = 0; i < kForm1Panels.size(); ++i) {
+        if (kForm1Panels[i].parent == parent && kForm1Panels[i].kind == kind) Panel(i);
+      }
     }
     for (const ControlDesign& design : kForm1Controls) {
       if (design.parent == parent && !TakesFocus(design.kind)) ControlElement(design);
@@ -159,6 +168,7 @@ class Markup {
         const auto field = static_cast<IdField>(static_cast<int>(control));
         Attribute("data-filter", "identification");
         Attribute("data-max", std::to_string(IdFieldMaximum(field)));
+        Attribute("data-key", kIdentificationKeys[static_cast<std::size_t>(field)]);
         if (control == Control::GroupField) html_ += " autofocus";
         break;
       }

@@ -227,13 +227,14 @@ function filterKeeps(field) {
 
 const byId = (id) => document.getElementById(id);
 
-const groupField = byId("Edit1");
-const numberField = byId("Edit2");
-const topicField = byId("Edit3");
+// The fields and labels as the page marks them; the rest by their design names.
+const identificationFields = [...document.querySelectorAll("input[data-key]")];
+const answerFields = [...document.querySelectorAll("input[data-answer]")].sort(
+  (a, b) => Number(a.dataset.answer) - Number(b.dataset.answer),
+);
+const verdictLabels = answerFields.map((field) => byId(field.getAttribute("aria-describedby")));
 const nameField = byId("Edit4");
 const codeField = byId("AccessCode");
-const answerFields = ["Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10"].map(byId);
-const verdictLabels = ["Label1", "Label2", "Label3", "Label4", "Label5", "Label6"].map(byId);
 const answersHeading = byId("abcRotLabel6");
 const checkInButton = byId("Button2");
 const checkButton = byId("Button3");
@@ -357,17 +358,16 @@ async function exclusively(action) {
 // answering state with the count and the answers already found.
 async function checkIn() {
   clearAnswersAndVerdicts();
-  const values = [];
-  for (const field of [groupField, numberField, topicField]) {
+  const request = {};
+  for (const field of identificationFields) {
     if (field.value === "") return;
     const value = textToIntOrZero(field.value);
     if (value < 1 || value > Number(field.dataset.max)) {
       field.value = "";
       return;
     }
-    values.push(value);
+    request[field.dataset.key] = value;
   }
-  const request = { group: values[0], number: values[1], topic: values[2] };
   const code = codeField.value.trim();
   if (code !== "") request.code = code;
 
@@ -457,7 +457,7 @@ function exit() {
   answersHeading.classList.remove("set");
   enterIdentificationState();
   announce("");
-  groupField.focus();
+  identificationFields[0].focus();
 }
 
 // The about box does not block the window; OK, Enter and Esc hide it.
