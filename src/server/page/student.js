@@ -289,6 +289,7 @@ function showBox(dialog, title, text) {
     const leave = (answer) => {
       buttons.forEach((button) => button.removeEventListener("click", onClick));
       dialog.removeEventListener("cancel", onCancel);
+      dialog.removeEventListener("keydown", onKey);
       dialog.close(answer);
       resolve(answer);
     };
@@ -297,8 +298,15 @@ function showBox(dialog, title, text) {
       event.preventDefault();
       leave(dialog.dataset.escape);
     };
+    // Enter away from the buttons presses the default one.
+    const onKey = (event) => {
+      if (event.key !== "Enter" || event.target instanceof HTMLButtonElement) return;
+      event.preventDefault();
+      leave(dialog.querySelector("button[autofocus]").value);
+    };
     buttons.forEach((button) => button.addEventListener("click", onClick));
     dialog.addEventListener("cancel", onCancel);
+    dialog.addEventListener("keydown", onKey);
     dialog.showModal();
     dialog.querySelector("[autofocus]")?.focus();
   });
