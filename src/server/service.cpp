@@ -4,6 +4,7 @@
 
 #include "numeric/fp_state.h"
 #include "server/api_responses.h"
+#include "server/page/student_page.h"
 
 namespace ortan {
 
@@ -44,6 +45,14 @@ HttpResponse Service::Handle(const HttpRequest& request) {
       return ApiError(415, "unsupported_media_type", "Запрос должен быть в формате JSON");
     }
     return path == "/api/v1/check-in" ? students_.CheckIn(request) : students_.Check(request);
+  }
+  for (const PageAsset& asset : StudentPageAssets()) {
+    if (path != asset.path) continue;
+    if (request.method != "GET" && request.method != "HEAD") return MethodNotAllowed("GET, HEAD");
+    return {.status = 200,
+            .contentType = std::string(asset.contentType),
+            .body = request.method == "HEAD" ? std::string() : asset.body,
+            .headers = {{"Cache-Control", "no-cache"}}};
   }
   return ApiError(404, "not_found", "Нет такой страницы");
 }

@@ -1,18 +1,15 @@
 // The answer filters and the answer check.
 #include <cstddef>
 
-#include "number_text/conversion.h"
 #include "register/register_file.h"
+#include "window/answer_filter.h"
 #include "window/captions.h"
 #include "window/form1.h"
 
 namespace ortan {
 
 void TForm1::FilterAnswerField(int i) {
-  const std::string text = view_.Text(AnswerField(i));
-  // A lone minus sign stays so that a negative answer can be typed.
-  if (text == "-") return;
-  if (!text.empty() && !TextToReal(text)) view_.SetText(AnswerField(i), "");
+  if (!AnswerFilterKeeps(view_.Text(AnswerField(i)))) view_.SetText(AnswerField(i), "");
 }
 
 void TForm1::Edit5Change() {

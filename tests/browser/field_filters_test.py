@@ -1,0 +1,382 @@
+#!/usr/bin/python3
+"""The student's page in a headless chromium.
+
+Every case of tests/data/field_filters.tsv is typed into its field key by key and inserted as a
+whole; the field must hold what the window's filters leave. Then the page goes through a check-in
+and a check against a stand-in for the service's API. The page is served as the service serves
+it, with its content security policy, and must log no error.
+
+    field_filters_test.py PAGE_DUMP FIELD_FILTERS_TSV [--screenshot PNG]
+
+Exits with 77 (skipped) when chromium, chromedriver or selenium is missing.
+"""
+
+import argparse
+import http.server
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+
+SKIPPED = 77
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+
+HEADERS = {
+    "Content-Security-Policy": "default-src 'self'; frame-ancestors 'none'; base-uri 'none'; "
+                               "form-action 'self'",
+    "X-Content-Type-Options": "nosniff",
+    "Referrer-Policy": "no-referrer",
+    "X-Frame-Options": "DENY",
+    "Cache-Control": "no-store",
+}
+
+CONTENT_TYPES = {
+    "index.html": "text/html; charset=utf-8",
+    "student.css": "text/css; charset=utf-8",
+    "student.js": "text/javascript; charset=utf-8",
+}
+
+FIELDS = {"group": ["Edit1"], "number": ["Edit2"], "topic": ["Edit3"],
+          "answer": ["Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10"]}
+
+CONFIRM = {"title": "Information", "text": "Исходные данные введены верно?"}
+WRONG_CODE = {"error": "wrong_code", "message": "Неверный код доступа",
+              "box": {"title": "ОРТАН5", "text": "Неверный код доступа"}}
+
+
+def skip(reason):
+    print(f"SKIPPED: {reason}")
+    sys.exit(SKIPPED)
+
+
+def cell_text(cell):
+    """A quoted cell, with "{R*N}" standing for R repeated N times."""
+    assert len(cell) >= 2 and cell[0] == '"' and cell[-1] == '"', cell
+    return re.sub(r"\{([^*{}]*)\*(\d+)\}", lambda m: m[1] * int(m[2]), cell[1:-1])
+
+
+def read_cases(path):
+    with open(path, encoding="utf-8", newline="\n") as table:
+        lines = table.read().split("\n")
+    assert lines[0] == "field\ttext\tkept\ttyped", lines[0]
+    cases = []
+    for number, line in enumerate(lines[1:], start=2):
+        if not line or line.startswith("#"):
+            continue
+        field, text, kept, typed = line.split("\t")
+        cases.append((number, field, cell_text(text), kept == "yes", cell_text(typed)))
+    return cases
+
+
+class StandIn:
+    """What the service would answer: set by the test before each request, each request kept."""
+
+    def __init__(self):
+        self.requests = []
+        self.answers = {}
+
+    def answer(self, path, body):
+        self.requests.append((path, body))
+        return self.answers[path]
+
+
+def serve(folder, stand_in):
+    class Handler(http.server.BaseHTTPRequestHandler):
+        def send(self, status, content_type, body):
+            self.send_response(status)
+            self.send_header("Content-Type", content_type)
+            self.send_header("Content-Length", str(len(body)))
+            for name, value in HEADERS.items():
+                self.send_header(name, value)
+            self.end_headers()
+            self.wfile.write(body)
+
+        def do_GET(self):
+            name = "index.html" if self.path == "/" else self.path.lstrip("/")
+            if name not in CONTENT_TYPES:
+                self.send(404, "text/plain", b"not found")
+                return
+            with open(os.path.join(folder, name), "rb") as asset:
+                self.send(200, CONTENT_TYPES[name], asset.read())
+
+        def do_POST(self):
+            length = int(self.headers.get("Content-Length", "0"))
+            body = json.loads(self.rfile.read(length))
+            assert self.headers.get("Content-Type") == "application/json"
+            status, answer = stand_in.answer(self.path, body)
+            self.send(status, "application/json", json.dumps(answer).encode())
+
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class PageTest:
+    def __init__(self, driver, url, stand_in):
+        self.driver = driver
+        self.url = url
+        self.stand_in = stand_in
+        self.failures = []
+
+    def expect(self, condition, what):
+        if not condition:
+            self.failures.append(what)
+
+    def element(self, id_):
+        return self.driver.find_element("id", id_)
+
+    def value(self, id_):
+        return self.element(id_).get_property("value")
+
+    def text(self, id_):
+        return self.element(id_).get_property("textContent")
+
+    def enabled(self, id_):
+        return not self.element(id_).get_property("disabled")
+
+    def wait_for(self, condition, what):
+        from selenium.webdriver.support.ui import WebDriverWait
+        try:
+            WebDriverWait(self.driver, 10).until(lambda _: condition())
+        except Exception:
+            self.failures.append(f"timed out: {what}")
+
+    def keys(self, keys):
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(self.driver).send_keys(keys).perform()
+
+    def field_filters(self, cases):
+        counts = {}
+        for number, field, text, kept, typed in cases:
+            names = FIELDS[field]
+            name = names[counts.get(field, 0) % len(names)]
+            counts[field] = counts.get(field, 0) + 1
+            element = self.element(name)
+            shown = text if len(text) <= 60 else text[:60] + "..."
+            # Typed key by key at the end of the emptied field.
+            element.clear()
+            if text:
+                element.send_keys(text)
+            self.expect(self.value(name) == typed,
+                        f"line {number}: {field} typed {shown!r} left {self.value(name)[:60]!r}")
+            # The whole text at once, as a paste.
+            element.clear()
+            self.driver.execute_script("arguments[0].focus()", element)
+            if text:
+                self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+            self.expect(self.value(name) == (text if kept else ""),
+                        f"line {number}: {field} inserted {shown!r} left {self.value(name)[:60]!r}")
+
+    def states(self, check_in, check, cancel):
+        return (self.enabled("Button2"), self.enabled("Button3"),
+                self.enabled("Button4")) == (check_in, check, cancel)
+
+    def box_open(self, id_):
+        return self.element(id_).get_property("open")
+
+    def check_in_and_check(self):
+        self.driver.get(self.url)
+        self.expect(self.driver.title == "ОРТАН5", "the page's title")
+        self.expect(self.driver.switch_to.active_element.get_attribute("id") == "Edit1",
+                    "the group field has the focus at first")
+        self.expect(self.states(True, False, False), "identification state at first")
+
+        # Check-in from the keyboard: the code, then Enter on the check-in button; Yes by Enter.
+        self.stand_in.answers["/api/v1/check-in"] = (200, {
+            "name": "Абрамова А.С.", "count": 1, "heading": "ОТВЕТЫ: попыток 1",
+            "found": [True, True, False, False, False, False], "token": "t" * 43,
+            "confirm": CONFIRM})
+        self.element("Edit2").clear()
+        self.element("Edit2").send_keys("31")
+        self.element("AccessCode").send_keys("ABCD-EFGH-JKLM")
+        self.element("Button2").send_keys("\n")
+        self.wait_for(lambda: self.box_open("ConfirmBox"), "the confirmation")
+        self.expect(self.value("Edit4") == "Абрамова А.С.", "the name before the confirmation")
+        self.expect(self.text("ConfirmBoxText") == CONFIRM["text"], "the confirmation's text")
+        self.keys("\n")
+        self.wait_for(lambda: self.states(False, True, True), "answering state after Yes")
+        self.expect(self.stand_in.requests[-1] == ("/api/v1/check-in", {
+            "group": 1, "number": 31, "topic": 1, "code": "ABCD-EFGH-JKLM"}),
+            f"the check-in request: {self.stand_in.requests[-1]}")
+        self.expect(self.text("abcRotLabel6") == "ОТВЕТЫ: попыток 1", "the heading")
+        self.expect([self.enabled(f"Edit{i}") for i in range(5, 11)] ==
+                    [False, False, True, True, True, True], "found answers locked")
+        self.expect([self.text(f"Label{i}") for i in range(1, 7)] ==
+                    ["ВЕРНО", "ВЕРНО", "", "", "", ""], "found answers' verdicts")
+
+        # A check: the verdicts, back to the identification state.
+        self.stand_in.answers["/api/v1/check"] = (200, {
+            "outcome": "checked", "verdicts": ["", "", "ВЕРНО", "", "ВЕРНО", "ОШИБКА"]})
+        for name, answer in (("Edit7", "764.0"), ("Edit9", "501.0"), ("Edit10", "61.6")):
+            self.element(name).send_keys(answer)
+        self.element("Button3").click()
+        self.wait_for(lambda: self.states(True, False, False), "identification state after a check")
+        self.expect(self.stand_in.requests[-1] == ("/api/v1/check", {
+            "token": "t" * 43, "answers": ["", "", "764.0", "", "501.0", "61.6"]}),
+            f"the check request: {self.stand_in.requests[-1]}")
+        self.expect([self.text(f"Label{i}") for i in range(1, 7)] ==
+                    ["ВЕРНО", "ВЕРНО", "ВЕРНО", "", "ВЕРНО", "ОШИБКА"], "the verdicts")
+        self.expect("6: ОШИБКА" in self.text("Status"), "the verdicts announced")
+        # No by Esc: the identification state stays.
+        self.element("Button2").click()
+        self.wait_for(lambda: self.box_open("ConfirmBox"), "the confirmation again")
+        self.keys("\ue00c")
+        self.wait_for(lambda: not self.box_open("ConfirmBox"), "the confirmation left by Esc")
+        self.expect(self.states(True, False, False), "identification state after No")
+
+        # An error response shows its box.
+        self.stand_in.answers["/api/v1/check-in"] = (401, WRONG_CODE)
+        self.element("Button2").click()
+        self.wait_for(lambda: self.box_open("MessageBox"), "the error's box")
+        self.expect(self.text("MessageBoxTitle") == "ОРТАН5" and
+                    self.text("MessageBoxText") == "Неверный код доступа", "the error box's texts")
+        self.keys("\n")
+        self.wait_for(lambda: not self.box_open("MessageBox"), "the error box left by Enter")
+
+        # A refused check keeps the answering state; a missing topic ends it.
+        self.stand_in.answers["/api/v1/check-in"] = (200, {
+            "name": "Абрамова А.С.", "count": 13, "heading": "ОТВЕТЫ: попыток 13",
+            "found": [False] * 6, "token": "u" * 43, "confirm": CONFIRM})
+        self.element("Button2").click()
+        self.wait_for(lambda: self.box_open("ConfirmBox"), "the confirmation, third")
+        self.element("ConfirmBox").find_element("css selector", "button[value=yes]").click()
+        self.wait_for(lambda: self.states(False, True, True), "answering state, third")
+        self.stand_in.answers["/api/v1/check"] = (200, {
+            "outcome": "refused", "box": {"title": "Проверка ответов запрещена",
+                                          "text": "Число попыток проверки больше 12"}})
+        self.element("Button3").click()
+        self.wait_for(lambda: self.box_open("MessageBox"), "the refusal")
+        self.expect(self.text("MessageBoxTitle") == "Проверка ответов запрещена", "refusal title")
+        self.keys("\ue00c")
+        self.wait_for(lambda: not self.box_open("MessageBox"), "the refusal left by Esc")
+        self.expect(self.states(False, True, True), "answering state after a refusal")
+        self.stand_in.answers["/api/v1/check"] = (200, {"outcome": "unconverted_answer"})
+        self.element("Button3").click()
+        self.wait_for(lambda: self.stand_in.requests[-1][1].get("token") == "u" * 43, "a check")
+        self.expect(self.states(False, True, True) and not self.box_open("MessageBox"),
+                    "nothing happens on an unconverted answer")
+        self.stand_in.answers["/api/v1/check"] = (200, {
+            "outcome": "missing_topic", "box": {"title": "Ошибка", "text": "Тема отсутствует"}})
+        self.element("Button3").click()
+        self.wait_for(lambda: self.box_open("MessageBox"), "the missing topic")
+        self.keys("\n")
+        self.wait_for(lambda: self.states(True, False, False), "identification after no topic")
+
+        # The about box, left by Esc; exit leaves the page as it was first shown.
+        self.element("Button5").click()
+        self.wait_for(lambda: self.box_open("AboutBox"), "the about box")
+        self.keys("\ue00c")
+        self.wait_for(lambda: not self.box_open("AboutBox"), "the about box left by Esc")
+        self.element("Button1").click()
+        self.expect([self.value(f"Edit{i}") for i in range(1, 11)] ==
+                    ["1", "1", "1"] + [""] * 7, "exit empties the fields")
+        self.expect(self.value("AccessCode") == "" and
+                    self.text("abcRotLabel6") == "ОТВЕТЫ" and
+                    [self.text(f"Label{i}") for i in range(1, 7)] == [""] * 6,
+                    "exit empties the code, the heading and the verdicts")
+
+    def screenshot_after_check(self, path):
+        """The page as docs/window.png shows the window: after a check-in and a check."""
+        self.driver.get(self.url)
+        self.stand_in.answers["/api/v1/check-in"] = (200, {
+            "name": "Абрамова А.С.", "count": 1, "heading": "ОТВЕТЫ: попыток 1",
+            "found": [True, True, False, True, False, False], "token": "t" * 43,
+            "confirm": CONFIRM})
+        self.element("Button2").click()
+        self.wait_for(lambda: self.box_open("ConfirmBox"), "the confirmation")
+        self.keys("\n")
+        self.wait_for(lambda: self.states(False, True, True), "answering state")
+        for name, answer in (("Edit7", "764.0"), ("Edit9", "501.0"), ("Edit10", "61.6")):
+            self.element(name).send_keys(answer)
+        self.stand_in.answers["/api/v1/check"] = (200, {
+            "outcome": "checked", "verdicts": ["", "", "ВЕРНО", "", "ВЕРНО", "ОШИБКА"]})
+        self.element("Button3").click()
+        self.wait_for(lambda: self.states(True, False, False), "identification state")
+        self.driver.execute_script("document.activeElement.blur()")
+        self.driver.find_element("css selector", "main.window").screenshot(path)
+
+    def tab_order(self):
+        self.driver.get(self.url)
+        order = []
+        for _ in range(20):
+            order.append(self.driver.switch_to.active_element.get_attribute("id"))
+            self.keys("\t")
+        expected = ["Edit1", "Edit2", "Edit3", "Edit4", "AccessCode", "Button2", "Edit5", "Edit6",
+                    "Edit7", "Edit8", "Edit9", "Edit10"]
+        self.expect(order[:len(expected)] == expected, f"tab order {order}")
+
+    def no_errors_logged(self):
+        # Error responses of the stand-in and the icon the browser asks for are logged as
+        # failed loads; anything else (a refused script or style) is the page's fault.
+        errors = [entry for entry in self.driver.get_log("browser")
+                  if entry["level"] in ("SEVERE", "ERROR") and not (
+                      entry["source"] == "network" and
+                      re.search(r"/(favicon\.ico|api/v1/[a-z-]+) ", entry["message"]))]
+        self.expect(not errors, f"browser errors: {errors}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("page_dump")
+    parser.add_argument("field_filters")
+    parser.add_argument("--screenshot")
+    args = parser.parse_args()
+    for program in (CHROMIUM, CHROMEDRIVER):
+        if not os.access(program, os.X_OK):
+            skip(f"{program} is missing (scripts/setup browser installs it)")
+    try:
+        from selenium import webdriver
+        from selenium.webdriver.chrome.service import Service
+    except ImportError:
+        skip("python3-selenium is missing (scripts/setup browser installs it)")
+
+    cases = read_cases(args.field_filters)
+    folder = tempfile.mkdtemp(prefix="ortan-page-")
+    profile = tempfile.mkdtemp(prefix="ortan-chromium-")
+    try:
+        subprocess.run([args.page_dump, folder], check=True)
+        stand_in = StandIn()
+        server = serve(folder, stand_in)
+        options = webdriver.ChromeOptions()
+        for option in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                       "--no-first-run", "--disable-background-networking",
+                       "--disable-component-update", "--disable-sync",
+                       f"--user-data-dir={profile}", "--window-size=900,800",
+                       "--force-device-scale-factor=1"):
+            options.add_argument(option)
+        options.binary_location = CHROMIUM
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        try:
+            url = f"http://127.0.0.1:{server.server_address[1]}/"
+            test = PageTest(driver, url, stand_in)
+            driver.get(url)
+            test.field_filters(cases)
+            test.tab_order()
+            test.check_in_and_check()
+            test.no_errors_logged()
+            if args.screenshot:
+                test.screenshot_after_check(args.screenshot)
+        finally:
+            driver.quit()
+            server.shutdown()
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+        shutil.rmtree(profile, ignore_errors=True)
+
+    for failure in test.failures:
+        print(f"FAILED: {failure}")
+    print(f"{len(cases)} filter cases, {len(test.failures)} failures")
+    return 1 if test.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
