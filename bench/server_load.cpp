@@ -1,7 +1,8 @@
 // A load for ortan-server on this machine: N clients, each on a keep-alive connection, take
 // (place, topic) pairs in turn, check in, then check with made-up answers until the topic is
 // refused after 13 checks, and move on. Reports the rate and the latencies of the checks.
-//   server_load --url http://127.0.0.1:8080 --clients 50 --seconds 10 [--class-list class.csv]
+//   server_load --url http://127.0.0.1:8080 --clients 50 --seconds 10 [--pause MS]
+//               [--class-list class.csv] [--insecure]
 // Exits 1 on any error, or when the register has no checks left before the end.
 #include <utility>  // before Asio: its awaitable uses std::exchange
 
@@ -42,12 +43,14 @@ using ortan::Identification;
 
 // A stalled server fails the request rather than the run.
 constexpr std::chrono::seconds kRequestTimeout{30};
+constexpr const char* kSolverFault = "solver_fault";
 
 struct Settings {
   std::string url;
   int clients = 1;
   double seconds = 0;
   long checks = 0;
+  int pauseMilliseconds = 0;  // a student's time to type the next answers
   bool insecure = false;
   std::string classList;
 };
@@ -133,7 +136,7 @@ class Budget {
 
 struct Tally {
   std::vector<double> checkMilliseconds;
-  std::map<std::string, long> outcomes;  // of the checks answered 200
+  std::map<std::string, long> outcomes;  // of the checks answered, and solver faults
   std::map<std::string, long> errors;    // error codes, HTTP statuses, transport failures
   long checkIns = 0;
   bool ranOut = false;  // no pair left before the end
@@ -222,8 +225,8 @@ json Answers(int check) {
 }
 
 // Checks one place and topic from its check-in up to its refusal; false when the run is over.
-asio::awaitable<bool> CheckPair(Connection& connection, const Identification& pair, Budget& budget,
-                                Tally& tally) {
+asio::awaitable<bool> CheckPair(Connection& connection, const Identification& pair,
+                                std::chrono::milliseconds pause, Budget& budget, Tally& tally) {
   // Bodies are made before co_await: GCC 12 cannot keep a braced temporary across it.
   json checkInBody = json::object();
   checkInBody["group"] = pair.group;
@@ -237,6 +240,10 @@ asio::awaitable<bool> CheckPair(Connection& connection, const Identification& pa
   }
   const json token = checkIn.body["token"];
   for (int check = checkIn.body.value("count", 0);; ++check) {
+    if (pause.count() > 0) {
+      asio::steady_timer timer(co_await asio::this_coro::executor, pause);
+      co_await timer.async_wait(asio::use_awaitable);
+    }
     if (!budget.TakeCheck()) co_return false;
     const auto start = Clock::now();
     json checkBody = json::object();
@@ -246,7 +253,13 @@ asio::awaitable<bool> CheckPair(Connection& connection, const Identification& pa
     tally.checkMilliseconds.push_back(
         std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     if (reply.status != 200) {
-      ++tally.errors["check: " + ErrorName(reply)];
+      // A solver that faults on this variant faults every time, as in the window: an answer of
+      // the service, not a failure of the load.
+      if (ErrorName(reply) == kSolverFault) {
+        ++tally.outcomes[kSolverFault];
+      } else {
+        ++tally.errors["check: " + ErrorName(reply)];
+      }
       co_return true;
     }
     const std::string outcome = reply.body.value("outcome", std::string("?"));
@@ -255,8 +268,8 @@ asio::awaitable<bool> CheckPair(Connection& connection, const Identification& pa
   }
 }
 
-asio::awaitable<void> Client(ssl::context* tls, Target target, PairQueue& queue, Budget& budget,
-                             Tally& tally) {
+asio::awaitable<void> Client(ssl::context* tls, Target target, std::chrono::milliseconds pause,
+                             PairQueue& queue, Budget& budget, Tally& tally) {
   Connection connection(co_await asio::this_coro::executor, tls, target);
   while (!budget.Over()) {
     const std::optional<Identification> pair = queue.Take();
@@ -265,7 +278,7 @@ asio::awaitable<void> Client(ssl::context* tls, Target target, PairQueue& queue,
       co_return;
     }
     try {
-      if (!co_await CheckPair(connection, *pair, budget, tally)) co_return;
+      if (!co_await CheckPair(connection, *pair, pause, budget, tally)) co_return;
     } catch (const boost::system::system_error& failure) {
       ++tally.errors["transport: " + failure.code().message()];
     }
@@ -289,8 +302,9 @@ void Report(const Settings& settings, Tally& tally, double seconds) {
   std::sort(tally.checkMilliseconds.begin(), tally.checkMilliseconds.end());
   const auto& latencies = tally.checkMilliseconds;
   const double rate = static_cast<double>(latencies.size()) / seconds;
-  std::printf("%d clients, %.1f s: %zu checks (%.1f/s), %ld check-ins\n", settings.clients, seconds,
-              latencies.size(), rate, tally.checkIns);
+  std::printf("%d clients, pause %d ms, %.1f s: %zu checks (%.1f/s), %ld check-ins\n",
+              settings.clients, settings.pauseMilliseconds, seconds, latencies.size(), rate,
+              tally.checkIns);
   std::printf("check latency ms: p50 %.2f  p90 %.2f  p99 %.2f  max %.2f\n",
               Percentile(latencies, 0.50), Percentile(latencies, 0.90), Percentile(latencies, 0.99),
               latencies.empty() ? 0.0 : latencies.back());
@@ -302,10 +316,10 @@ void Report(const Settings& settings, Tally& tally, double seconds) {
   }
   if (tally.ranOut) std::printf("the register has no checks left for these places\n");
   std::printf(
-      "result clients=%d seconds=%.3f checks=%zu rate=%.1f p50_ms=%.3f p90_ms=%.3f p99_ms=%.3f "
-      "max_ms=%.3f errors=%ld ran_out=%d\n",
-      settings.clients, seconds, latencies.size(), rate, Percentile(latencies, 0.50),
-      Percentile(latencies, 0.90), Percentile(latencies, 0.99),
+      "result clients=%d pause_ms=%d seconds=%.3f checks=%zu rate=%.1f p50_ms=%.3f p90_ms=%.3f "
+      "p99_ms=%.3f max_ms=%.3f errors=%ld ran_out=%d\n",
+      settings.clients, settings.pauseMilliseconds, seconds, latencies.size(), rate,
+      Percentile(latencies, 0.50), Percentile(latencies, 0.90), Percentile(latencies, 0.99),
       latencies.empty() ? 0.0 : latencies.back(), Total(tally.errors), tally.ranOut ? 1 : 0);
 }
 
@@ -337,8 +351,11 @@ int Run(const Settings& settings) {
   asio::io_context io;
   std::vector<Tally> tallies(static_cast<std::size_t>(settings.clients));
   for (Tally& tally : tallies) {
-    asio::co_spawn(io, Client(tls ? &*tls : nullptr, *target, queue, budget, tally),
-                   asio::detached);
+    asio::co_spawn(
+        io,
+        Client(tls ? &*tls : nullptr, *target,
+               std::chrono::milliseconds(settings.pauseMilliseconds), queue, budget, tally),
+        asio::detached);
   }
   io.run();
   const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
@@ -370,6 +387,9 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0.1, 3600.0));
   app.add_option("--checks", settings.checks, "Stop after this many checks")
       ->check(CLI::Range(1L, 100000000L));
+  app.add_option("--pause", settings.pauseMilliseconds,
+                 "Milliseconds each client waits before each check, as a student types")
+      ->check(CLI::Range(0, 600000));
   app.add_flag("--insecure", settings.insecure, "Accept any certificate (a test certificate)");
   app.add_option("--class-list", settings.classList,
                  "Check only the places of this class list (CSV: group,number,name)");
