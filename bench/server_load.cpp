@@ -19,6 +19,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -208,6 +209,21 @@ class Connection {
   beast::flat_buffer buffer_;
 };
 
+// A client's pauses before its checks: from none to twice the mean, drawn anew each time, so that
+// clients started together do not stay in step.
+class Pauses {
+ public:
+  Pauses(int meanMilliseconds, unsigned seed) : mean_(meanMilliseconds), random_(seed) {}
+  std::chrono::milliseconds Next() {
+    if (mean_ == 0) return std::chrono::milliseconds(0);
+    return std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 2 * mean_)(random_));
+  }
+
+ private:
+  int mean_;
+  std::minstd_rand random_;
+};
+
 std::string ErrorName(const Reply& reply) {
   if (reply.body.is_object() && reply.body.contains("error") && reply.body["error"].is_string()) {
     return reply.body["error"].get<std::string>();
@@ -225,8 +241,8 @@ json Answers(int check) {
 }
 
 // Checks one place and topic from its check-in up to its refusal; false when the run is over.
-asio::awaitable<bool> CheckPair(Connection& connection, const Identification& pair,
-                                std::chrono::milliseconds pause, Budget& budget, Tally& tally) {
+asio::awaitable<bool> CheckPair(Connection& connection, const Identification& pair, Pauses& pauses,
+                                Budget& budget, Tally& tally) {
   // Bodies are made before co_await: GCC 12 cannot keep a braced temporary across it.
   json checkInBody = json::object();
   checkInBody["group"] = pair.group;
@@ -240,7 +256,7 @@ asio::awaitable<bool> CheckPair(Connection& connection, const Identification& pa
   }
   const json token = checkIn.body["token"];
   for (int check = checkIn.body.value("count", 0);; ++check) {
-    if (pause.count() > 0) {
+    if (const auto pause = pauses.Next(); pause.count() > 0) {
       asio::steady_timer timer(co_await asio::this_coro::executor, pause);
       co_await timer.async_wait(asio::use_awaitable);
     }
@@ -268,8 +284,8 @@ asio::awaitable<bool> CheckPair(Connection& connection, const Identification& pa
   }
 }
 
-asio::awaitable<void> Client(ssl::context* tls, Target target, std::chrono::milliseconds pause,
-                             PairQueue& queue, Budget& budget, Tally& tally) {
+asio::awaitable<void> Client(ssl::context* tls, Target target, Pauses pauses, PairQueue& queue,
+                             Budget& budget, Tally& tally) {
   Connection connection(co_await asio::this_coro::executor, tls, target);
   while (!budget.Over()) {
     const std::optional<Identification> pair = queue.Take();
@@ -278,7 +294,7 @@ asio::awaitable<void> Client(ssl::context* tls, Target target, std::chrono::mill
       co_return;
     }
     try {
-      if (!co_await CheckPair(connection, *pair, pause, budget, tally)) co_return;
+      if (!co_await CheckPair(connection, *pair, pauses, budget, tally)) co_return;
     } catch (const boost::system::system_error& failure) {
       ++tally.errors["transport: " + failure.code().message()];
     }
@@ -350,12 +366,10 @@ int Run(const Settings& settings) {
 
   asio::io_context io;
   std::vector<Tally> tallies(static_cast<std::size_t>(settings.clients));
-  for (Tally& tally : tallies) {
-    asio::co_spawn(
-        io,
-        Client(tls ? &*tls : nullptr, *target,
-               std::chrono::milliseconds(settings.pauseMilliseconds), queue, budget, tally),
-        asio::detached);
+  for (std::size_t i = 0; i < tallies.size(); ++i) {
+    const Pauses pauses(settings.pauseMilliseconds, static_cast<unsigned>(i + 1));
+    asio::co_spawn(io, Client(tls ? &*tls : nullptr, *target, pauses, queue, budget, tallies[i]),
+                   asio::detached);
   }
   io.run();
   const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
@@ -388,7 +402,7 @@ int main(int argc, char** argv) {
   app.add_option("--checks", settings.checks, "Stop after this many checks")
       ->check(CLI::Range(1L, 100000000L));
   app.add_option("--pause", settings.pauseMilliseconds,
-                 "Milliseconds each client waits before each check, as a student types")
+                 "Mean milliseconds a client waits before each check, as a student types")
       ->check(CLI::Range(0, 600000));
   app.add_flag("--insecure", settings.insecure, "Accept any certificate (a test certificate)");
   app.add_option("--class-list", settings.classList,
