@@ -278,6 +278,10 @@ asio::awaitable<bool> CheckPair(Connection& connection, const Identification& pa
       }
       co_return true;
     }
+    if (!reply.body.is_object()) {
+      ++tally.errors["check: not JSON"];
+      co_return true;
+    }
     const std::string outcome = reply.body.value("outcome", std::string("?"));
     ++tally.outcomes[outcome];
     if (outcome != "checked" || check + 1 >= ortan::kMaxChecks) co_return true;
