@@ -4,6 +4,7 @@
 // scripts/bench-server compares the server's rate of checks with this one.
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -15,6 +16,7 @@
 
 #include "checker/answer_check.h"
 #include "checker/identification.h"
+#include "numeric/fp_guard.h"
 #include "register/key_table.h"
 #include "tools/new_register.h"
 #include "topics/dispatch.h"
@@ -63,6 +65,7 @@ void BM_CheckWriteBack(benchmark::State& state) {
   CheckInput input;
   input.answers = {"1.5", "-2", "3e2", "0.001", "42", "7"};
   long i = 0;
+  std::int64_t written = 0;
   for (auto _ : state) {
     const long pair = i++;
     const int place = state.thread_index() + state.threads() * static_cast<int>(pair % ownPlaces);
@@ -70,13 +73,19 @@ void BM_CheckWriteBack(benchmark::State& state) {
     input.identification = {std::to_string(place / IdFieldMaximum(IdField::Number) + 1),
                             std::to_string(place % IdFieldMaximum(IdField::Number) + 1),
                             std::to_string(topic)};
-    const CheckResult result = CheckAnswers(theRegister->file(), 0, input, [](const Verdicts&) {});
-    if (result.outcome != CheckOutcome::Checked) {
-      state.SkipWithError("a check was not written back");
-      break;
+    try {
+      const CheckResult result =
+          CheckAnswers(theRegister->file(), 0, input, [](const Verdicts&) {});
+      if (result.outcome != CheckOutcome::Checked) {
+        state.SkipWithError("a check was not written back");
+        break;
+      }
+      ++written;
+    } catch (const FloatingPointError&) {
+      // A few variants fault in their solver (topic 14), as in the window: nothing is written.
     }
   }
-  state.SetItemsProcessed(state.iterations());
+  state.SetItemsProcessed(written);
 }
 BENCHMARK(BM_CheckWriteBack)
     ->Setup(MakeRegister)
