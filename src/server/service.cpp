@@ -26,7 +26,8 @@ HttpResponse MethodNotAllowed(std::string_view allowed) {
 
 }  // namespace
 
-Service::Service(StudentApiSettings studentSettings) : students_(std::move(studentSettings)) {}
+Service::Service(StudentApiSettings studentSettings, InstructorSettings instructorSettings)
+    : students_(std::move(studentSettings)), instructor_(std::move(instructorSettings)) {}
 
 HttpResponse Service::Handle(const HttpRequest& request) {
   // Workers are threads of their own: each makes sure of the reference answers' arithmetic.
@@ -45,6 +46,7 @@ HttpResponse Service::Handle(const HttpRequest& request) {
     }
     return path == "/api/v1/check-in" ? students_.CheckIn(request) : students_.Check(request);
   }
+  if (InstructorPages::Serves(path)) return instructor_.Handle(request);
   return ApiError(404, "not_found", "Нет такой страницы");
 }
 
