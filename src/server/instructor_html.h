@@ -4,15 +4,13 @@
 #include <string_view>
 
 #include "server/http_types.h"
+#include "tools/html_text.h"
 
 namespace ortan {
 
 // The instructor's pages are plain HTML in Russian with one style sheet and no script, and are
 // never cached: they show the students' progress.
 inline constexpr std::string_view kInstructorStylesheetPath = "/instructor/instructor.css";
-
-// Text for HTML content and attribute values. Control characters become U+FFFD.
-std::string HtmlEscaped(std::string_view text);
 
 // A whole page: `title` is plain text, `body` is HTML.
 std::string InstructorPage(std::string_view title, std::string_view body);

@@ -9,6 +9,12 @@ namespace {
 // The key of the limit over all addresses.
 const std::string kEveryAddress;
 
+// Gives the verification's turn to the next one, however the verification ends.
+struct TurnEnd {
+  std::counting_semaphore<InstructorLogin::kVerificationsAtOnce>& turns;
+  ~TurnEnd() { turns.release(); }
+};
+
 }  // namespace
 
 InstructorLogin::InstructorLogin(std::function<bool(std::string_view password)> passwordMatches,
@@ -29,16 +35,14 @@ LoginVerdict InstructorLogin::Attempt(const std::string& clientAddress, std::str
   if (!PasswordSet()) return LoginVerdict::NoPassword;
   if (Blocked(clientAddress, now)) return LoginVerdict::TooManyFailures;
   if (!verifications_.try_acquire_for(kTurnWait)) return LoginVerdict::Busy;
+  bool blocked = false;
   bool matches = false;
-  // Failures may have come in while this one waited its turn.
-  const bool blocked = Blocked(clientAddress, now);
-  try {
+  {
+    const TurnEnd turnEnd{verifications_};
+    // Failures may have come in while this one waited its turn.
+    blocked = Blocked(clientAddress, now);
     if (!blocked) matches = passwordMatches_(password);
-  } catch (...) {
-    verifications_.release();
-    throw;
   }
-  verifications_.release();
   if (blocked) return LoginVerdict::TooManyFailures;
   if (matches) {
     addressFailures_.Clear(clientAddress);

@@ -77,8 +77,11 @@ HttpResponse WithCookie(HttpResponse response, std::string cookie) {
   return response;
 }
 
+// RandomToken's: 32 bytes in base64url.
+constexpr std::size_t kTokenLength = 43;
+
 bool LooksLikeToken(std::string_view text) {
-  return text.size() == RandomToken().size() && std::ranges::all_of(text, [](char c) {
+  return text.size() == kTokenLength && std::ranges::all_of(text, [](char c) {
            return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_';
          });
 }
@@ -223,13 +226,7 @@ HttpResponse InstructorPages::Post(const HttpRequest& request, std::string_view 
   if (!SameToken(form->One("csrf").value_or(""), session->formToken)) return StaleForm();
   if (path == kLogout) return LogOut(request, *session);
   if (path == kCorrect) return Correct(request, *form);
-  // The code sheet.
-  const auto group = form->One("group");
-  const auto number = group ? WholeNumberIn(*group, 1, kGroupCount) : std::nullopt;
-  if (!number || !form->OnlyNamed({"csrf", "group"})) {
-    return BadRequest("Группа — число от 1 до " + std::to_string(kGroupCount) + ".");
-  }
-  return CodeSheet(*number);
+  return IssueCodes(*form);
 }
 
 HttpResponse InstructorPages::LoginPage(const HttpRequest& request, int status,
@@ -338,6 +335,15 @@ HttpResponse InstructorPages::Correct(const HttpRequest& request, const FormFiel
     CorrectTopic(kRegisterFileName, *correction, request.clientAddress, settings_.lockTimeout);
     return SeeOther(HistoryPath(correction->group, correction->number));
   });
+}
+
+HttpResponse InstructorPages::IssueCodes(const FormFields& form) {
+  const auto text = form.One("group");
+  const auto group = text ? WholeNumberIn(*text, 1, kGroupCount) : std::nullopt;
+  if (!group || !form.OnlyNamed({"csrf", "group"})) {
+    return BadRequest("Группа — число от 1 до " + std::to_string(kGroupCount) + ".");
+  }
+  return CodeSheet(*group);
 }
 
 HttpResponse InstructorPages::CodesPage(const Session& session) {

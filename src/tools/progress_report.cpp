@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "checker/answer_check.h"
+#include "tools/html_text.h"
 #include "tools/translation.h"
 #include "topics/dispatch.h"
 
@@ -39,39 +40,6 @@ thead th.no-solver { color: #aaa; font-weight: normal; }
 .empty { color: #666; }
 )";
 
-// Text for HTML content and attribute values. Control characters (only a damaged register has
-// them in a name) become U+FFFD so that the page stays well formed.
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      case '\'':
-        escaped += "&#39;";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-          escaped += "\xEF\xBF\xBD";
-        } else {
-          escaped += c;
-        }
-    }
-  }
-  return escaped;
-}
-
 std::string Cell(Progress progress, int topic, const std::string* lastCheck) {
   if (!IsTouched(progress)) return "<td class=\"n\"></td>";
   const int correct = CorrectAnswers(progress);
@@ -84,7 +52,7 @@ std::string Cell(Progress progress, int topic, const std::string* lastCheck) {
   cell += lastCheck == nullptr
               ? Tr("topic {1}: {2} of 6 correct, {3} checks", {topicText, correctText, checksText})
               : Tr("topic {1}: {2} of 6 correct, {3} checks, last check {4}",
-                   {topicText, correctText, checksText, Escaped(*lastCheck)});
+                   {topicText, correctText, checksText, HtmlEscaped(*lastCheck)});
   return cell + "\">" + std::to_string(progress.count) + "</td>";
 }
 
@@ -110,7 +78,7 @@ struct Totals {
 std::string PlaceRow(const PlaceProgress& place, const LastCheckTimes& lastChecks,
                      const PlaceLink& placeLink, Totals& totals) {
   std::string row = "<tr><th>" + std::to_string(place.number) + "</th>";
-  std::string name = place.name.empty() ? Tr("no name") : Escaped(place.name);
+  std::string name = place.name.empty() ? Tr("no name") : HtmlEscaped(place.name);
   if (placeLink) {
     if (const std::string link = placeLink(place); !link.empty()) {
       name = "<a href=\"" + link + "\">" + name + "</a>";
@@ -221,9 +189,9 @@ void WriteProgressReport(std::ostream& out, const RegisterProgress& progress,
   std::string page = "<!DOCTYPE html>\n<html lang=\"" +
                      std::string(ToolLanguage() == Language::Russian ? "ru" : "en") +
                      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                     Tr("Progress: {1}", {Escaped(registerName)}) + "</title>\n<style>" +
+                     Tr("Progress: {1}", {HtmlEscaped(registerName)}) + "</title>\n<style>" +
                      std::string(kStyle) + "</style>\n</head>\n<body>\n";
-  page += "<h1>" + Tr("Progress of the register {1}", {Escaped(registerName)}) + "</h1>\n";
+  page += "<h1>" + Tr("Progress of the register {1}", {HtmlEscaped(registerName)}) + "</h1>\n";
   page += "<p>" + Tr("Each row is a place of the group's list, each column a topic.") + "</p>\n" +
           ProgressReportBody(progress, lastChecks);
   out << page << "</body>\n</html>\n";

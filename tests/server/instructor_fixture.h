@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -94,6 +96,7 @@ class InstructorTest : public ToolTest {
     return {.passwordMatches =
                 [this](std::string_view password) {
                   ++verifications_;
+                  if (whileVerifying_) whileVerifying_();
                   return password == kPassword;
                 },
             .passwordSet = [this] { return passwordSet_; },
@@ -209,7 +212,8 @@ class InstructorTest : public ToolTest {
   std::optional<Service> service_;
   std::map<std::string, std::string> cookies_;
   bool passwordSet_ = true;
-  int verifications_ = 0;
+  std::atomic<int> verifications_ = 0;
+  std::function<void()> whileVerifying_;
   std::chrono::steady_clock::time_point now_{std::chrono::hours(1000)};
 
  private:
