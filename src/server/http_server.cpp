@@ -106,6 +106,7 @@ class Session {
                         .contentType = std::string(message[http::field::content_type]),
                         .cookie = std::string(message[http::field::cookie]),
                         .origin = std::string(message[http::field::origin]),
+                        .host = std::string(message[http::field::host]),
                         .body = std::move(message.body()),
                         .clientAddress = clientAddress_,
                         .secure = Derived::kSecure};

@@ -13,6 +13,7 @@ struct HttpRequest {
   std::string contentType;
   std::string cookie;
   std::string origin;  // the Origin header, empty when absent
+  std::string host;    // the Host header, empty when absent
   std::string body;
   std::string clientAddress;  // the peer's IP address, as text
   bool secure = false;        // arrived over TLS

@@ -27,7 +27,8 @@ HttpResponse MethodNotAllowed(std::string_view allowed) {
 
 }  // namespace
 
-Service::Service(StudentApiSettings studentSettings) : students_(std::move(studentSettings)) {}
+Service::Service(StudentApiSettings studentSettings, InstructorSettings instructorSettings)
+    : students_(std::move(studentSettings)), instructor_(std::move(instructorSettings)) {}
 
 HttpResponse Service::Handle(const HttpRequest& request) {
   // Workers are threads of their own: each makes sure of the reference answers' arithmetic.
@@ -46,6 +47,7 @@ HttpResponse Service::Handle(const HttpRequest& request) {
     }
     return path == "/api/v1/check-in" ? students_.CheckIn(request) : students_.Check(request);
   }
+  if (InstructorPages::Serves(path)) return instructor_.Handle(request);
   for (const PageAsset& asset : StudentPageAssets()) {
     if (path != asset.path) continue;
     if (request.method != "GET" && request.method != "HEAD") return MethodNotAllowed("GET, HEAD");

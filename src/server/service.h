@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/http_types.h"
+#include "server/instructor_pages.h"
 #include "server/student_api.h"
 
 namespace ortan {
@@ -9,12 +10,13 @@ namespace ortan {
 // ever names a file.
 class Service {
  public:
-  explicit Service(StudentApiSettings studentSettings);
+  explicit Service(StudentApiSettings studentSettings, InstructorSettings instructorSettings = {});
 
   HttpResponse Handle(const HttpRequest& request);
 
  private:
   StudentApi students_;
+  InstructorPages instructor_;
 };
 
 }  // namespace ortan

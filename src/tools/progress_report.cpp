@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "checker/answer_check.h"
+#include "tools/html_text.h"
 #include "tools/translation.h"
 #include "topics/dispatch.h"
 
@@ -39,39 +40,6 @@ thead th.no-solver { color: #aaa; font-weight: normal; }
 .empty { color: #666; }
 )";
 
-// Text for HTML content and attribute values. Control characters (only a damaged register has
-// them in a name) become U+FFFD so that the page stays well formed.
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      case '\'':
-        escaped += "&#39;";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-          escaped += "\xEF\xBF\xBD";
-        } else {
-          escaped += c;
-        }
-    }
-  }
-  return escaped;
-}
-
 std::string Cell(Progress progress, int topic, const std::string* lastCheck) {
   if (!IsTouched(progress)) return "<td class=\"n\"></td>";
   const int correct = CorrectAnswers(progress);
@@ -84,7 +52,7 @@ std::string Cell(Progress progress, int topic, const std::string* lastCheck) {
   cell += lastCheck == nullptr
               ? Tr("topic {1}: {2} of 6 correct, {3} checks", {topicText, correctText, checksText})
               : Tr("topic {1}: {2} of 6 correct, {3} checks, last check {4}",
-                   {topicText, correctText, checksText, Escaped(*lastCheck)});
+                   {topicText, correctText, checksText, HtmlEscaped(*lastCheck)});
   return cell + "\">" + std::to_string(progress.count) + "</td>";
 }
 
@@ -107,10 +75,17 @@ struct Totals {
   int allChecks = 0;
 };
 
-std::string PlaceRow(const PlaceProgress& place, const LastCheckTimes& lastChecks, Totals& totals) {
+std::string PlaceRow(const PlaceProgress& place, const LastCheckTimes& lastChecks,
+                     const PlaceLink& placeLink, Totals& totals) {
   std::string row = "<tr><th>" + std::to_string(place.number) + "</th>";
-  row += place.name.empty() ? "<th class=\"name unnamed\">" + Tr("no name") + "</th>"
-                            : "<th class=\"name\">" + Escaped(place.name) + "</th>";
+  std::string name = place.name.empty() ? Tr("no name") : HtmlEscaped(place.name);
+  if (placeLink) {
+    if (const std::string link = placeLink(place); !link.empty()) {
+      name = "<a href=\"" + link + "\">" + name + "</a>";
+    }
+  }
+  row += std::string(place.name.empty() ? "<th class=\"name unnamed\">" : "<th class=\"name\">") +
+         name + "</th>";
   int correct = 0;
   int checks = 0;
   for (std::size_t t = 0; t < place.topics.size(); ++t) {
@@ -138,12 +113,14 @@ std::string TotalRow(const std::string& label, const std::array<int, kTopicCount
 }
 
 std::string GroupSection(int group, const std::vector<const PlaceProgress*>& places,
-                         const LastCheckTimes& lastChecks) {
+                         const LastCheckTimes& lastChecks, const PlaceLink& placeLink) {
   std::string section =
       "<section>\n<h2>" + Tr("Group {1}", {std::to_string(group)}) + "</h2>\n<table>\n";
   section += "<thead>" + TopicHeader() + "</thead>\n<tbody>\n";
   Totals totals;
-  for (const PlaceProgress* place : places) section += PlaceRow(*place, lastChecks, totals);
+  for (const PlaceProgress* place : places) {
+    section += PlaceRow(*place, lastChecks, placeLink, totals);
+  }
   section += "</tbody>\n<tfoot>\n";
   section += TotalRow(Tr("Correct answers"), totals.correct, std::to_string(totals.allCorrect), "");
   section += TotalRow(Tr("Checks"), totals.checks, "", std::to_string(totals.allChecks));
@@ -184,17 +161,13 @@ LastCheckTimes LastCheckTimesIn(RegisterJournal& journal) {
   return times;
 }
 
-void WriteProgressReport(std::ostream& out, const RegisterProgress& progress,
-                         const std::string& registerName, const LastCheckTimes& lastChecks) {
-  std::string page = "<!DOCTYPE html>\n<html lang=\"" +
-                     std::string(ToolLanguage() == Language::Russian ? "ru" : "en") +
-                     "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                     Tr("Progress: {1}", {Escaped(registerName)}) + "</title>\n<style>" +
-                     std::string(kStyle) + "</style>\n</head>\n<body>\n";
-  page += "<h1>" + Tr("Progress of the register {1}", {Escaped(registerName)}) + "</h1>\n";
-  page += "<p>" + Tr("Each row is a place of the group's list, each column a topic.") + "</p>\n" +
-          Legend();
+std::string_view ProgressReportStyle() {
+  return kStyle;
+}
 
+std::string ProgressReportBody(const RegisterProgress& progress, const LastCheckTimes& lastChecks,
+                               const PlaceLink& placeLink) {
+  std::string body = Legend();
   std::vector<int> emptyGroups;
   for (const int group : progress.groups) {
     std::vector<const PlaceProgress*> places;
@@ -204,10 +177,23 @@ void WriteProgressReport(std::ostream& out, const RegisterProgress& progress,
     if (places.empty()) {
       emptyGroups.push_back(group);
     } else {
-      page += GroupSection(group, places, lastChecks);
+      body += GroupSection(group, places, lastChecks, placeLink);
     }
   }
-  if (!emptyGroups.empty()) page += EmptyGroupsNote(emptyGroups);
+  if (!emptyGroups.empty()) body += EmptyGroupsNote(emptyGroups);
+  return body;
+}
+
+void WriteProgressReport(std::ostream& out, const RegisterProgress& progress,
+                         const std::string& registerName, const LastCheckTimes& lastChecks) {
+  std::string page = "<!DOCTYPE html>\n<html lang=\"" +
+                     std::string(ToolLanguage() == Language::Russian ? "ru" : "en") +
+                     "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                     Tr("Progress: {1}", {HtmlEscaped(registerName)}) + "</title>\n<style>" +
+                     std::string(kStyle) + "</style>\n</head>\n<body>\n";
+  page += "<h1>" + Tr("Progress of the register {1}", {HtmlEscaped(registerName)}) + "</h1>\n";
+  page += "<p>" + Tr("Each row is a place of the group's list, each column a topic.") + "</p>\n" +
+          ProgressReportBody(progress, lastChecks);
   out << page << "</body>\n</html>\n";
 }
 

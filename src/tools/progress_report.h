@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -22,5 +24,14 @@ LastCheckTimes LastCheckTimesIn(RegisterJournal& journal);
 // it. `registerName` names the register in the title.
 void WriteProgressReport(std::ostream& out, const RegisterProgress& progress,
                          const std::string& registerName, const LastCheckTimes& lastChecks = {});
+
+// The report's parts, for a page that serves its style sheet as a file of its own (a policy that
+// forbids inline style) and links each place's name to more about the place.
+std::string_view ProgressReportStyle();
+// Where a place's name leads (already fit for an HTML attribute); empty for no link.
+using PlaceLink = std::function<std::string(const PlaceProgress&)>;
+// The legend, the table of each group and the note of groups without a place to show.
+std::string ProgressReportBody(const RegisterProgress& progress, const LastCheckTimes& lastChecks,
+                               const PlaceLink& placeLink = {});
 
 }  // namespace ortan

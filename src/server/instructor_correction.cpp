@@ -1,0 +1,69 @@
+#include "server/instructor_correction.h"
+
+#include "checker/answer_check.h"
+#include "checker/journal_recorder.h"
+#include "register/key_table.h"
+#include "register/student_rec.h"
+#include "tools/register_access.h"
+
+namespace ortan {
+
+std::optional<TopicCorrection> ReadTopicCorrection(const FormFields& form) {
+  if (!form.OnlyNamed({"csrf", "group", "number", "topic", "count", "answers", "found"})) {
+    return std::nullopt;
+  }
+  const auto number = [&](std::string_view name, int min, int max) -> std::optional<int> {
+    const auto text = form.One(name);
+    return text ? WholeNumberIn(*text, min, max) : std::nullopt;
+  };
+  const auto group = number("group", 1, kGroupCount);
+  const auto place = number("number", 1, kPlacesPerGroup);
+  const auto topic = number("topic", 1, kTopicCount);
+  const auto count = number("count", 0, kMaxChecks);
+  const auto answers = form.One("answers");
+  if (!group || !place || !topic || !count || !answers) return std::nullopt;
+  TopicCorrection correction{*group, *place, *topic, *count, std::nullopt};
+  const std::vector<std::string> found = form.All("found");
+  if (*answers == "keep") return found.empty() ? std::optional(correction) : std::nullopt;
+  if (*answers != "set") return std::nullopt;
+  int mask = 0;
+  for (const std::string& text : found) {
+    const auto answer = WholeNumberIn(text, 1, kAnswerCount);
+    if (!answer || (mask & (1 << (*answer - 1))) != 0) return std::nullopt;
+    mask |= 1 << (*answer - 1);
+  }
+  correction.mask = mask;
+  return correction;
+}
+
+ProgressChange CorrectTopic(const std::filesystem::path& registerFile,
+                            const TopicCorrection& correction, const std::string& clientAddress,
+                            std::chrono::milliseconds lockTimeout) {
+  const auto change = [&](Progress old) -> std::optional<Progress> {
+    Progress updated = old;
+    updated.count = static_cast<std::uint8_t>(correction.count);
+    if (correction.mask) {
+      updated.mask = static_cast<std::uint8_t>((old.mask & ~kAnswerMaskBits) | *correction.mask);
+    }
+    return updated;
+  };
+  const auto journalEntry = [&](const ProgressChange& made) {
+    JournalEntry entry;
+    entry.event = JournalEvent::Correction;
+    entry.group = correction.group;
+    entry.number = correction.number;
+    entry.topic = correction.topic;
+    entry.check = made.after.count;
+    entry.before = made.before;
+    entry.after = made.after;
+    return entry;
+  };
+  CheckRegisterToWrite(registerFile);
+  const KeyTable keys = BuildKeyTable();
+  const int r = RecordIndex(correction.group, correction.number);
+  const JournalOrigin origin(clientAddress);
+  return *ChangeTopicProgress(registerFile, keys.at(static_cast<std::size_t>(r)), r,
+                              correction.topic, change, journalEntry, lockTimeout);
+}
+
+}  // namespace ortan

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "server/http_types.h"
+#include "tools/html_text.h"
+
+namespace ortan {
+
+// The instructor's pages are plain HTML in Russian with one style sheet and no script, and are
+// never cached: they show the students' progress.
+inline constexpr std::string_view kInstructorStylesheetPath = "/instructor/instructor.css";
+
+// A whole page: `title` is plain text, `body` is HTML.
+std::string InstructorPage(std::string_view title, std::string_view body);
+
+HttpResponse HtmlResponse(int status, std::string page);
+// A short page with a heading and a message (plain text) and a link back.
+HttpResponse MessagePage(int status, std::string_view title, std::string_view message);
+HttpResponse SeeOther(std::string location);
+
+}  // namespace ortan

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "register/record_lock.h"
+#include "server/http_types.h"
+#include "server/instructor_form.h"
+#include "server/instructor_login.h"
+#include "server/instructor_sessions.h"
+
+namespace ortan {
+
+struct InstructorSettings {
+  // Whether `password` is the instructor's; at most a few run at once.
+  std::function<bool(std::string_view password)> passwordMatches;
+  // Whether a password is set at all; without one the log-in page tells how to set it.
+  std::function<bool()> passwordSet;
+  std::chrono::milliseconds lockTimeout = kLockTimeout;
+  // The clock of the sessions and of the limits on wrong passwords.
+  std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
+};
+
+// The instructor's pages under /instructor: log-in, the register's progress, a student's history
+// with the correction of a topic, and the code sheets. Every change is a POST of a form from
+// this server's own page that carries its session's form token.
+class InstructorPages {
+ public:
+  explicit InstructorPages(InstructorSettings settings);
+
+  // Whether `path` is one of these pages'.
+  static bool Serves(std::string_view path);
+  HttpResponse Handle(const HttpRequest& request);
+
+ private:
+  struct Session {
+    std::string token;
+    std::string formToken;
+  };
+  std::optional<Session> SessionOf(const HttpRequest& request);
+
+  HttpResponse Get(const HttpRequest& request, std::string_view path);
+  HttpResponse Post(const HttpRequest& request, std::string_view path);
+  HttpResponse LoginPage(const HttpRequest& request, int status, std::string_view message);
+  HttpResponse LogIn(const HttpRequest& request, const FormFields& form);
+  HttpResponse ProgressPage(const Session& session);
+  HttpResponse HistoryPage(const HttpRequest& request, const Session& session);
+  HttpResponse Correct(const HttpRequest& request, const FormFields& form);
+  HttpResponse CodesPage(const Session& session);
+  HttpResponse IssueCodes(const FormFields& form);
+  HttpResponse LogOut(const HttpRequest& request, const Session& session);
+
+  InstructorSettings settings_;
+  InstructorLogin login_;
+  InstructorSessions sessions_;
+};
+
+}  // namespace ortan

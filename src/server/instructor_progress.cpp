@@ -1,0 +1,49 @@
+#include "server/instructor_progress.h"
+
+#include <sstream>
+
+#include "register/key_table.h"
+#include "server/instructor_html.h"
+#include "tools/place_progress.h"
+#include "tools/progress_report.h"
+#include "tools/register_journal.h"
+
+namespace ortan {
+
+namespace {
+
+// The progress shows the journal's times where it can; without a readable journal it shows none.
+LastCheckTimes LastCheckTimesQuietly(const std::filesystem::path& registerFile) {
+  try {
+    RegisterJournal journal(registerFile);
+    return LastCheckTimesIn(journal);
+  } catch (const IoError&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+std::string HistoryPath(int group, int number) {
+  return "/instructor/history?group=" + std::to_string(group) + "&number=" + std::to_string(number);
+}
+
+std::string ProgressSection(const std::filesystem::path& registerFile) {
+  std::ostringstream warnings;
+  const RegisterProgress progress =
+      ReadRegisterProgress(registerFile, BuildKeyTable(), std::nullopt, warnings);
+  const LastCheckTimes lastChecks = LastCheckTimesQuietly(registerFile);
+  std::string section;
+  if (!warnings.str().empty()) {
+    section += "<p class=\"warning\">" + HtmlEscaped(warnings.str()) + "</p>\n";
+  }
+  section +=
+      "<p>Строка — место в списке группы, столбец — тема. Фамилия ведёт к истории проверок "
+      "студента и исправлению темы.</p>\n";
+  section += ProgressReportBody(progress, lastChecks, [](const PlaceProgress& place) {
+    return HtmlEscaped(HistoryPath(place.group, place.number));
+  });
+  return section;
+}
+
+}  // namespace ortan

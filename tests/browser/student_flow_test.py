@@ -1,0 +1,203 @@
+#!/usr/bin/python3
+"""A student at home: the real ortan-server, its page in a headless chromium, codes issued by the
+instructor's tool. Wrong code, lockout, check-in, three right answers and one wrong, the 14th
+check refused; the register and journal show what the page showed, and no page or answer the
+browser received holds a reference answer. Run over HTTP, then over HTTPS with a certificate
+made for the test.
+
+Needs ORTAN_SERVER, ORTAN_REGISTER_TOOL, ORTAN_CLASS_LIST (see tests/CMakeLists.txt)."""
+import csv
+import io
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "service"))
+from chromium import start_chromium, stop_chromium  # noqa: E402
+from service_process import RunningServer, export, fresh_register, journal_checks  # noqa: E402
+
+TOOL = os.environ.get("ORTAN_REGISTER_TOOL", "")
+TOPIC = 7
+
+
+def tool(*arguments):
+    return subprocess.run([TOOL, *arguments], check=True, capture_output=True, text=True).stdout
+
+
+def issue_codes(folder):
+    """(group, number) -> code, read off the sheet the tool prints."""
+    sheet = tool("codes", os.path.join(folder, "Spisok.dat"))
+    codes = {}
+    for slip in sheet.split('<div class="slip">')[1:]:
+        group = int(re.search(r"Группа: (\d+)", slip).group(1))
+        number = int(re.search(r"Номер по списку: (\d+)", slip).group(1))
+        codes[(group, number)] = re.search(r'<p class="code">([^<]+)</p>', slip).group(1)
+    return codes
+
+
+def reference_answers(group, number):
+    rows = csv.DictReader(io.StringIO(tool("answers", "--topic", str(TOPIC), "--group",
+                                           str(group), "--number", str(number))))
+    row = next(rows)
+    return [row[f"answer{i}"] for i in range(1, 7)]
+
+
+def self_signed_certificate(folder):
+    certificate, key = os.path.join(folder, "cert.pem"), os.path.join(folder, "key.pem")
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
+                    "ec_paramgen_curve:P-256", "-nodes", "-days", "1", "-subj", "/CN=localhost",
+                    "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1", "-keyout", key,
+                    "-out", certificate], check=True, capture_output=True)
+    return certificate, key
+
+
+class StudentPage:
+    """The page as a student uses it: by the keyboard where a student would."""
+
+    def __init__(self, driver, url):
+        self.driver = driver
+        self.driver.get(url)
+
+    def element(self, id_):
+        return self.driver.find_element("id", id_)
+
+    def type_into(self, id_, text):
+        field = self.element(id_)
+        field.clear()
+        if text:
+            field.send_keys(text)
+
+    def value(self, id_):
+        return self.element(id_).get_property("value")
+
+    def text(self, id_):
+        return self.element(id_).get_property("textContent")
+
+    def wait_until(self, condition):
+        from selenium.webdriver.support.ui import WebDriverWait
+        WebDriverWait(self.driver, 15).until(lambda _: condition())
+
+    def box(self):
+        """The open box's id and text, once one is open."""
+        self.wait_until(lambda: self.element("MessageBox").get_property("open")
+                        or self.element("ConfirmBox").get_property("open"))
+        for id_ in ("MessageBox", "ConfirmBox"):
+            if self.element(id_).get_property("open"):
+                return id_, self.text(id_ + "Text")
+        return None, ""
+
+    def press(self, key):
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(self.driver).send_keys(key).perform()
+
+    def check_in(self, group, number, code):
+        self.type_into("Edit1", str(group))
+        self.type_into("Edit2", str(number))
+        self.type_into("Edit3", str(TOPIC))
+        self.type_into("AccessCode", code)
+        self.element("Button2").send_keys("\n")
+        return self.box()
+
+
+class StudentFlow(unittest.TestCase):
+    scheme = "http"
+
+    def setUp(self):
+        self.folder = fresh_register()
+        self.codes = issue_codes(self.folder)
+        options = []
+        if self.scheme == "https":
+            certificate, key = self_signed_certificate(tempfile.mkdtemp(prefix="ortan-tls-"))
+            options = ["--tls-cert", certificate, "--tls-key", key]
+        self.server = RunningServer(self.folder, *options)
+        self.driver = start_chromium(*(["--ignore-certificate-errors"]
+                                       if self.scheme == "https" else []))
+        self.url = f"{self.scheme}://127.0.0.1:{self.server.port}/"
+
+    def tearDown(self):
+        stop_chromium(self.driver)
+        self.server.stop()
+
+    def test_a_student_checks_in_and_checks_from_home(self):
+        page = StudentPage(self.driver, self.url)
+        self.assertEqual(self.driver.title, "ОРТАН5")
+
+        # A wrong code: the box says so, Enter closes it, nothing is shown.
+        self.assertEqual(page.check_in(1, 1, "AAAA-BBBB-CCCC"), ("MessageBox", "Неверный код доступа"))
+        page.press("\n")
+        self.assertEqual(page.value("Edit4"), "")
+
+        # The right code: the name, the confirmation (Yes by Enter), the count.
+        self.assertEqual(page.check_in(1, 1, self.codes[(1, 1)]),
+                         ("ConfirmBox", "Исходные данные введены верно?"))
+        name = page.value("Edit4")
+        self.assertTrue(name)
+        page.press("\n")
+        page.wait_until(lambda: page.element("Button3").is_enabled())
+        self.assertEqual(page.text("abcRotLabel6"), "ОТВЕТЫ: попыток 0")
+
+        # Three right answers and one wrong.
+        right = reference_answers(1, 1)
+        for i, answer in enumerate([right[0], right[1], right[2], "123456.5"]):
+            page.type_into(f"Edit{5 + i}", answer)
+        page.element("Button3").send_keys("\n")
+        page.wait_until(lambda: page.text("Label4") != "")
+        self.assertEqual([page.text(f"Label{i}") for i in range(1, 7)],
+                         ["ВЕРНО", "ВЕРНО", "ВЕРНО", "ОШИБКА", "", ""])
+        self.assertFalse(page.element("Button3").is_enabled())
+
+        # The register and the journal show it.
+        self.assertEqual(export(self.folder)[(1, 1, TOPIC)], 1)
+        self.assertEqual(journal_checks(self.folder)[(1, 1, TOPIC)], 1)
+        with open(os.path.join(self.folder, "Spisok.journal.csv"), encoding="utf-8") as journal:
+            self.assertIn(",127.0.0.1,", journal.read())
+
+        # Nothing the browser holds reveals the answers not found yet.
+        for answer in right[4:]:
+            self.assertNotIn(answer, self.driver.page_source)
+
+        # A new check-in shows the answers found, locked.
+        self.assertEqual(page.check_in(1, 1, self.codes[(1, 1)])[0], "ConfirmBox")
+        page.press("\n")
+        page.wait_until(lambda: page.element("Button3").is_enabled())
+        self.assertEqual(page.text("abcRotLabel6"), "ОТВЕТЫ: попыток 1")
+        self.assertEqual([page.element(f"Edit{5 + i}").is_enabled() for i in range(6)],
+                         [False, False, False, True, True, True])
+
+    def test_five_wrong_codes_lock_the_place(self):
+        page = StudentPage(self.driver, self.url)
+        for _ in range(5):
+            self.assertEqual(page.check_in(1, 2, "WRONG")[1], "Неверный код доступа")
+            page.press("\n")
+        box = page.check_in(1, 2, self.codes[(1, 2)])
+        self.assertEqual(box, ("MessageBox",
+                               "Слишком много неверных кодов: вход на это место закрыт на 15 минут"))
+        page.press("\n")
+        self.assertEqual(page.value("Edit4"), "")
+
+    def test_the_fourteenth_check_is_refused(self):
+        tool("set", os.path.join(self.folder, "Spisok.dat"), "1", "3", str(TOPIC), "--count", "12")
+        page = StudentPage(self.driver, self.url)
+        for expected in ("checked", "refused"):
+            self.assertEqual(page.check_in(1, 3, self.codes[(1, 3)])[0], "ConfirmBox")
+            page.press("\n")
+            page.wait_until(lambda: page.element("Button3").is_enabled())
+            page.type_into("Edit5", "1")
+            page.element("Button3").send_keys("\n")
+            if expected == "checked":
+                page.wait_until(lambda: page.text("Label1") != "")
+            else:
+                self.assertEqual(page.box(), ("MessageBox", "Число попыток проверки больше 12"))
+                page.press("\n")
+        self.assertEqual(export(self.folder)[(1, 3, TOPIC)], 13)
+
+
+class StudentFlowOverHttps(StudentFlow):
+    scheme = "https"
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "server/instructor_fixture.h"
+
+namespace ortan {
+namespace {
+
+class InstructorChanges : public InstructorTest {
+ protected:
+  void SetUp() override {
+    InstructorTest::SetUp();
+    formToken_ = LoggedIn();
+  }
+
+  static std::string Correction(const std::string& formToken) {
+    return "csrf=" + formToken + "&group=1&number=1&topic=2&count=5&answers=set&found=1&found=3";
+  }
+
+  std::string formToken_;
+};
+
+TEST_F(InstructorChanges, CorrectionIsWrittenJournaledAndShown) {
+  const HttpResponse corrected = Post("/instructor/correct", Correction(formToken_));
+  EXPECT_EQ(corrected.status, 303);
+  EXPECT_EQ(Header(corrected, "Location"), "/instructor/history?group=1&number=1");
+
+  const Progress progress = TopicProgress(1, 1, 2);
+  EXPECT_EQ(progress.count, 5);
+  EXPECT_EQ(progress.mask, 0x05);
+
+  const std::vector<JournalEntry> journal = Journal();
+  ASSERT_EQ(journal.size(), 1u);
+  const JournalEntry& line = journal.front();
+  EXPECT_EQ(line.event, JournalEvent::Correction);
+  EXPECT_EQ(line.computer, kAddress);
+  EXPECT_EQ(line.group, 1);
+  EXPECT_EQ(line.number, 1);
+  EXPECT_EQ(line.topic, 2);
+  EXPECT_EQ(line.check, 5);
+  ASSERT_TRUE(line.before && line.after);
+  EXPECT_EQ(line.before->count, 0);
+  EXPECT_EQ(line.after->mask, 0x05);
+
+  const HttpResponse history = Get("/instructor/history?group=1&number=1");
+  EXPECT_EQ(history.status, 200);
+  const std::string row = Between(history.body, "<tr><td>2</td><td>5</td>", "</tr>");
+  EXPECT_TRUE(Contains(row, "<td>" + std::string(kAddress) + "</td>")) << row;
+  EXPECT_TRUE(Contains(row, "исправление")) << row;
+  EXPECT_TRUE(Contains(row, "ответы ------ → +-+---, проверок 0 → 5")) << row;
+  EXPECT_TRUE(Contains(history.body, "<tr><td>2</td><td class=\"marks\">+-+---</td><td>5</td>"));
+}
+
+TEST_F(InstructorChanges, CorrectionMayKeepTheAnswers) {
+  ASSERT_EQ(Post("/instructor/correct", Correction(formToken_)).status, 303);
+  ASSERT_EQ(Post("/instructor/correct",
+                 "csrf=" + formToken_ + "&group=1&number=1&topic=2&count=0&answers=keep")
+                .status,
+            303);
+  const Progress progress = TopicProgress(1, 1, 2);
+  EXPECT_EQ(progress.count, 0);
+  EXPECT_EQ(progress.mask, 0x05);
+  EXPECT_EQ(Journal().size(), 2u);
+}
+
+TEST_F(InstructorChanges, ChangeWithoutTheSessionsFormTokenIsRefusedUnchanged) {
+  const std::string registerBefore = RegisterBytes();
+  const std::string fields = "group=1&number=1&topic=2&count=5&answers=set&found=1";
+  for (const std::string& body : {fields, "csrf=&" + fields, "csrf=" + formToken_ + "x&" + fields,
+                                  "csrf=" + formToken_.substr(1) + "&" + fields,
+                                  "csrf=" + formToken_ + "&csrf=" + formToken_ + "&" + fields}) {
+    const HttpResponse refused = Post("/instructor/correct", body);
+    EXPECT_EQ(refused.status, 403) << body;
+    EXPECT_TRUE(Contains(refused.body, "ничего не изменено")) << body;
+  }
+  EXPECT_EQ(RegisterBytes(), registerBefore);
+  EXPECT_EQ(JournalBytes(), "");
+  EXPECT_EQ(Post("/instructor/logout", "group=1").status, 403);
+  EXPECT_FALSE(LoginShown(Get("/instructor"))) << "the session goes on";
+}
+
+TEST_F(InstructorChanges, FormTokenOfAnotherSessionIsRefused) {
+  const std::string mine = cookies_["ortan_session"];
+  cookies_.clear();
+  const std::string othersToken = LoggedIn();
+  cookies_["ortan_session"] = mine;
+  EXPECT_EQ(Post("/instructor/correct", Correction(othersToken)).status, 403);
+  EXPECT_EQ(TopicProgress(1, 1, 2).count, 0);
+}
+
+TEST_F(InstructorChanges, ChangeFromAnotherOriginIsRefusedUnchanged) {
+  const std::string registerBefore = RegisterBytes();
+  for (const std::string origin : {"http://evil.example", "null", "https://ortan.example:8080",
+                                   "http://ortan.example:8081", "http://ortan.example"}) {
+    const HttpResponse refused =
+        Send(PostRequest("/instructor/correct", "application/x-www-form-urlencoded",
+                         Correction(formToken_), origin));
+    EXPECT_EQ(refused.status, 403) << origin;
+  }
+  EXPECT_EQ(RegisterBytes(), registerBefore);
+  EXPECT_EQ(JournalBytes(), "");
+}
+
+TEST_F(InstructorChanges, ChangeWithoutAnOriginNeedsTheFormTokenOnly) {
+  const HttpResponse corrected = Send(PostRequest(
+      "/instructor/correct", "application/x-www-form-urlencoded", Correction(formToken_), ""));
+  EXPECT_EQ(corrected.status, 303);
+  EXPECT_EQ(TopicProgress(1, 1, 2).count, 5);
+}
+
+TEST_F(InstructorChanges, ChangeAfterLogOutIsRefused) {
+  ASSERT_EQ(Post("/instructor/logout", "csrf=" + formToken_).status, 303);
+  const HttpResponse refused = Post("/instructor/correct", Correction(formToken_));
+  EXPECT_EQ(refused.status, 403);
+  EXPECT_EQ(TopicProgress(1, 1, 2).count, 0);
+}
+
+TEST_F(InstructorChanges, CorrectionOutOfRangeIsABadRequest) {
+  const std::string registerBefore = RegisterBytes();
+  const std::string token = "csrf=" + formToken_;
+  for (const std::string fields : {
+           "&group=1&number=1&topic=2&count=14&answers=keep",
+           "&group=1&number=1&topic=0&count=1&answers=keep",
+           "&group=1&number=1&topic=31&count=1&answers=keep",
+           "&group=13&number=1&topic=2&count=1&answers=keep",
+           "&group=1&number=41&topic=2&count=1&answers=keep",
+           "&group=1&number=1&topic=2&count=-1&answers=keep",
+           "&group=1&number=1&topic=2&answers=keep",
+           "&group=1&number=1&topic=2&count=1",
+           "&group=1&number=1&topic=2&count=1&answers=all",
+           "&group=1&number=1&topic=2&count=1&answers=keep&found=1",
+           "&group=1&number=1&topic=2&count=1&answers=set&found=7",
+           "&group=1&number=1&topic=2&count=1&answers=set&found=1&found=1",
+           "&group=1&number=1&topic=2&count=1&answers=keep&mask=3",
+           "&group=1&number=1&topic=2&topic=3&count=1&answers=keep",
+       }) {
+    EXPECT_EQ(Post("/instructor/correct", token + fields).status, 400) << fields;
+  }
+  EXPECT_EQ(Post("/instructor/correct", token + "&group=1&number=1&topic=%ZZ").status, 400);
+  EXPECT_EQ(RegisterBytes(), registerBefore);
+  EXPECT_EQ(JournalBytes(), "");
+}
+
+TEST_F(InstructorChanges, FormOfAnotherTypeIsRefused) {
+  const HttpResponse refused =
+      Send(PostRequest("/instructor/correct", "application/json", Correction(formToken_), ""));
+  EXPECT_EQ(refused.status, 415);
+  EXPECT_EQ(TopicProgress(1, 1, 2).count, 0);
+}
+
+TEST_F(InstructorChanges, CodeSheetIsAskedForAGroup) {
+  const HttpResponse form = Get("/instructor/codes");
+  EXPECT_EQ(form.status, 200);
+  EXPECT_TRUE(Contains(form.body, "<label for=\"group\">Группа</label>"));
+  EXPECT_EQ(FormToken(form.body), formToken_);
+
+  const HttpResponse sheet = Post("/instructor/codes", "csrf=" + formToken_ + "&group=3");
+  EXPECT_EQ(sheet.status, 200);
+  EXPECT_TRUE(Contains(sheet.body, "группы 3"));
+  EXPECT_TRUE(Contains(sheet.body, "ortan-register codes"));
+  EXPECT_EQ(Post("/instructor/codes", "csrf=" + formToken_ + "&group=13").status, 400);
+  EXPECT_EQ(Post("/instructor/codes", "group=3").status, 403);
+}
+
+}  // namespace
+}  // namespace ortan

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <regex>
+#include <thread>
+
+#include "server/instructor_fixture.h"
+
+namespace ortan {
+namespace {
+
+using std::chrono::hours;
+using std::chrono::minutes;
+
+class InstructorLogInPage : public InstructorTest {};
+
+TEST_F(InstructorLogInPage, FormIsShownUntilLoggedIn) {
+  const HttpResponse page = Get("/instructor");
+  EXPECT_EQ(page.status, 200);
+  EXPECT_EQ(page.contentType, "text/html; charset=utf-8");
+  EXPECT_TRUE(Contains(page.body, "<html lang=\"ru\">"));
+  EXPECT_TRUE(Contains(page.body, "<label for=\"password\">Пароль преподавателя</label>"));
+  EXPECT_TRUE(Contains(page.body, "id=\"password\" name=\"password\" type=\"password\""));
+  EXPECT_TRUE(Contains(page.body, "<button type=\"submit\">Войти</button>"));
+  EXPECT_EQ(FormToken(page.body).size(), 43u);
+  EXPECT_EQ(FormToken(page.body), cookies_["ortan_login"]);
+  EXPECT_EQ(verifications_.load(), 0);
+}
+
+TEST_F(InstructorLogInPage, RightPasswordStartsASessionAndShowsTheProgress) {
+  const HttpResponse loggedIn = LogIn();
+  EXPECT_EQ(loggedIn.status, 303);
+  EXPECT_EQ(Header(loggedIn, "Location"), "/instructor");
+  EXPECT_EQ(cookies_["ortan_session"].size(), 43u);
+  EXPECT_EQ(cookies_.count("ortan_login"), 0u) << "the log-in form's cookie is cleared";
+
+  const HttpResponse page = Get("/instructor");
+  EXPECT_EQ(page.status, 200);
+  EXPECT_FALSE(LoginShown(page));
+  EXPECT_TRUE(Contains(page.body, "<h1>Успеваемость: Spisok.dat</h1>"));
+  EXPECT_TRUE(Contains(page.body, "<button type=\"submit\">Выйти</button>"));
+}
+
+struct CookieCase {
+  bool secure;
+  const char* attributes;
+};
+
+class SessionCookie : public InstructorTest, public testing::WithParamInterface<CookieCase> {};
+
+TEST_P(SessionCookie, IsForThePagesOnlyAndSecureOverTls) {
+  const CookieCase cookie = GetParam();
+  const HttpResponse loggedIn = LogIn(kPassword, kAddress, cookie.secure);
+  ASSERT_EQ(loggedIn.status, 303);
+  const std::vector<std::string> set = SetCookies(loggedIn);
+  ASSERT_FALSE(set.empty());
+  const std::regex expected("ortan_session=[A-Za-z0-9_-]{43}" + std::string(cookie.attributes));
+  EXPECT_TRUE(std::regex_match(set.front(), expected)) << set.front();
+  EXPECT_EQ(Get("/instructor", kAddress, cookie.secure).status, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OverHttpAndHttps, SessionCookie,
+    testing::Values(CookieCase{false, "; Path=/instructor; HttpOnly; SameSite=Strict"},
+                    CookieCase{true, "; Path=/instructor; HttpOnly; SameSite=Strict; Secure"}));
+
+TEST_F(InstructorLogInPage, WrongPasswordShowsTheFormAgain) {
+  const HttpResponse refused = LogIn("неверный");
+  EXPECT_EQ(refused.status, 401);
+  EXPECT_TRUE(Contains(refused.body, "Неверный пароль"));
+  EXPECT_TRUE(LoginShown(refused));
+  EXPECT_EQ(cookies_.count("ortan_session"), 0u);
+  EXPECT_TRUE(LoginShown(Get("/instructor")));
+  EXPECT_EQ(LogIn().status, 303) << "the form still works";
+}
+
+TEST_F(InstructorLogInPage, TenWrongPasswordsFromAnAddressCloseItFor15Minutes) {
+  for (int attempt = 1; attempt <= 10; ++attempt) {
+    ASSERT_EQ(LogIn("неверный").status, 401) << attempt;
+  }
+  const HttpResponse limited = LogIn();
+  EXPECT_EQ(limited.status, 429);
+  EXPECT_FALSE(Header(limited, "Retry-After").empty());
+  EXPECT_EQ(verifications_.load(), 10) << "a closed address's password is not verified";
+  EXPECT_EQ(cookies_.count("ortan_session"), 0u);
+
+  EXPECT_EQ(LogIn(kPassword, "192.0.2.8").status, 303) << "another address may log in";
+  cookies_.clear();
+  Advance(minutes(15));
+  EXPECT_EQ(LogIn().status, 303);
+}
+
+TEST_F(InstructorLogInPage, WrongPasswordsFromManyAddressesCloseTheLogInForAll) {
+  for (int address = 1; address <= 10; ++address) {
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+      ASSERT_EQ(LogIn("неверный", "198.51.100." + std::to_string(address)).status, 401);
+    }
+  }
+  EXPECT_EQ(LogIn(kPassword, "203.0.113.1").status, 429);
+  EXPECT_EQ(verifications_.load(), 50);
+}
+
+TEST_F(InstructorLogInPage, AtMostTwoPasswordsAreVerifiedAtOnce) {
+  std::atomic<int> running = 0;
+  std::atomic<int> most = 0;
+  whileVerifying_ = [&] {
+    const int now = ++running;
+    most = std::max(most.load(), now);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    --running;
+  };
+  // Each client's form, fetched first; then all of them sent at once.
+  std::vector<HttpRequest> logIns;
+  for (int client = 1; client <= 6; ++client) {
+    const std::string address = "198.51.100." + std::to_string(client);
+    cookies_.clear();
+    const std::string token = FormToken(Get("/instructor", address).body);
+    HttpRequest logIn = PostRequest("/instructor/login", "application/x-www-form-urlencoded",
+                                    "csrf=" + token + "&password=" + FormEncoded(kPassword),
+                                    std::string("http://") + kHost, address);
+    logIn.cookie = "ortan_login=" + token;
+    logIn.host = kHost;
+    logIns.push_back(logIn);
+  }
+  std::vector<int> statuses(logIns.size());
+  std::vector<std::thread> clients;
+  for (std::size_t i = 0; i < logIns.size(); ++i) {
+    clients.emplace_back([&, i] { statuses[i] = service_->Handle(logIns[i]).status; });
+  }
+  for (std::thread& client : clients) client.join();
+  EXPECT_EQ(statuses, std::vector<int>(logIns.size(), 303));
+  EXPECT_EQ(verifications_.load(), 6);
+  EXPECT_LE(most.load(), 2);
+}
+
+TEST_F(InstructorLogInPage, FormWithoutItsTokenIsRefusedUnverified) {
+  Get("/instructor");
+  const std::string token = cookies_["ortan_login"];
+  for (const std::string& body :
+       {"password=" + FormEncoded(kPassword), "csrf=x&password=" + FormEncoded(kPassword),
+        "csrf=" + token + "x&password=" + FormEncoded(kPassword)}) {
+    const HttpResponse refused = Post("/instructor/login", body);
+    EXPECT_EQ(refused.status, 403) << body;
+  }
+  cookies_.clear();  // a form token without its cookie: another site's page
+  EXPECT_EQ(
+      Post("/instructor/login", "csrf=" + token + "&password=" + FormEncoded(kPassword)).status,
+      403);
+  EXPECT_EQ(verifications_.load(), 0);
+  EXPECT_EQ(cookies_.count("ortan_session"), 0u);
+}
+
+TEST_F(InstructorLogInPage, WithoutAPasswordTheFormTellsHowToSetOne) {
+  passwordSet_ = false;
+  const HttpResponse page = Get("/instructor");
+  EXPECT_TRUE(Contains(page.body, "ortan-server password DIR"));
+  EXPECT_FALSE(Contains(page.body, "type=\"password\""));
+  EXPECT_EQ(verifications_.load(), 0);
+}
+
+TEST_F(InstructorLogInPage, ServiceWithoutAPasswordCheckTellsHowToSetOne) {
+  service_.emplace(StudentApiSettings{});
+  EXPECT_TRUE(Contains(Get("/instructor").body, "ortan-server password DIR"));
+}
+
+TEST_F(InstructorLogInPage, SessionEndsAfter30IdleMinutes) {
+  LoggedIn();
+  Advance(minutes(29));
+  EXPECT_FALSE(LoginShown(Get("/instructor")));
+  Advance(minutes(29));
+  EXPECT_FALSE(LoginShown(Get("/instructor"))) << "each use keeps the session alive";
+  Advance(minutes(30));
+  EXPECT_TRUE(LoginShown(Get("/instructor")));
+}
+
+TEST_F(InstructorLogInPage, SessionEndsAfter8HoursHoweverUsed) {
+  LoggedIn();
+  for (int used = 1; used < 24; ++used) {
+    Advance(minutes(20));
+    ASSERT_FALSE(LoginShown(Get("/instructor"))) << used;
+  }
+  Advance(minutes(20));
+  EXPECT_TRUE(LoginShown(Get("/instructor")));
+}
+
+TEST_F(InstructorLogInPage, LogOutEndsTheSession) {
+  const std::string formToken = LoggedIn();
+  const std::string session = cookies_["ortan_session"];
+  const HttpResponse loggedOut = Post("/instructor/logout", "csrf=" + formToken);
+  EXPECT_EQ(loggedOut.status, 303);
+  EXPECT_EQ(Header(loggedOut, "Location"), "/instructor");
+  EXPECT_EQ(SetCookies(loggedOut),
+            std::vector<std::string>{
+                "ortan_session=; Path=/instructor; HttpOnly; SameSite=Strict; Max-Age=0"});
+  cookies_["ortan_session"] = session;  // kept by a careless browser
+  EXPECT_TRUE(LoginShown(Get("/instructor")));
+}
+
+TEST_F(InstructorLogInPage, PagesOfASessionLeadToTheFormWithoutOne) {
+  for (const char* target : {"/instructor/history?group=1&number=1", "/instructor/codes"}) {
+    const HttpResponse page = Get(target);
+    EXPECT_EQ(page.status, 303) << target;
+    EXPECT_EQ(Header(page, "Location"), "/instructor");
+  }
+}
+
+}  // namespace
+}  // namespace ortan
