@@ -7,6 +7,7 @@
 #include "access/access_code.h"
 #include "access/access_code_file.h"
 #include "checker/journal_recorder.h"
+#include "support/missing_folder.h"
 #include "tools/register_commands_fixture.h"
 #include "tools/tool.h"
 
@@ -135,6 +136,13 @@ TEST_F(Codes, RefusesToWriteTheSheetOverWhatItMustNot) {
 }
 
 TEST_F(Codes, FailuresNameTheirFile) {
+  // A sheet that cannot be written keeps its codes from being kept.
+  const std::string missing = (dir / "nowhere" / "codes.html").string();
+  const ToolRun unwritable = Run({"codes", registerFile, "-o", missing});
+  EXPECT_EQ(unwritable.status, kExitFailed);
+  EXPECT_EQ(unwritable.err, "ortan-register: " + missing + ": " + kMissingFolderMessage + "\n");
+  EXPECT_FALSE(std::filesystem::exists(CodesFile()));
+
   const std::string absent = (dir / "Absent.dat").string();
   const ToolRun noRegister = Run({"codes", absent});
   EXPECT_EQ(noRegister.status, kExitFailed);
