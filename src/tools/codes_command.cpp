@@ -115,7 +115,7 @@ void AddCodesCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
         *output ? std::optional(SheetFile(options->output, file)) : std::nullopt;
     // Refuses a folder or a pipe in the register's place and warns of a register of another
     // length before anything is drawn.
-    OpenRegisterToRead(file, err).Close();
+    OnFile(file, [&] { OpenRegisterToRead(file, err).Close(); });
     const std::filesystem::path codesFile = CodesFileFor(file);
     AccessCodes kept = OnFile(codesFile, [&] { return ReadAccessCodes(codesFile); });
     const CodeIssue issue = OnFile(file, [&] {
