@@ -1,5 +1,6 @@
 #include "access/code_issue.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "access/access_code.h"
@@ -20,34 +21,36 @@ bool Selected(const CodeSelection& selection, const AccessCodes& codes, PlaceId 
 
 }  // namespace
 
-CodeIssue DrawCodes(const std::filesystem::path& registerFile, std::uint32_t keySeed,
-                    const CodeSelection& selection, AccessCodes kept) {
-  CodeIssue issue{{}, std::move(kept)};
+DrawnCodes DrawCodes(const std::filesystem::path& registerFile, std::uint32_t keySeed,
+                     const CodeSelection& selection, AccessCodes kept) {
+  DrawnCodes drawn{{}, std::move(kept)};
   RegisterFile file(OpenFile::OpenRegular(registerFile, FileAccess::Read));
-  const std::uint64_t length = file.Size();
+  // A short register is read as far as it goes.
+  const auto records = static_cast<int>(
+      std::min<std::uint64_t>(kRecordCount, file.Size() / std::uint64_t{kRecordSize}));
   const KeyTable keys = BuildKeyTable(keySeed);
-  for (int r = 0; r < kRecordCount && std::uint64_t(r + 1) * kRecordSize <= length; ++r) {
+  for (int r = 0; r < records; ++r) {
     const PlaceId place{r / kPlacesPerGroup + 1, r % kPlacesPerGroup + 1};
-    if (!Selected(selection, issue.codes, place)) continue;
+    if (!Selected(selection, drawn.codes, place)) continue;
     // Windows' record locks are mandatory: every read takes a shared lock first.
     file.LockRecord(r, LockKind::Shared);
     const TStudentRec rec = file.ReadStudentRec(r);
     std::string name = Cp1251ToUtf8(DecodeName(rec, keys.at(static_cast<std::size_t>(r))));
     if (name.empty()) continue;
     IssuedCode issued{place.group, place.number, std::move(name), NewAccessCode()};
-    issue.codes[place] = HashAccessCode(issued.code);
-    issue.issued.push_back(std::move(issued));
+    drawn.codes[place] = HashAccessCode(issued.code);
+    drawn.issued.push_back(std::move(issued));
   }
   file.Close();
-  return issue;
+  return drawn;
 }
 
 std::vector<IssuedCode> IssueCodes(const std::filesystem::path& registerFile, std::uint32_t keySeed,
                                    CodeSelection selection) {
   const std::filesystem::path codesFile = CodesFileFor(registerFile);
-  CodeIssue issue = DrawCodes(registerFile, keySeed, selection, ReadAccessCodes(codesFile));
-  if (!issue.issued.empty()) WriteAccessCodes(codesFile, issue.codes);
-  return std::move(issue.issued);
+  DrawnCodes drawn = DrawCodes(registerFile, keySeed, selection, ReadAccessCodes(codesFile));
+  if (!drawn.issued.empty()) WriteAccessCodes(codesFile, drawn.codes);
+  return std::move(drawn.issued);
 }
 
 }  // namespace ortan

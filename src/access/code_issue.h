@@ -29,7 +29,7 @@ struct CodeSelection {
 };
 
 // The codes drawn and the codes file's content with them; nothing written yet.
-struct CodeIssue {
+struct DrawnCodes {
   std::vector<IssuedCode> issued;  // in group and list order
   AccessCodes codes;               // every place's hash: the kept ones and the new ones
 };
@@ -38,8 +38,8 @@ struct CodeIssue {
 // far as it goes) and draws the selected places' codes beside the `kept` ones (those of the
 // codes file). A place without a name gets none, also when it is renewed. Throws IoError when
 // the register cannot be read.
-CodeIssue DrawCodes(const std::filesystem::path& registerFile, std::uint32_t keySeed,
-                    const CodeSelection& selection, AccessCodes kept);
+DrawnCodes DrawCodes(const std::filesystem::path& registerFile, std::uint32_t keySeed,
+                     const CodeSelection& selection, AccessCodes kept);
 
 // DrawCodes with the codes file beside the register, which is then rewritten when any code was
 // issued; returns the issued codes.

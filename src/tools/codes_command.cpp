@@ -118,27 +118,27 @@ void AddCodesCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
     OnFile(file, [&] { OpenRegisterToRead(file, err).Close(); });
     const std::filesystem::path codesFile = CodesFileFor(file);
     AccessCodes kept = OnFile(codesFile, [&] { return ReadAccessCodes(codesFile); });
-    const CodeIssue issue = OnFile(file, [&] {
+    const DrawnCodes drawn = OnFile(file, [&] {
       return DrawCodes(file, KeySeedFromEnvironment(), selection, std::move(kept));
     });
     const std::string registerName = ShortPrefix(PathToUtf8(file), kShownPath);
-    if (issue.issued.empty()) {
+    if (drawn.issued.empty()) {
       const std::string message = NothingIssued(selection, registerName);
       if (selection.renew) throw ToolFailure(message);
       err << kToolName << ": " << TerminalText(message) << '\n';
       return;
     }
     // The sheet first: codes kept without their sheet could not be handed out.
-    const std::string sheet = CodeSheetHtml(issue.issued, options->address);
+    const std::string sheet = CodeSheetHtml(drawn.issued, options->address);
     if (sheetFile) {
       WriteTextFile(*sheetFile, sheet);
     } else if (!(out << sheet).flush()) {
       return;  // the tool reports the output that could not be written
     }
-    OnFile(codesFile, [&] { WriteAccessCodes(codesFile, issue.codes); });
+    OnFile(codesFile, [&] { WriteAccessCodes(codesFile, drawn.codes); });
     err << kToolName << ": "
         << TerminalText(Tr("{1} codes issued; only their hashes are kept in {2}",
-                           {std::to_string(issue.issued.size()),
+                           {std::to_string(drawn.issued.size()),
                             ShortPrefix(PathToUtf8(codesFile.filename()), kShownPath)}))
         << '\n';
   });

@@ -24,7 +24,7 @@ CodeSelection Renew(int group, int number) {
 }
 
 // A register with three named places in two groups; place 1 2 has a check but no name.
-class CodeIssueTest : public ::testing::Test {
+class CodeIssuing : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::CreateRegister(registerFile, keys);
@@ -47,7 +47,7 @@ class CodeIssueTest : public ::testing::Test {
   const std::filesystem::path registerFile = dir / "Spisok.dat";
 };
 
-TEST_F(CodeIssueTest, EveryNamedPlaceGetsACodeWhoseHashIsKept) {
+TEST_F(CodeIssuing, EveryNamedPlaceGetsACodeWhoseHashIsKept) {
   const std::vector<IssuedCode> issued = IssueCodes(registerFile, kSeed);
   EXPECT_EQ(Places(issued), (std::vector<PlaceId>{{1, 1}, {1, 3}, {2, 5}}));
   ASSERT_EQ(issued.size(), 3u);
@@ -61,20 +61,20 @@ TEST_F(CodeIssueTest, EveryNamedPlaceGetsACodeWhoseHashIsKept) {
   EXPECT_NE(issued[0].code, issued[1].code);
   EXPECT_EQ(ReadBytes(CodesFileFor(registerFile)).find(issued[0].code), std::string::npos);
 
-  // A second issue finds every named place served and leaves the file alone.
+  // A second run finds every named place served and leaves the file alone.
   const std::string before = ReadBytes(CodesFileFor(registerFile));
   EXPECT_TRUE(IssueCodes(registerFile, kSeed).empty());
   EXPECT_EQ(ReadBytes(CodesFileFor(registerFile)), before);
 }
 
-TEST_F(CodeIssueTest, AGroupIsServedAloneAndTheOthersLater) {
+TEST_F(CodeIssuing, AGroupIsServedAloneAndTheOthersLater) {
   EXPECT_EQ(Places(IssueCodes(registerFile, kSeed, Group(2))), (std::vector<PlaceId>{{2, 5}}));
   const AccessCodes afterGroup2 = Codes();
   EXPECT_EQ(Places(IssueCodes(registerFile, kSeed)), (std::vector<PlaceId>{{1, 1}, {1, 3}}));
   EXPECT_EQ(Codes().at({2, 5}), afterGroup2.at({2, 5}));
 }
 
-TEST_F(CodeIssueTest, ARenewedPlaceGetsANewCodeAndTheOthersKeepTheirs) {
+TEST_F(CodeIssuing, ARenewedPlaceGetsANewCodeAndTheOthersKeepTheirs) {
   // Hashes of codes issued before; no hashing needed to keep them.
   const AccessCodes before = {
       {{1, 1}, "$argon2id$one"}, {{1, 3}, "$argon2id$three"}, {{2, 5}, "$argon2id$five"}};
@@ -89,22 +89,22 @@ TEST_F(CodeIssueTest, ARenewedPlaceGetsANewCodeAndTheOthersKeepTheirs) {
   EXPECT_TRUE(AccessCodeMatches(after.at({1, 3}), renewed[0].code));
 }
 
-TEST_F(CodeIssueTest, APlaceWithoutANameGetsNoCode) {
+TEST_F(CodeIssuing, APlaceWithoutANameGetsNoCode) {
   EXPECT_TRUE(IssueCodes(registerFile, kSeed, Renew(1, 2)).empty());
   EXPECT_TRUE(IssueCodes(registerFile, kSeed, Group(3)).empty());
   EXPECT_FALSE(std::filesystem::exists(CodesFileFor(registerFile)));
 }
 
-TEST_F(CodeIssueTest, DrawingWritesNothingAndAddsToTheKeptCodes) {
-  const CodeIssue issue = DrawCodes(registerFile, kSeed, Group(2),
-                                    {{{1, 1}, "$argon2id$one"}, {{7, 7}, "$argon2id$seven"}});
-  EXPECT_EQ(Places(issue.issued), (std::vector<PlaceId>{{2, 5}}));
-  EXPECT_EQ(issue.codes.size(), 3u);
-  EXPECT_EQ(issue.codes.at({7, 7}), "$argon2id$seven");
+TEST_F(CodeIssuing, DrawingWritesNothingAndAddsToTheKeptCodes) {
+  const DrawnCodes drawn = DrawCodes(registerFile, kSeed, Group(2),
+                                     {{{1, 1}, "$argon2id$one"}, {{7, 7}, "$argon2id$seven"}});
+  EXPECT_EQ(Places(drawn.issued), (std::vector<PlaceId>{{2, 5}}));
+  EXPECT_EQ(drawn.codes.size(), 3u);
+  EXPECT_EQ(drawn.codes.at({7, 7}), "$argon2id$seven");
   EXPECT_FALSE(std::filesystem::exists(CodesFileFor(registerFile)));
 }
 
-TEST_F(CodeIssueTest, AShortRegisterIsReadAsFarAsItGoes) {
+TEST_F(CodeIssuing, AShortRegisterIsReadAsFarAsItGoes) {
   std::filesystem::resize_file(registerFile, 3 * kRecordSize);  // places 1 1 .. 1 3
   EXPECT_EQ(Places(DrawCodes(registerFile, kSeed, {}, {{{1, 3}, "$argon2id$three"}}).issued),
             (std::vector<PlaceId>{{1, 1}}));
