@@ -48,6 +48,9 @@ class OpenFile {
   // Gives the file the permissions and, where this process may set it, the owner of
   // `existing`; nothing when there is no such file. For a file that replaces another.
   void TakeAccessOf(const std::filesystem::path& existing);
+  // Lets only the file's owner read and write it (mode 0600), for a file of secrets. On Windows
+  // the file keeps the access list of its folder.
+  void RestrictToOwner();
   // Puts what was written on stable storage.
   void Flush();
   // Closes the file; a failure of the close itself is reported too.

@@ -165,6 +165,10 @@ void OpenFile::TakeAccessOf(const std::filesystem::path& existing) {
   // Neither: the file stays this process's own, with the permissions it was given.
 }
 
+void OpenFile::RestrictToOwner() {
+  if (::fchmod(Descriptor(handle_), S_IRUSR | S_IWUSR) != 0) ThrowErrno();
+}
+
 void OpenFile::Flush() {
   if (systemCalls.fsync(Descriptor(handle_)) != 0) ThrowErrno();
 }

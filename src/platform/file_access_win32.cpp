@@ -156,6 +156,10 @@ void OpenFile::TakeAccessOf(const std::filesystem::path& /*existing*/) {
   // A file made in the folder inherits the folder's access list, as the replaced file did.
 }
 
+void OpenFile::RestrictToOwner() {
+  // Who may read a file is the access list of its folder, which the instructor's folder sets.
+}
+
 void OpenFile::Flush() {
   if (!systemCalls.flushFileBuffers(Native(handle_))) ThrowLastError();
 }

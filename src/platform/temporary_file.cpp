@@ -28,12 +28,17 @@ std::pair<std::filesystem::path, OpenFile> CreateBeside(const std::filesystem::p
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(const std::filesystem::path& target)
-    : TemporaryFile(target, CreateBeside(target)) {}
+TemporaryFile::TemporaryFile(const std::filesystem::path& target, ReplacementAccess access)
+    : TemporaryFile(target, access, CreateBeside(target)) {}
 
-TemporaryFile::TemporaryFile(const std::filesystem::path& target,
+TemporaryFile::TemporaryFile(const std::filesystem::path& target, ReplacementAccess access,
                              std::pair<std::filesystem::path, OpenFile> created)
-    : target_(target), path_(std::move(created.first)), file_(std::move(created.second)) {}
+    : target_(target),
+      access_(access),
+      path_(std::move(created.first)),
+      file_(std::move(created.second)) {
+  if (access_ == ReplacementAccess::OwnerOnly) file_.RestrictToOwner();
+}
 
 TemporaryFile::~TemporaryFile() {
   if (replaced_) return;
@@ -43,6 +48,7 @@ TemporaryFile::~TemporaryFile() {
 
 void TemporaryFile::ReplaceTarget() {
   file_.TakeAccessOf(target_);
+  if (access_ == ReplacementAccess::OwnerOnly) file_.RestrictToOwner();
   file_.Flush();
   file_.Close();
   MoveIntoPlace(path_, target_);

@@ -178,6 +178,31 @@ const std::vector<std::pair<std::string_view, std::string_view>>& RussianCatalog
        "В группе {1} нет мест с фамилией или проверкой."},
       {"No place has a name or a check in groups {1}.",
        "В группах {1} нет мест с фамилией или проверкой."},
+      {"Give every named place that has no access code yet a new one for checking in from home, "
+       "and print them as an HTML page of slips to cut apart and hand out. Only the codes' hashes "
+       "are kept, in the codes file beside the register (Spisok.codes for Spisok.dat): a lost "
+       "code is replaced with --renew.",
+       "Выдать каждому месту с фамилией, у которого ещё нет кода доступа, новый код для проверки "
+       "из дома и напечатать коды страницей HTML с карточками, которые разрезают и раздают. "
+       "Хранятся только хэши кодов, в файле кодов рядом с журналом студентов (Spisok.codes для "
+       "Spisok.dat); потерянный код заменяется параметром --renew."},
+      {"Give this place (group, list number) a new code in place of its old one",
+       "Выдать этому месту (группа, номер по списку) новый код вместо прежнего"},
+      {"The address of the check-in service, printed on every slip",
+       "Адрес сервиса проверки, печатается на каждой карточке"},
+      {"--renew and --group cannot be used together", "--renew и --group нельзя указывать вместе"},
+      {"the sheet would overwrite the register {1}",
+       "страница кодов записалась бы поверх журнала студентов {1}"},
+      {"is a file of access codes, which only this command writes",
+       "это файл кодов доступа, его записывает только эта команда"},
+      {"place {1} {2} has no name in {3}: no code issued",
+       "у места {1} {2} нет фамилии в {3}: код не выдан"},
+      {"every named place of group {1} has a code already: no code issued",
+       "у всех мест с фамилией в группе {1} код уже есть: коды не выданы"},
+      {"every named place has a code already: no code issued",
+       "у всех мест с фамилией код уже есть: коды не выданы"},
+      {"{1} codes issued; only their hashes are kept in {2}",
+       "выдано кодов: {1}; хранятся только их хэши, в {2}"},
   };
   return catalogue;
 }

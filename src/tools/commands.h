@@ -16,5 +16,6 @@ void AddAnswersCommand(CLI::App& tool, std::ostream& out);
 void AddReportCommand(CLI::App& tool, std::ostream& out, std::ostream& err);
 void AddExportCommand(CLI::App& tool, std::ostream& out, std::ostream& err);
 void AddHistoryCommand(CLI::App& tool, std::ostream& out, std::ostream& err);
+void AddCodesCommand(CLI::App& tool, std::ostream& out, std::ostream& err);
 
 }  // namespace ortan

@@ -84,6 +84,7 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   AddReportCommand(tool, out, err);
   AddExportCommand(tool, out, err);
   AddHistoryCommand(tool, out, err);
+  AddCodesCommand(tool, out, err);
   for (CLI::App* command : tool.get_subcommands({})) command->group(Tr("Subcommands"));
 
   const int status = RunParsed(tool, args, out, err);

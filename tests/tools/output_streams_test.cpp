@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FullOutputCase{"history", {"history", "REGISTER"}},
                     FullOutputCase{"history_table", {"history", "REGISTER", "--format", "table"}},
                     FullOutputCase{"answers", {"answers", "--topic", "1", "--group", "1"}},
+                    FullOutputCase{"codes", {"codes", "REGISTER"}},
                     FullOutputCase{"help", {"--help"}}),
     [](const testing::TestParamInfo<FullOutputCase>& param) { return param.param.name; });
 

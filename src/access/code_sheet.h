@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "access/code_issue.h"
+
+namespace ortan {
+
+// A printable HTML page in Russian with one slip per issued code, to cut apart and hand out:
+// group, list number, name, the code and, when `serviceAddress` is not empty, where to check in.
+// Self-contained: no script, nothing fetched.
+std::string CodeSheetHtml(const std::vector<IssuedCode>& codes, std::string_view serviceAddress);
+
+}  // namespace ortan

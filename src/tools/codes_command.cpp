@@ -1,0 +1,147 @@
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "access/access_code_file.h"
+#include "access/code_issue.h"
+#include "access/code_sheet.h"
+#include "number_text/plain_number.h"
+#include "platform/utf8_path.h"
+#include "register/key_table.h"
+#include "register/student_rec.h"
+#include "tools/command_options.h"
+#include "tools/commands.h"
+#include "tools/output_target.h"
+#include "tools/register_access.h"
+#include "tools/shown_text.h"
+#include "tools/text_file.h"
+#include "tools/tool.h"
+#include "tools/tool_error.h"
+#include "tools/translation.h"
+
+namespace ortan {
+
+namespace {
+
+bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error);
+}
+
+int RenewedNumber(const std::string& text, int max) {
+  const std::optional<int> value = ParseWholeNumber(text, 1, max);
+  if (!value) {
+    throw UsageError(Tr("'{1}' is not a whole number from {2} to {3}",
+                        {ShortPrefix(text), "1", std::to_string(max)}));
+  }
+  return *value;
+}
+
+// The sheet's file, refused when it would take the place of the register, a journal or a codes
+// file: the sheet would destroy what they keep.
+std::filesystem::path SheetFile(const std::string& requested, const std::filesystem::path& file) {
+  const std::filesystem::path path = PathFromUtf8(requested);
+  if (IsSameFile(path, file)) {
+    throw UsageError(
+        Tr("the sheet would overwrite the register {1}", {ShortPrefix(requested, kShownPath)}));
+  }
+  const std::filesystem::path target = OutputTarget(path);
+  if (target.extension() == kCodesExtension) {
+    throw FileFailure(path, Tr("is a file of access codes, which only this command writes"));
+  }
+  return target;
+}
+
+std::string NothingIssued(const CodeSelection& selection, const std::string& registerName) {
+  if (selection.renew) {
+    return Tr("place {1} {2} has no name in {3}: no code issued",
+              {std::to_string(selection.renew->group), std::to_string(selection.renew->number),
+               registerName});
+  }
+  if (selection.group) {
+    return Tr("every named place of group {1} has a code already: no code issued",
+              {std::to_string(*selection.group)});
+  }
+  return Tr("every named place has a code already: no code issued");
+}
+
+}  // namespace
+
+void AddCodesCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
+  struct Options {
+    std::string file;
+    int group = 0;
+    std::vector<std::string> renew;
+    std::string address;
+    std::string output;
+  };
+  auto options = std::make_shared<Options>();
+  CLI::App* command = tool.add_subcommand(
+      "codes",
+      Tr("Give every named place that has no access code yet a new one for checking in from "
+         "home, and print them as an HTML page of slips to cut apart and hand out. Only the "
+         "codes' hashes are kept, in the codes file beside the register (Spisok.codes for "
+         "Spisok.dat): a lost code is replaced with --renew."));
+  AddRegisterArgument(command, options->file);
+  CLI::Option* group = AddGroupFilter(command, options->group);
+  CLI::Option* renew =
+      command
+          ->add_option(
+              "--renew", options->renew,
+              Tr("Give this place (group, list number) a new code in place of its old one"))
+          ->expected(2)
+          ->type_name(Tr("INT"));
+  command->add_option("--address", options->address,
+                      Tr("The address of the check-in service, printed on every slip"));
+  CLI::Option* output =
+      command->add_option("-o,--output", options->output,
+                          Tr("Write the page to this file (replaced if it exists) instead of "
+                             "the standard output"));
+
+  command->callback([options, group, renew, output, &out, &err] {
+    CodeSelection selection;
+    if (*renew && *group) throw UsageError(Tr("--renew and --group cannot be used together"));
+    if (*group) selection.group = options->group;
+    if (*renew) {
+      selection.renew = PlaceId{RenewedNumber(options->renew[0], kGroupCount),
+                                RenewedNumber(options->renew[1], kPlacesPerGroup)};
+    }
+    const std::filesystem::path file = PathFromUtf8(options->file);
+    const std::optional<std::filesystem::path> sheetFile =
+        *output ? std::optional(SheetFile(options->output, file)) : std::nullopt;
+    // Refuses a folder or a pipe in the register's place and warns of a register of another
+    // length before anything is drawn.
+    OnFile(file, [&] { OpenRegisterToRead(file, err).Close(); });
+    const std::filesystem::path codesFile = CodesFileFor(file);
+    AccessCodes kept = OnFile(codesFile, [&] { return ReadAccessCodes(codesFile); });
+    const DrawnCodes drawn = OnFile(file, [&] {
+      return DrawCodes(file, KeySeedFromEnvironment(), selection, std::move(kept));
+    });
+    const std::string registerName = ShortPrefix(PathToUtf8(file), kShownPath);
+    if (drawn.issued.empty()) {
+      const std::string message = NothingIssued(selection, registerName);
+      if (selection.renew) throw ToolFailure(message);
+      err << kToolName << ": " << TerminalText(message) << '\n';
+      return;
+    }
+    // The sheet first: codes kept without their sheet could not be handed out.
+    const std::string sheet = CodeSheetHtml(drawn.issued, options->address);
+    if (sheetFile) {
+      WriteTextFile(*sheetFile, sheet);
+    } else if (!(out << sheet).flush()) {
+      return;  // the tool reports the output that could not be written
+    }
+    OnFile(codesFile, [&] { WriteAccessCodes(codesFile, drawn.codes); });
+    err << kToolName << ": "
+        << TerminalText(Tr("{1} codes issued; only their hashes are kept in {2}",
+                           {std::to_string(drawn.issued.size()),
+                            ShortPrefix(PathToUtf8(codesFile.filename()), kShownPath)}))
+        << '\n';
+  });
+}
+
+}  // namespace ortan
