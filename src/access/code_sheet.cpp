@@ -62,12 +62,23 @@ std::string Slip(const IssuedCode& issued, std::string_view serviceAddress) {
 
 }  // namespace
 
-std::string CodeSheetHtml(const std::vector<IssuedCode>& codes, std::string_view serviceAddress) {
+std::string_view CodeSheetStyle() {
+  return kStyle;
+}
+
+std::string CodeSheetHtml(const std::vector<IssuedCode>& codes, std::string_view serviceAddress,
+                          std::string_view stylesheet) {
   std::string page =
       "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<title>Коды доступа</title>\n<style>";
-  page += kStyle;
-  page += "</style>\n</head>\n<body>\n";
+      "<title>Коды доступа</title>\n";
+  if (stylesheet.empty()) {
+    page += "<style>";
+    page += kStyle;
+    page += "</style>\n";
+  } else {
+    page += "<link rel=\"stylesheet\" href=\"" + Escaped(stylesheet) + "\">\n";
+  }
+  page += "</head>\n<body>\n";
   for (const IssuedCode& issued : codes) page += Slip(issued, serviceAddress);
   return page + "</body>\n</html>\n";
 }

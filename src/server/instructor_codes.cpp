@@ -1,5 +1,9 @@
 #include "server/instructor_codes.h"
 
+#include "access/code_issue.h"
+#include "access/code_sheet.h"
+#include "register/key_table.h"
+#include "register/register_file.h"
 #include "register/student_rec.h"
 #include "server/instructor_html.h"
 
@@ -19,10 +23,20 @@ std::string CodesSection(std::string_view formToken) {
          "</form>\n";
 }
 
-HttpResponse CodeSheet(int group) {
-  return MessagePage(200, "Коды доступа",
-                     "Коды доступа группы " + std::to_string(group) +
-                         " выдаёт команда ortan-register codes на сервере.");
+HttpResponse CodeSheet(int group, std::string_view serviceAddress) {
+  const std::vector<IssuedCode> issued =
+      IssueCodes(kRegisterFileName, KeySeedFromEnvironment(), {.group = group, .renew = {}});
+  if (issued.empty()) {
+    return MessagePage(200, "Коды доступа",
+                       "В группе " + std::to_string(group) +
+                           " у каждого студента из списка уже есть код. Код выдаётся один раз; "
+                           "утерянный заменяет команда ortan-register codes Spisok.dat --renew " +
+                           std::to_string(group) + " N.");
+  }
+  return {.status = 200,
+          .contentType = "text/html; charset=utf-8",
+          .body = CodeSheetHtml(issued, serviceAddress, kCodeSheetStylesheetPath),
+          .headers = {{"Cache-Control", "no-store"}}};
 }
 
 }  // namespace ortan

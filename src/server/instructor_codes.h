@@ -10,7 +10,11 @@ namespace ortan {
 // The form that asks for a group's code sheet, carrying `formToken`.
 std::string CodesSection(std::string_view formToken);
 
-// The access codes of `group` as a sheet to print and hand out.
-HttpResponse CodeSheet(int group);
+// Where the sheet served by the service finds its style (the service allows no inline style).
+inline constexpr std::string_view kCodeSheetStylesheetPath = "/instructor/code-sheet.css";
+
+// Issues access codes to the named places of `group` that have none yet and answers with their
+// sheet to print and hand out; `serviceAddress` is printed on each slip. Throws IoError.
+HttpResponse CodeSheet(int group, std::string_view serviceAddress);
 
 }  // namespace ortan

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "access/code_sheet.h"
 #include "platform/io_error.h"
 #include "register/register_file.h"
 #include "register/student_rec.h"
@@ -42,7 +43,7 @@ constexpr std::array kRoutes = {
     Route{kHome, "GET"},        Route{kInstructorStylesheetPath, "GET"},
     Route{kLogin, "POST"},      Route{kLogout, "POST"},
     Route{kHistory, "GET"},     Route{kCorrect, "POST"},
-    Route{kCodes, "GET, POST"},
+    Route{kCodes, "GET, POST"}, Route{kCodeSheetStylesheetPath, "GET"},
 };
 
 const Route* RouteOf(std::string_view path) {
@@ -202,6 +203,12 @@ HttpResponse InstructorPages::Get(const HttpRequest& request, std::string_view p
             .body = InstructorStylesheet(),
             .headers = {{"Cache-Control", "no-store"}}};
   }
+  if (path == kCodeSheetStylesheetPath) {
+    return {.status = 200,
+            .contentType = "text/css; charset=utf-8",
+            .body = std::string(CodeSheetStyle()),
+            .headers = {{"Cache-Control", "no-store"}}};
+  }
   const auto session = SessionOf(request);
   if (!session) {
     if (path == kHome) return LoginPage(request, 200, {});
@@ -226,7 +233,7 @@ HttpResponse InstructorPages::Post(const HttpRequest& request, std::string_view 
   if (!SameToken(form->One("csrf").value_or(""), session->formToken)) return StaleForm();
   if (path == kLogout) return LogOut(request, *session);
   if (path == kCorrect) return Correct(request, *form);
-  return IssueCodes(*form);
+  return IssueCodes(request, *form);
 }
 
 HttpResponse InstructorPages::LoginPage(const HttpRequest& request, int status,
@@ -337,13 +344,14 @@ HttpResponse InstructorPages::Correct(const HttpRequest& request, const FormFiel
   });
 }
 
-HttpResponse InstructorPages::IssueCodes(const FormFields& form) {
+HttpResponse InstructorPages::IssueCodes(const HttpRequest& request, const FormFields& form) {
   const auto text = form.One("group");
   const auto group = text ? WholeNumberIn(*text, 1, kGroupCount) : std::nullopt;
   if (!group || !form.OnlyNamed({"csrf", "group"})) {
     return BadRequest("Группа — число от 1 до " + std::to_string(kGroupCount) + ".");
   }
-  return CodeSheet(*group);
+  const std::string address = (request.secure ? "https://" : "http://") + request.host + "/";
+  return OnRegister([&] { return CodeSheet(*group, address); });
 }
 
 HttpResponse InstructorPages::CodesPage(const Session& session) {

@@ -50,7 +50,7 @@ class InstructorPages {
   HttpResponse HistoryPage(const HttpRequest& request, const Session& session);
   HttpResponse Correct(const HttpRequest& request, const FormFields& form);
   HttpResponse CodesPage(const Session& session);
-  HttpResponse IssueCodes(const FormFields& form);
+  HttpResponse IssueCodes(const HttpRequest& request, const FormFields& form);
   HttpResponse LogOut(const HttpRequest& request, const Session& session);
 
   InstructorSettings settings_;

@@ -1,6 +1,7 @@
 // ortan-server: serves one register folder to the students' browsers and the instructor.
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -9,9 +10,12 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
+#include "access/instructor_password.h"
 #include "numeric/fp_state.h"
 #include "register/register_file.h"
+#include "server/codes_beside_register.h"
 #include "server/http_server.h"
 #include "server/listen_address.h"
 #include "server/service.h"
@@ -71,6 +75,7 @@ int Serve(const Settings& settings) {
   }
   StudentApiSettings students;
   for (const std::string& network : settings.labNetworks) {
+    if (network.empty()) continue;  // an empty setting names no network
     if (!students.labNetworks.Add(network)) {
       std::cerr << "ortan-server: --lab-network takes a network such as 10.1.2.0/24, not "
                 << network << "\n";
@@ -113,7 +118,13 @@ int Serve(const Settings& settings) {
   }
   RaiseOpenFileLimit();
 
-  Service service(std::move(students));
+  students.codes = std::make_shared<CodesBesideRegister>();
+  InstructorSettings instructor;
+  instructor.passwordMatches = [](std::string_view password) {
+    return InstructorPasswordMatches(".", password);
+  };
+  instructor.passwordSet = [] { return InstructorPasswordSet("."); };
+  Service service(std::move(students), std::move(instructor));
   HttpServer server(options,
                     [&service](const HttpRequest& request) { return service.Handle(request); });
   // The port actually bound, so that --listen 127.0.0.1:0 tells which one it got.
@@ -125,6 +136,51 @@ int Serve(const Settings& settings) {
             << std::endl;
   server.Run(true);
   std::cerr << "ortan-server: stopped\n";
+  return 0;
+}
+
+// One line from standard input; typed twice, unseen, when it is a terminal.
+std::optional<std::string> ReadNewPassword() {
+  if (!::isatty(STDIN_FILENO)) {
+    std::string line;
+    if (!std::getline(std::cin, line)) return std::nullopt;
+    return line;
+  }
+  termios shown{};
+  ::tcgetattr(STDIN_FILENO, &shown);
+  termios hidden = shown;
+  hidden.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+  ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
+  std::string first, second;
+  std::cerr << "New password for the instructor's pages: " << std::flush;
+  std::getline(std::cin, first);
+  std::cerr << "\nThe same again: " << std::flush;
+  std::getline(std::cin, second);
+  std::cerr << "\n";
+  ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &shown);
+  if (first != second) {
+    std::cerr << "ortan-server: the two passwords differ; nothing changed\n";
+    return std::nullopt;
+  }
+  return first;
+}
+
+int SetPassword(const std::string& folder) {
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) {
+    std::cerr << "ortan-server: " << folder << " is not a folder\n";
+    return 2;
+  }
+  const auto password = ReadNewPassword();
+  if (!password) return 1;
+  try {
+    StoreInstructorPassword(folder, *password);
+  } catch (const PasswordTooShort& failure) {
+    std::cerr << "ortan-server: " << failure.what() << "; nothing changed\n";
+    return 1;
+  }
+  std::cerr << "ortan-server: the instructor's password is set (only its hash is kept, in "
+            << PasswordFileIn(folder).string() << ")\n";
   return 0;
 }
 
@@ -147,8 +203,14 @@ int main(int argc, char** argv) {
   app.add_option("--tls-key", settings.tlsKey, "The certificate's private key (PEM)");
   app.add_option("--lab-network", settings.labNetworks,
                  "A network (CIDR) whose clients check in without a code; repeatable");
+  std::string passwordFolder;
+  CLI::App* password = app.add_subcommand(
+      "password",
+      "Set the instructor's password (read from standard input), kept as a hash in DIR");
+  password->add_option("DIR", passwordFolder, "The register's folder")->required();
   CLI11_PARSE(app, argc, argv);
   try {
+    if (password->parsed()) return SetPassword(passwordFolder);
     return Serve(settings);
   } catch (const std::exception& failure) {
     std::cerr << "ortan-server: " << failure.what() << "\n";

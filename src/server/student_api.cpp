@@ -5,6 +5,7 @@
 #include "checker/journal_recorder.h"
 #include "server/api_requests.h"
 #include "server/api_responses.h"
+#include "server/codes_beside_register.h"
 #include "server/window_runs.h"
 
 namespace ortan {
@@ -19,6 +20,8 @@ constexpr const char* kPlaceLocked =
     "Слишком много неверных кодов: вход на это место закрыт на 15 минут";
 constexpr const char* kAddressLimited =
     "Слишком много неверных кодов с этого адреса: попробуйте позже";
+constexpr const char* kVerificationsBusy =
+    "Сервер проверяет много кодов сразу: нажмите кнопку ещё раз через секунду";
 constexpr const char* kTokenExpired =
     "Время проверки истекло: нажмите «ПРОВЕРКА ИСХОДНЫХ ДАННЫХ» ещё раз";
 
@@ -66,7 +69,16 @@ std::optional<HttpResponse> StudentApi::RefuseCode(const HttpRequest& request,
     return WithRetryAfter(ApiError(429, "place_locked", kPlaceLocked),
                           placeFailures_.RetryAfter(placeKey, now));
   }
-  if (settings_.codes && settings_.codes->Matches(place, *code)) {
+  bool matches = false;
+  try {
+    matches = settings_.codes && settings_.codes->Matches(place, *code);
+  } catch (const VerificationsBusy&) {
+    return WithRetryAfter(ApiError(503, "service_busy", kVerificationsBusy),
+                          std::chrono::seconds(1));
+  } catch (const std::exception& failure) {
+    return ApiError(500, "register_error", ErrorBox(failure.what()));
+  }
+  if (matches) {
     placeFailures_.Clear(placeKey);
     return std::nullopt;
   }

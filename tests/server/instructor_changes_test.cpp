@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "access/access_code_file.h"
 #include "server/instructor_fixture.h"
 
 namespace ortan {
@@ -153,10 +156,18 @@ TEST_F(InstructorChanges, CodeSheetIsAskedForAGroup) {
   EXPECT_TRUE(Contains(form.body, "<label for=\"group\">Группа</label>"));
   EXPECT_EQ(FormToken(form.body), formToken_);
 
-  const HttpResponse sheet = Post("/instructor/codes", "csrf=" + formToken_ + "&group=3");
+  // Group 1's two named places get a code each; the sheet takes its style from the service.
+  const HttpResponse sheet = Post("/instructor/codes", "csrf=" + formToken_ + "&group=1");
   EXPECT_EQ(sheet.status, 200);
-  EXPECT_TRUE(Contains(sheet.body, "группы 3"));
-  EXPECT_TRUE(Contains(sheet.body, "ortan-register codes"));
+  EXPECT_TRUE(Contains(sheet.body, "Иванов И. И."));
+  EXPECT_EQ(std::count(sheet.body.begin(), sheet.body.end(), '$'), 0);  // no hash on the sheet
+  EXPECT_TRUE(Contains(sheet.body, "href=\"/instructor/code-sheet.css\""));
+  EXPECT_FALSE(Contains(sheet.body, "<style"));
+  EXPECT_EQ(Get("/instructor/code-sheet.css").status, 200);
+  EXPECT_EQ(ReadAccessCodes("Spisok.codes").size(), 2u);
+  // Codes are issued once: a second sheet names the command that renews one.
+  const HttpResponse again = Post("/instructor/codes", "csrf=" + formToken_ + "&group=1");
+  EXPECT_TRUE(Contains(again.body, "--renew 1 N")) << again.body;
   EXPECT_EQ(Post("/instructor/codes", "csrf=" + formToken_ + "&group=13").status, 400);
   EXPECT_EQ(Post("/instructor/codes", "group=3").status, 403);
 }
