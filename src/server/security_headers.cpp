@@ -8,7 +8,9 @@ std::vector<std::pair<std::string_view, std::string_view>> SecurityHeaders(bool 
        "default-src 'self'; frame-ancestors 'none'; base-uri 'none'; form-action 'self'"},
       {"X-Content-Type-Options", "nosniff"},
       {"X-Frame-Options", "DENY"},
-      {"Referrer-Policy", "no-referrer"},
+      // Not "no-referrer": under it browsers send "Origin: null" with the pages' own forms, and
+      // the instructor's forms are accepted only from the service's own origin.
+      {"Referrer-Policy", "same-origin"},
       {"Cross-Origin-Opener-Policy", "same-origin"},
       {"Cross-Origin-Resource-Policy", "same-origin"},
   };

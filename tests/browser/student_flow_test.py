@@ -17,7 +17,8 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "service"))
 from chromium import start_chromium, stop_chromium  # noqa: E402
-from service_process import RunningServer, export, fresh_register, journal_checks  # noqa: E402
+from service_process import (RunningServer, export, fresh_register, journal_checks,  # noqa: E402
+                             self_signed_certificate)
 
 TOOL = os.environ.get("ORTAN_REGISTER_TOOL", "")
 TOPIC = 7
@@ -43,15 +44,6 @@ def reference_answers(group, number):
                                            str(group), "--number", str(number))))
     row = next(rows)
     return [row[f"answer{i}"] for i in range(1, 7)]
-
-
-def self_signed_certificate(folder):
-    certificate, key = os.path.join(folder, "cert.pem"), os.path.join(folder, "key.pem")
-    subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
-                    "ec_paramgen_curve:P-256", "-nodes", "-days", "1", "-subj", "/CN=localhost",
-                    "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1", "-keyout", key,
-                    "-out", certificate], check=True, capture_output=True)
-    return certificate, key
 
 
 class StudentPage:

@@ -97,7 +97,7 @@ TEST_F(HostileRequestsTest, EveryAnswerCarriesTheSecurityHeaders) {
     EXPECT_EQ(reply.Header("content-security-policy").rfind("default-src 'self'", 0), 0u);
     EXPECT_EQ(reply.Header("x-content-type-options"), "nosniff");
     EXPECT_EQ(reply.Header("x-frame-options"), "DENY");
-    EXPECT_EQ(reply.Header("referrer-policy"), "no-referrer");
+    EXPECT_EQ(reply.Header("referrer-policy"), "same-origin");
     EXPECT_EQ(reply.Header("strict-transport-security"), "");  // only over TLS
   }
 }

@@ -3,6 +3,7 @@ import http.client
 import json
 import os
 import re
+import ssl
 import subprocess
 import tempfile
 
@@ -22,9 +23,15 @@ class RunningServer:
             [os.environ["ORTAN_SERVER"], folder, "--listen", "127.0.0.1:0", *options],
             stderr=subprocess.PIPE, text=True)
         self.port = ask_port(self.process)
+        self.secure = "--tls-cert" in options
 
     def post(self, path, body, timeout=30):
-        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=timeout)
+        if self.secure:
+            # The test's own certificate: the browser tests check it; here only the API counts.
+            connection = http.client.HTTPSConnection(
+                "127.0.0.1", self.port, timeout=timeout, context=ssl._create_unverified_context())
+        else:
+            connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=timeout)
         connection.request("POST", path, json.dumps(body), {"Content-Type": "application/json"})
         response = connection.getresponse()
         payload = response.read()
@@ -72,3 +79,13 @@ def journal_checks(folder):
                 key = (int(fields[4]), int(fields[5]), int(fields[6]))
                 lines[key] = lines.get(key, 0) + 1
     return lines
+
+
+def self_signed_certificate(folder):
+    """A certificate for localhost and 127.0.0.1 and its key, made with the openssl command."""
+    certificate, key = os.path.join(folder, "cert.pem"), os.path.join(folder, "key.pem")
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
+                    "ec_paramgen_curve:P-256", "-nodes", "-days", "1", "-subj", "/CN=localhost",
+                    "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1", "-keyout", key,
+                    "-out", certificate], check=True, capture_output=True)
+    return certificate, key
