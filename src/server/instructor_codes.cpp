@@ -1,7 +1,7 @@
 #include "server/instructor_codes.h"
 
 #include "access/code_issue.h"
-#include "access/code_sheet.h"
+#include "tools/code_sheet.h"
 #include "register/key_table.h"
 #include "register/register_file.h"
 #include "register/student_rec.h"

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "access/code_sheet.h"
+#include "tools/code_sheet.h"
 #include "platform/io_error.h"
 #include "register/register_file.h"
 #include "register/student_rec.h"

@@ -8,7 +8,7 @@
 
 #include "access/access_code_file.h"
 #include "access/code_issue.h"
-#include "access/code_sheet.h"
+#include "tools/code_sheet.h"
 #include "number_text/plain_number.h"
 #include "platform/utf8_path.h"
 #include "register/key_table.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "checker/identification.h"
-#include "server/page/html_text.h"
 #include "server/page/page_layout.h"
+#include "tools/html_text.h"
 #include "window/boxes.h"
 #include "window/captions.h"
 
@@ -56,17 +56,17 @@ class Markup {
     html_ +=
         "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
-    html_ += HtmlText(kForm1Title);
+    html_ += HtmlEscaped(kForm1Title);
     html_ +=
         "</title>\n<link rel=\"stylesheet\" href=\"/student.css\">\n"
         "<script src=\"/student.js\" defer></script>\n</head>\n<body>\n"
         "<main class=\"window\" aria-labelledby=\"Form1Title\">\n"
         "<h1 id=\"Form1Title\" class=\"title-bar\">";
-    html_ += HtmlText(kForm1Title);
+    html_ += HtmlEscaped(kForm1Title);
     html_ += "</h1>\n<div id=\"";
     html_ += kForm1Name;
     html_ += "\" class=\"form\" data-correct=\"";
-    html_ += HtmlText(kCorrectCaption);
+    html_ += HtmlEscaped(kCorrectCaption);
     html_ += "\">\n";
     Children(Parent::Form1);
     html_ +=
@@ -94,7 +94,7 @@ class Markup {
     html_ += ' ';
     html_ += name;
     html_ += "=\"";
-    html_ += HtmlText(value);
+    html_ += HtmlEscaped(value);
     html_ += '"';
   }
 
@@ -132,7 +132,7 @@ class Markup {
         Attribute("type", "button");
         if (!design.enabled) html_ += " disabled";
         html_ += '>';
-        html_ += HtmlText(design.caption);
+        html_ += HtmlEscaped(design.caption);
         html_ += "</button>\n";
         break;
       case ControlKind::Edit:
@@ -141,13 +141,13 @@ class Markup {
       case ControlKind::RaisedLabel:
         Open("span", design.name, "raised");
         html_ += '>';
-        html_ += HtmlText(design.caption);
+        html_ += HtmlEscaped(design.caption);
         html_ += "</span>\n";
         break;
       case ControlKind::VerdictLabel:
         Open("span", design.name, "verdict");
         html_ += '>';
-        html_ += HtmlText(design.caption);
+        html_ += HtmlEscaped(design.caption);
         html_ += "</span>\n";
         break;
     }
@@ -192,7 +192,7 @@ class Markup {
     Open("label", kCodeLabelName, "raised");
     Attribute("for", kCodeFieldName);
     html_ += '>';
-    html_ += HtmlText(kCodeCaption);
+    html_ += HtmlEscaped(kCodeCaption);
     html_ += "</label>\n";
     Open("input", kCodeFieldName, "edit");
     Attribute("type", "text");
@@ -236,7 +236,7 @@ class Markup {
     html_ += ">\n";
     Open("h2", name + "Title", "title-bar");
     html_ += '>';
-    html_ += HtmlText(box.title);
+    html_ += HtmlEscaped(box.title);
     html_ += "</h2>\n<div class=\"box-body\">";
     if (box.icon != BoxIcon::None) {
       html_ += "<span class=\"box-icon ";
@@ -245,7 +245,7 @@ class Markup {
     }
     Open("p", name + "Text", "box-text");
     html_ += '>';
-    html_ += HtmlText(box.text);
+    html_ += HtmlEscaped(box.text);
     html_ += "</p></div>\n<div class=\"box-buttons\">";
     const std::array yesNo{BoxAnswer::Yes, BoxAnswer::No};
     const std::array ok{BoxAnswer::Ok};
@@ -269,7 +269,7 @@ class Markup {
     html_ += ">\n";
     Open("h2", box + "Title", "title-bar");
     html_ += '>';
-    html_ += HtmlText(kAboutBoxTitle);
+    html_ += HtmlEscaped(kAboutBoxTitle);
     html_ += "</h2>\n<div class=\"about-client\">\n";
     Open("div", box + "-" + std::string(kAboutPanelName), "about-panel");
     html_ += ">\n";
@@ -279,13 +279,13 @@ class Markup {
       Open("span", box + "-" + std::string(label.name),
            label.wraps ? "about-label wraps" : "about-label");
       html_ += '>';
-      html_ += HtmlText(label.text);
+      html_ += HtmlEscaped(label.text);
       html_ += "</span>\n";
     }
     html_ += "</div>\n";
     Open("button", box + "-" + std::string(kAboutOkName), "button");
     html_ += " type=\"button\" autofocus>";
-    html_ += HtmlText(kAboutOkCaption);
+    html_ += HtmlEscaped(kAboutOkCaption);
     html_ += "</button>\n</div>\n</dialog>\n";
   }
 

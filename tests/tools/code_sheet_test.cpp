@@ -1,4 +1,4 @@
-#include "access/code_sheet.h"
+#include "tools/code_sheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
-#include "access/code_sheet.h"
+#include "tools/code_sheet.h"
+
+#include "tools/html_text.h"
 
 namespace ortan {
 
@@ -15,47 +17,15 @@ body { font-family: "DejaVu Sans", Arial, sans-serif; margin: 12mm; color: #000;
   letter-spacing: 1px; margin: 2mm 0; }
 )";
 
-// Text for HTML content. Control characters (only a damaged register has them in a name) become
-// U+FFFD so that the page stays well formed.
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      case '\'':
-        escaped += "&#39;";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-          escaped += "\xEF\xBF\xBD";
-        } else {
-          escaped += c;
-        }
-    }
-  }
-  return escaped;
-}
-
 std::string Slip(const IssuedCode& issued, std::string_view serviceAddress) {
-  std::string slip = "<div class=\"slip\">\n<p class=\"name\">" + Escaped(issued.name) + "</p>\n";
+  std::string slip =
+      "<div class=\"slip\">\n<p class=\"name\">" + HtmlEscaped(issued.name) + "</p>\n";
   slip += "<p class=\"place\">Группа: " + std::to_string(issued.group) + "</p>\n";
   slip += "<p class=\"place\">Номер по списку: " + std::to_string(issued.number) + "</p>\n";
-  slip +=
-      "<p class=\"place\">Код доступа:</p>\n<p class=\"code\">" + Escaped(issued.code) + "</p>\n";
+  slip += "<p class=\"place\">Код доступа:</p>\n<p class=\"code\">" + HtmlEscaped(issued.code) +
+          "</p>\n";
   if (!serviceAddress.empty()) {
-    slip += "<p class=\"where\">Адрес для проверки: " + Escaped(serviceAddress) + "</p>\n";
+    slip += "<p class=\"where\">Адрес для проверки: " + HtmlEscaped(serviceAddress) + "</p>\n";
   }
   return slip + "<p class=\"where\">Код личный: не передавайте его другим.</p>\n</div>\n";
 }
@@ -76,7 +46,7 @@ std::string CodeSheetHtml(const std::vector<IssuedCode>& codes, std::string_view
     page += kStyle;
     page += "</style>\n";
   } else {
-    page += "<link rel=\"stylesheet\" href=\"" + Escaped(stylesheet) + "\">\n";
+    page += "<link rel=\"stylesheet\" href=\"" + HtmlEscaped(stylesheet) + "\">\n";
   }
   page += "</head>\n<body>\n";
   for (const IssuedCode& issued : codes) page += Slip(issued, serviceAddress);
