@@ -1,11 +1,13 @@
 #include "server/instructor_codes.h"
 
+#include <mutex>
+
 #include "access/code_issue.h"
-#include "tools/code_sheet.h"
 #include "register/key_table.h"
 #include "register/register_file.h"
 #include "register/student_rec.h"
 #include "server/instructor_html.h"
+#include "tools/code_sheet.h"
 
 namespace ortan {
 
@@ -24,6 +26,9 @@ std::string CodesSection(std::string_view formToken) {
 }
 
 HttpResponse CodeSheet(int group, std::string_view serviceAddress) {
+  // Each sheet rewrites the whole codes file: two at once would lose one's codes.
+  static std::mutex oneSheetAtATime;
+  const std::lock_guard lock(oneSheetAtATime);
   const std::vector<IssuedCode> issued =
       IssueCodes(kRegisterFileName, KeySeedFromEnvironment(), {.group = group, .renew = {}});
   if (issued.empty()) {
