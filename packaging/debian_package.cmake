@@ -1,35 +1,50 @@
-# The Debian package: the programs, the menu entry and the icon; with the server, its systemd
-# unit, its settings (a conffile) and the scripts that make its user.
+# The Debian packages, one for each kind of user, made from the install() components:
+#   ortan           the students' window, its menu entry and icon;
+#   ortan-register  the instructor's tool (it prints every reference answer and rewrites any
+#                   progress, so it stays out of the students' package);
+#   ortan-server    the service: its systemd unit, its settings (a conffile) and the scripts that
+#                   make its user.
 if(ORTAN_BUILD_GUI)
-  install(FILES ortan.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ortan.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  install(FILES ortan.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT ortan)
+  install(FILES ortan.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+          COMPONENT ortan)
 endif()
 if(TARGET ortan-server)
   # The unit names /usr/bin/ortan-server and /etc/ortan: the package's places, whatever the
   # build's prefix.
-  install(FILES ortan-server.service DESTINATION lib/systemd/system)
-  install(FILES ortan-server.conf DESTINATION /etc/ortan)
-  set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
-      ${CMAKE_CURRENT_SOURCE_DIR}/debian/conffiles ${CMAKE_CURRENT_SOURCE_DIR}/debian/postinst
-      ${CMAKE_CURRENT_SOURCE_DIR}/debian/prerm ${CMAKE_CURRENT_SOURCE_DIR}/debian/postrm)
-  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+  install(FILES ortan-server.service DESTINATION lib/systemd/system COMPONENT ortan-server)
+  install(FILES ortan-server.conf DESTINATION /etc/ortan COMPONENT ortan-server)
 endif()
 
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the Qt 6 and libcsv run-time packages, from the binaries
-set(ortan_depends "")
-if(ORTAN_BUILD_GUI)
-  # The window's face, DejaVu Sans Condensed, comes with the extra DejaVu fonts.
-  list(APPEND ortan_depends fonts-dejavu-extra)
-endif()
-if(TARGET ortan-server)
-  list(APPEND ortan_depends adduser)  # the postinst makes the service's user
-endif()
-list(JOIN ortan_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
-if(TARGET ortan-server)
-  string(APPEND CPACK_PACKAGE_DESCRIPTION
-         " ortan-server serves the register to the students' browsers (the unit "
-         "ortan-server.service, settings in /etc/ortan/ortan-server.conf).")
-endif()
+# Each package's run-time packages (Qt 6, libcsv, ...) come from its own binaries.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# CPack names a component's variables by the component's name in upper case.
+set(CPACK_DEBIAN_ORTAN_PACKAGE_NAME ortan)
+string(CONCAT CPACK_COMPONENT_ORTAN_DESCRIPTION
+    "The students' window: they type their group, list number and topic, then their six "
+    "answers; ortan computes the reference answers itself and records in the register "
+    "Spisok.dat which were found correct.")
+# The window's face, DejaVu Sans Condensed, comes with the extra DejaVu fonts.
+set(CPACK_DEBIAN_ORTAN_PACKAGE_DEPENDS fonts-dejavu-extra)
+
+set(CPACK_DEBIAN_ORTAN-REGISTER_PACKAGE_NAME ortan-register)
+string(CONCAT CPACK_COMPONENT_ORTAN-REGISTER_DESCRIPTION
+    "The instructor's tool: ortan-register prepares the register, reports the progress of a "
+    "class, prints the reference answers and the access codes. Not for the students' PCs.")
+
+set(CPACK_DEBIAN_ORTAN-SERVER_PACKAGE_NAME ortan-server)
+string(CONCAT CPACK_COMPONENT_ORTAN-SERVER_DESCRIPTION
+    "ortan-server serves the register to the students' browsers (the unit "
+    "ortan-server.service, settings in /etc/ortan/ortan-server.conf).")
+set(CPACK_DEBIAN_ORTAN-SERVER_PACKAGE_DEPENDS adduser)  # the postinst makes the service's user
+# The instructor makes the access codes on the server with the tool, as the user ortan.
+set(CPACK_DEBIAN_ORTAN-SERVER_PACKAGE_RECOMMENDS ortan-register)
+set(CPACK_DEBIAN_ORTAN-SERVER_PACKAGE_CONTROL_EXTRA
+    ${CMAKE_CURRENT_SOURCE_DIR}/debian/conffiles ${CMAKE_CURRENT_SOURCE_DIR}/debian/postinst
+    ${CMAKE_CURRENT_SOURCE_DIR}/debian/prerm ${CMAKE_CURRENT_SOURCE_DIR}/debian/postrm)
+set(CPACK_DEBIAN_ORTAN-SERVER_PACKAGE_CONTROL_STRICT_PERMISSION ON)
