@@ -1,9 +1,9 @@
-# The Windows packages, two of each kind, made by two runs of cpack (see windows_package_set.cmake):
+# The Windows packages, one run of cpack for each kind of user (see windows_package_set.cmake):
 # the students' (the checker window and the README) and the instructors' (the window and
-# ortan-register.exe, which prints every reference answer and rewrites any progress). Each is a
-# zip to unpack beside the register, and an installer made with NSIS that puts the programs into
-# Program Files, gives the checker window a Start-menu entry and registers an uninstaller. The
-# programs go to the root (see the top-level CMakeLists.txt).
+# ortan-register.exe, which prints every reference answer and rewrites any progress). Each run
+# makes a zip to unpack beside the register, and an installer made with NSIS that puts the
+# programs into Program Files, gives the checker window a Start-menu entry and registers an
+# uninstaller. The programs go to the root (see the top-level CMakeLists.txt).
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION . RENAME README.txt COMPONENT ortan)
 
 set(CPACK_GENERATOR ZIP NSIS)
