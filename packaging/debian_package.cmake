@@ -23,6 +23,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # Each package's run-time packages (Qt 6, libcsv, ...) come from its own binaries.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
+# The packages follow the single package ortan 1.0.0, which also held the tool and the service:
+# they take its files over when it is upgraded.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(ortan_split "ortan (<< 1.0.0-1)")
+
 # CPack names a component's variables by the component's name in upper case.
 set(CPACK_DEBIAN_ORTAN_PACKAGE_NAME ortan)
 string(CONCAT CPACK_COMPONENT_ORTAN_DESCRIPTION
@@ -33,11 +38,15 @@ string(CONCAT CPACK_COMPONENT_ORTAN_DESCRIPTION
 set(CPACK_DEBIAN_ORTAN_PACKAGE_DEPENDS fonts-dejavu-extra)
 
 set(CPACK_DEBIAN_ORTAN-REGISTER_PACKAGE_NAME ortan-register)
+set(CPACK_DEBIAN_ORTAN-REGISTER_PACKAGE_BREAKS ${ortan_split})
+set(CPACK_DEBIAN_ORTAN-REGISTER_PACKAGE_REPLACES ${ortan_split})
 string(CONCAT CPACK_COMPONENT_ORTAN-REGISTER_DESCRIPTION
     "The instructor's tool: ortan-register prepares the register, reports the progress of a "
     "class, prints the reference answers and the access codes. Not for the students' PCs.")
 
 set(CPACK_DEBIAN_ORTAN-SERVER_PACKAGE_NAME ortan-server)
+set(CPACK_DEBIAN_ORTAN-SERVER_PACKAGE_BREAKS ${ortan_split})
+set(CPACK_DEBIAN_ORTAN-SERVER_PACKAGE_REPLACES ${ortan_split})
 string(CONCAT CPACK_COMPONENT_ORTAN-SERVER_DESCRIPTION
     "ortan-server serves the register to the students' browsers (the unit "
     "ortan-server.service, settings in /etc/ortan/ortan-server.conf).")
