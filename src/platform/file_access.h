@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/flush_groups.h"
+
 namespace ortan {
 
 // The platform's file access, the same on every system: one implementation file per platform.
@@ -45,10 +47,16 @@ class OpenFile {
   // lock belongs to this open file, also against other opens in the same process, and ends
   // when it is closed.
   bool TryLock(std::uint64_t offset, std::uint64_t length, LockKind kind);
+  // Ends the lock on bytes [offset, offset + length) before the close; should that fail, the
+  // close ends it.
+  void Unlock(std::uint64_t offset, std::uint64_t length) noexcept;
+  // Which file this is, for telling opens of one file by this process.
+  FileIdentity Identity();
   // Gives the file the permissions and, where this process may set it, the owner of
   // `existing`; nothing when there is no such file. For a file that replaces another.
   void TakeAccessOf(const std::filesystem::path& existing);
-  // Puts what was written on stable storage.
+  // Puts what was written on stable storage. Threads of this process flushing the same file at
+  // the same time share one flush when it started after their writes (FlushGroups).
   void Flush();
   // Closes the file; a failure of the close itself is reported too.
   void Close();
