@@ -63,31 +63,15 @@ std::optional<LockQueues::Turn> LockQueues::WaitForTurn(
   return Turn(std::move(queue), kind);
 }
 
-LockQueues::Turn& LockQueues::Turn::operator=(Turn&& other) noexcept {
-  if (this != &other) {
-    End();
-    queue_ = std::move(other.queue_);
-    kind_ = other.kind_;
-  }
-  return *this;
-}
-
 LockQueues::Turn::~Turn() {
-  End();
-}
-
-void LockQueues::Turn::End() noexcept {
   if (!queue_) return;
-  {
-    const std::lock_guard lock(queue_->mutex);
-    if (kind_ == LockKind::Exclusive) {
-      queue_->writer = false;
-    } else {
-      --queue_->readers;
-    }
-    queue_->GrantTurns();
+  const std::lock_guard lock(queue_->mutex);
+  if (kind_ == LockKind::Exclusive) {
+    queue_->writer = false;
+  } else {
+    --queue_->readers;
   }
-  queue_.reset();
+  queue_->GrantTurns();
 }
 
 LockQueues& ProcessLockQueues() {

@@ -45,13 +45,12 @@ class LockQueues {
 class LockQueues::Turn {
  public:
   Turn(Turn&& other) noexcept = default;
-  Turn& operator=(Turn&& other) noexcept;
+  Turn& operator=(Turn&& other) = delete;
   ~Turn();
 
  private:
   friend class LockQueues;
   Turn(std::shared_ptr<Queue> queue, LockKind kind) : queue_(std::move(queue)), kind_(kind) {}
-  void End() noexcept;
   std::shared_ptr<Queue> queue_;  // empty once moved from
   LockKind kind_;
 };
