@@ -1,11 +1,10 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-
-#include "platform/flush_groups.h"
 
 namespace ortan {
 
@@ -15,6 +14,14 @@ namespace ortan {
 enum class FileAccess { Read, ReadWrite };
 // A shared lock keeps writers out, an exclusive one everybody else.
 enum class LockKind { Shared, Exclusive };
+
+// Which file an open file is, whatever the name or handle it was opened by: the device (volume)
+// and the file's number on it.
+struct FileIdentity {
+  std::uint64_t volume = 0;
+  std::uint64_t index = 0;
+  auto operator<=>(const FileIdentity&) const = default;
+};
 
 // One open file. The destructor closes quietly a file that Close() did not.
 class OpenFile {

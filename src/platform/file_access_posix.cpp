@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "platform/file_access.h"
+#include "platform/flush_groups.h"
 #include "platform/io_error.h"
 #include "platform/system_calls_posix.h"
 

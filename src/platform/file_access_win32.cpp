@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/file_access.h"
+#include "platform/flush_groups.h"
 #include "platform/io_error.h"
 #include "platform/system_calls_win32.h"
 

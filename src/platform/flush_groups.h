@@ -1,21 +1,14 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 
-namespace ortan {
+#include "platform/file_access.h"
 
-// Which file an open file is, whatever the name or handle it was opened by: the device (volume)
-// and the file's number on it.
-struct FileIdentity {
-  std::uint64_t volume = 0;
-  std::uint64_t index = 0;
-  auto operator<=>(const FileIdentity&) const = default;
-};
+namespace ortan {
 
 // Flushes of one file by many threads of this process, combined: a flush puts on stable storage
 // whatever was written to the file, by any handle, before it started. So a thread whose write is

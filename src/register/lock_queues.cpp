@@ -1,6 +1,5 @@
 #include "register/lock_queues.h"
 
-#include <algorithm>
 #include <condition_variable>
 #include <list>
 #include <utility>

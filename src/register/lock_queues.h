@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "platform/file_access.h"
-#include "platform/flush_groups.h"
 
 namespace ortan {
 
