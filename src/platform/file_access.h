@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +14,14 @@ namespace ortan {
 enum class FileAccess { Read, ReadWrite };
 // A shared lock keeps writers out, an exclusive one everybody else.
 enum class LockKind { Shared, Exclusive };
+
+// Which file an open file is, whatever the name or handle it was opened by: the device (volume)
+// and the file's number on it.
+struct FileIdentity {
+  std::uint64_t volume = 0;
+  std::uint64_t index = 0;
+  auto operator<=>(const FileIdentity&) const = default;
+};
 
 // One open file. The destructor closes quietly a file that Close() did not.
 class OpenFile {
@@ -45,13 +54,19 @@ class OpenFile {
   // lock belongs to this open file, also against other opens in the same process, and ends
   // when it is closed.
   bool TryLock(std::uint64_t offset, std::uint64_t length, LockKind kind);
+  // Ends the lock on bytes [offset, offset + length) before the close; should that fail, the
+  // close ends it.
+  void Unlock(std::uint64_t offset, std::uint64_t length) noexcept;
+  // Which file this is, for telling opens of one file by this process.
+  FileIdentity Identity();
   // Gives the file the permissions and, where this process may set it, the owner of
   // `existing`; nothing when there is no such file. For a file that replaces another.
   void TakeAccessOf(const std::filesystem::path& existing);
   // Lets only the file's owner read and write it (mode 0600), for a file of secrets. On Windows
   // the file keeps the access list of its folder.
   void RestrictToOwner();
-  // Puts what was written on stable storage.
+  // Puts what was written on stable storage. Threads of this process flushing the same file at
+  // the same time share one flush when it started after their writes (FlushGroups).
   void Flush();
   // Closes the file; a failure of the close itself is reported too.
   void Close();

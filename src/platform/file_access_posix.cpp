@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "platform/file_access.h"
+#include "platform/flush_groups.h"
 #include "platform/io_error.h"
 #include "platform/system_calls_posix.h"
 
@@ -153,6 +154,25 @@ bool OpenFile::TryLock(std::uint64_t offset, std::uint64_t length, LockKind kind
   return false;
 }
 
+void OpenFile::Unlock(std::uint64_t offset, std::uint64_t length) noexcept {
+  struct flock range {};
+  range.l_type = F_UNLCK;
+  range.l_whence = SEEK_SET;
+  range.l_start = static_cast<off_t>(offset);
+  range.l_len = static_cast<off_t>(length);
+#ifdef F_OFD_SETLK
+  if (::fcntl(Descriptor(handle_), F_OFD_SETLK, &range) == 0 || errno != EINVAL) return;
+  range.l_pid = 0;
+#endif
+  ::fcntl(Descriptor(handle_), F_SETLK, &range);
+}
+
+FileIdentity OpenFile::Identity() {
+  struct stat status {};
+  if (::fstat(Descriptor(handle_), &status) != 0) ThrowErrno();
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
 void OpenFile::TakeAccessOf(const std::filesystem::path& existing) {
   struct stat status {};
   if (::stat(existing.c_str(), &status) != 0) return;
@@ -170,7 +190,11 @@ void OpenFile::RestrictToOwner() {
 }
 
 void OpenFile::Flush() {
-  if (systemCalls.fsync(Descriptor(handle_)) != 0) ThrowErrno();
+  const int fd = Descriptor(handle_);
+  FlushGroups& groups = ProcessFlushGroups();
+  const int error = groups.Flush(groups.TakeTicket(Identity()),
+                                 [fd] { return systemCalls.fsync(fd) == 0 ? 0 : errno; });
+  if (error != 0) throw IoErrorFromErrno(error);
 }
 
 void OpenFile::Close() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/file_access.h"
+#include "platform/flush_groups.h"
 #include "platform/io_error.h"
 #include "platform/system_calls_win32.h"
 
@@ -152,6 +153,19 @@ bool OpenFile::TryLock(std::uint64_t offset, std::uint64_t length, LockKind kind
   return false;
 }
 
+void OpenFile::Unlock(std::uint64_t offset, std::uint64_t length) noexcept {
+  OVERLAPPED position = AtOffset(offset);
+  ::UnlockFileEx(Native(handle_), 0, static_cast<DWORD>(length), static_cast<DWORD>(length >> 32),
+                 &position);
+}
+
+FileIdentity OpenFile::Identity() {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!::GetFileInformationByHandle(Native(handle_), &information)) ThrowLastError();
+  return {information.dwVolumeSerialNumber,
+          (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+}
+
 void OpenFile::TakeAccessOf(const std::filesystem::path& /*existing*/) {
   // A file made in the folder inherits the folder's access list, as the replaced file did.
 }
@@ -161,7 +175,12 @@ void OpenFile::RestrictToOwner() {
 }
 
 void OpenFile::Flush() {
-  if (!systemCalls.flushFileBuffers(Native(handle_))) ThrowLastError();
+  const HANDLE handle = Native(handle_);
+  FlushGroups& groups = ProcessFlushGroups();
+  const int error = groups.Flush(groups.TakeTicket(Identity()), [handle] {
+    return systemCalls.flushFileBuffers(handle) ? 0 : static_cast<int>(::GetLastError());
+  });
+  if (error != 0) throw IoErrorFromWin32(static_cast<DWORD>(error));
 }
 
 void OpenFile::Close() {

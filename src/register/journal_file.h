@@ -16,7 +16,8 @@ namespace ortan {
 
 // Appends `line` to a journal file, creating the file with `header` first when it is new or empty.
 // Appends from several lab PCs exclude each other by a lock held from reading the file's end to
-// closing it, and each one is on stable storage before the close, so lines never interleave. A
+// writing the line, so lines never interleave; each line is on stable storage before the call
+// returns, flushed after the lock so that the next append need not wait for the flush. A
 // last line left torn by an earlier failure is ended first, so that the new line stays whole.
 // Anything but a regular file in the journal's place is left alone. Throws IoError.
 void AppendJournalLine(const std::filesystem::path& file, std::string_view header,

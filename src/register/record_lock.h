@@ -6,6 +6,7 @@
 
 #include "platform/file_access.h"
 #include "platform/io_error.h"
+#include "register/lock_queues.h"
 
 namespace ortan {
 
@@ -23,13 +24,18 @@ inline constexpr const char* kRecordBusyMessage = kLockViolationMessage;
 IoError RecordBusy();
 bool IsRecordBusy(const IoError& error);
 
-// Calls `tryLock` until it takes the lock, waiting at most `timeout`; throws RecordBusy() when
-// the time runs out. `tryLock` returns false while another holder has the range and throws
-// IoError for any other failure.
-void WaitForLock(const std::function<bool()>& tryLock, std::chrono::milliseconds timeout);
+// Calls `tryLock` until it takes the lock, until `deadline` at most, soon again at first and
+// then less often; throws RecordBusy() when the time runs out. `tryLock` returns false while
+// another holder has the range and throws IoError for any other failure.
+void WaitForLock(const std::function<bool()>& tryLock,
+                 std::chrono::steady_clock::time_point deadline);
 
-// Locks bytes [offset, offset + length) of `file`, waiting for another holder at most `timeout`.
-void LockWaiting(OpenFile& file, std::uint64_t offset, std::uint64_t length, LockKind kind,
-                 std::chrono::milliseconds timeout);
+// Locks bytes [offset, offset + length) of `file`, waiting for another holder at most `timeout`:
+// behind the threads of this process that came first (ProcessLockQueues()), then for other
+// processes. The turn it returns is to end when the file's lock does: once the file is closed
+// or the range unlocked.
+[[nodiscard]] LockQueues::Turn LockWaiting(OpenFile& file, std::uint64_t offset,
+                                           std::uint64_t length, LockKind kind,
+                                           std::chrono::milliseconds timeout);
 
 }  // namespace ortan

@@ -18,7 +18,7 @@ RegisterFile::RegisterFile(const std::filesystem::path& path, FileAccess access)
 RegisterFile::RegisterFile(OpenFile file) : file_(std::move(file)) {}
 
 void RegisterFile::LockRecord(int r, LockKind kind, std::chrono::milliseconds timeout) {
-  LockWaiting(file_, RecordOffset(r), kRecordSize, kind, timeout);
+  turns_.push_back(LockWaiting(file_, RecordOffset(r), kRecordSize, kind, timeout));
 }
 
 TStudentRec RegisterFile::ReadStudentRec(int r) {
@@ -42,6 +42,8 @@ std::uint64_t RegisterFile::Size() {
 }
 
 void RegisterFile::Close() {
+  const std::vector<LockQueues::Turn> turns = std::move(turns_);  // they end after the close
+  turns_.clear();
   file_.Close();
 }
 

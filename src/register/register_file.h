@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include "platform/file_access.h"
 #include "register/record_lock.h"
@@ -35,6 +36,8 @@ class RegisterFile {
   void Close();
 
  private:
+  // Before the file, so that they pass on only after its close has ended its locks.
+  std::vector<LockQueues::Turn> turns_;
   OpenFile file_;
 };
 

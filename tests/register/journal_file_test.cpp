@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/io_error.h"
@@ -32,6 +33,28 @@ TEST(JournalFile, AnEmptyFileGetsTheHeaderATornLastLineItsEnd) {
   std::ofstream(journal, std::ios::binary | std::ios::app) << "torn";
   AppendJournalLine(journal, kJournalHeader, "b\n");
   EXPECT_EQ(ReadJournalText(journal), std::string(kJournalHeader) + "a\ntorn\nb\n");
+}
+
+// As a service's worker threads append, each with an open of its own.
+TEST(JournalFile, AppendsFromManyThreadsNeitherInterleaveNorTear) {
+  const ScratchDir dir;
+  const auto journal = dir / "journal.csv";
+  constexpr int kWriters = 16;
+  constexpr int kLines = 20;
+  std::vector<std::thread> writers;
+  std::vector<std::string> errors(kWriters);
+  for (int w = 0; w < kWriters; ++w) {
+    writers.emplace_back([&, w] {
+      try {
+        testing::AppendLines(journal, w, kLines);
+      } catch (const IoError& error) {
+        errors[static_cast<std::size_t>(w)] = error.what();
+      }
+    });
+  }
+  for (std::thread& writer : writers) writer.join();
+  for (const std::string& error : errors) EXPECT_EQ(error, "");
+  testing::ExpectWholeLines(journal, kWriters, kLines);
 }
 
 TEST(JournalFile, AFolderInItsPlaceIsAnError) {
