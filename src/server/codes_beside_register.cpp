@@ -26,12 +26,15 @@ class Turn {
 VerificationsBusy::VerificationsBusy()
     : std::runtime_error("too many access codes are being verified") {}
 
-CodesBesideRegister::CodesBesideRegister() : decoyHash_(HashAccessCode(NewAccessCode())) {}
+const std::string& CodesBesideRegister::DecoyHash() {
+  std::call_once(decoyMade_, [this] { decoyHash_ = HashAccessCode(NewAccessCode()); });
+  return decoyHash_;
+}
 
 bool CodesBesideRegister::Matches(const Identification& place, std::string_view code) {
   const AccessCodes codes = ReadAccessCodes(CodesFileFor(kRegisterFileName));
   const auto found = codes.find(PlaceId{place.group, place.number});
-  const std::string& hash = found == codes.end() ? decoyHash_ : found->second;
+  const std::string& hash = found == codes.end() ? DecoyHash() : found->second;
 
   if (!admitted_.try_acquire()) throw VerificationsBusy();
   const Turn admitted(admitted_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <semaphore>
 #include <stdexcept>
 #include <string>
@@ -25,11 +26,14 @@ class CodesBesideRegister : public AccessCodeCheck {
   static constexpr int kVerifyingAtOnce = 2;
   static constexpr int kWaitingAtMost = 6;
 
-  CodesBesideRegister();
   // Throws IoError when the codes file cannot be read, VerificationsBusy when too many wait.
   bool Matches(const Identification& place, std::string_view code) override;
 
  private:
+  // Made at the first check-in rather than at start-up, so that the idle service never took the
+  // hash's memory.
+  const std::string& DecoyHash();
+  std::once_flag decoyMade_;
   std::string decoyHash_;
   std::counting_semaphore<kWaitingAtMost + kVerifyingAtOnce> admitted_{kWaitingAtMost +
                                                                        kVerifyingAtOnce};
