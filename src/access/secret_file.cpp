@@ -1,5 +1,7 @@
 #include "access/secret_file.h"
 
+#include "platform/whole_file.h"
+
 #include <system_error>
 
 #include "platform/file_access.h"
@@ -12,16 +14,7 @@ std::optional<std::string> ReadSecretFile(const std::filesystem::path& file) {
   if (std::filesystem::status(file, error).type() == std::filesystem::file_type::not_found) {
     return std::nullopt;
   }
-  OpenFile input = OpenFile::OpenRegular(file, FileAccess::Read);
-  std::string text;
-  char buffer[8192];
-  for (;;) {
-    const std::size_t got = input.ReadAt(text.size(), buffer, sizeof buffer);
-    text.append(buffer, got);
-    if (got < sizeof buffer) break;
-  }
-  input.Close();
-  return text;
+  return ReadWholeFile(file);
 }
 
 void WriteSecretFile(const std::filesystem::path& file, std::string_view text) {

@@ -10,20 +10,6 @@
 
 namespace ortan {
 
-namespace {
-
-// The progress shows the journal's times where it can; without a readable journal it shows none.
-LastCheckTimes LastCheckTimesQuietly(const std::filesystem::path& registerFile) {
-  try {
-    RegisterJournal journal(registerFile);
-    return LastCheckTimesIn(journal);
-  } catch (const IoError&) {
-    return {};
-  }
-}
-
-}  // namespace
-
 std::string HistoryPath(int group, int number) {
   return "/instructor/history?group=" + std::to_string(group) + "&number=" + std::to_string(number);
 }

@@ -7,6 +7,7 @@
 #include <csv.h>
 
 #include "platform/utf8_path.h"
+#include "platform/whole_file.h"
 #include "register/cp1251.h"
 #include "register/student_rec.h"
 #include "tools/shown_text.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "checker/answer_check.h"
+#include "platform/io_error.h"
 #include "tools/html_text.h"
 #include "tools/translation.h"
 #include "topics/dispatch.h"
@@ -159,6 +160,15 @@ LastCheckTimes LastCheckTimesIn(RegisterJournal& journal) {
     }
   });
   return times;
+}
+
+LastCheckTimes LastCheckTimesQuietly(const std::filesystem::path& registerFile) {
+  try {
+    RegisterJournal journal(registerFile);
+    return LastCheckTimesIn(journal);
+  } catch (const IoError&) {
+    return {};
+  }
 }
 
 std::string_view ProgressReportStyle() {

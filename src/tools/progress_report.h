@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -16,6 +17,9 @@ namespace ortan {
 // The time of the last check of each place and topic in the journal: (group, number, topic).
 using LastCheckTimes = std::map<std::tuple<int, int, int>, std::string>;
 LastCheckTimes LastCheckTimesIn(RegisterJournal& journal);
+// The same from the journal beside `registerFile`; none when it cannot be read (a folder or a
+// pipe in its place): a report shows the times where it can.
+LastCheckTimes LastCheckTimesQuietly(const std::filesystem::path& registerFile);
 
 // Writes the progress of the register as one self-contained HTML page (UTF-8, inline style, no
 // script): per group a table with a row per place and a column per topic 1..30, each cell

@@ -25,17 +25,6 @@ bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) 
   return std::filesystem::equivalent(a, b, error);
 }
 
-// The report shows the journal's times where it can; without a readable journal (a folder or a
-// pipe in its place) it shows none.
-LastCheckTimes ReadLastCheckTimesQuietly(const std::filesystem::path& registerFile) {
-  try {
-    RegisterJournal journal(registerFile);
-    return LastCheckTimesIn(journal);
-  } catch (const IoError&) {
-    return {};
-  }
-}
-
 }  // namespace
 
 void AddReportCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
@@ -69,7 +58,7 @@ void AddReportCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
     const KeyTable keys = BuildKeyTable();
     const RegisterProgress progress = ReadRegisterProgress(
         file, keys, *group ? std::optional<int>(options->group) : std::nullopt, err);
-    const LastCheckTimes lastChecks = ReadLastCheckTimesQuietly(file);
+    const LastCheckTimes lastChecks = LastCheckTimesQuietly(file);
     const std::string registerName = PathToUtf8(file.filename());
     if (!*output) {
       WriteProgressReport(out, progress, registerName, lastChecks);

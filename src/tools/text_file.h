@@ -14,7 +14,4 @@ void ReplaceFileContents(const std::filesystem::path& file, std::string_view byt
 // The same, with a failure thrown as ToolFailure naming the file.
 void WriteTextFile(const std::filesystem::path& file, std::string_view text);
 
-// The whole content of an existing regular file (a pipe or a folder is refused). Throws IoError.
-std::string ReadWholeFile(const std::filesystem::path& file);
-
 }  // namespace ortan
