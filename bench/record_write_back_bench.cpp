@@ -2,15 +2,9 @@
 // record, read, judge, write back, flush, append and flush the journal's line, close), from one
 // thread and from several at once on different records, as the server's workers run them.
 // scripts/bench-server compares the server's rate of checks with this one.
-#include <stdlib.h>
-
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <span>
-#include <stdexcept>
-#include <string>
-#include <system_error>
 
 #include <benchmark/benchmark.h>
 
@@ -18,39 +12,17 @@
 #include "checker/identification.h"
 #include "numeric/fp_guard.h"
 #include "register/key_table.h"
-#include "tools/new_register.h"
+#include "scratch_register.h"
 #include "topics/dispatch.h"
 
 namespace ortan {
 namespace {
 
-// A fresh register without names in a folder of its own, removed afterwards.
-class ScratchRegister {
- public:
-  ScratchRegister() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ortan-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    dir_ = pattern;
-    WriteNewRegister(file(), NewRegisterRecords({}, BuildKeyTable(0)));
-  }
-  ~ScratchRegister() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  ScratchRegister(const ScratchRegister&) = delete;
-  ScratchRegister& operator=(const ScratchRegister&) = delete;
-
-  std::filesystem::path file() const { return dir_ / "Spisok.dat"; }
-
- private:
-  std::filesystem::path dir_;
-};
-
 // Each run checks a register of its own, so that no topic reaches its 13 checks.
 std::unique_ptr<ScratchRegister> theRegister;
 
 void MakeRegister(const benchmark::State&) {
-  theRegister = std::make_unique<ScratchRegister>();
+  theRegister = std::make_unique<ScratchRegister>(BuildKeyTable(0));
 }
 void RemoveRegister(const benchmark::State&) {
   theRegister.reset();

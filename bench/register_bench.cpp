@@ -1,44 +1,16 @@
 // Start-up and the write-back of a check: the key table, the register's existence test and one
 // read-modify-write of a record.
-#include <stdlib.h>
-
 #include <filesystem>
-#include <stdexcept>
-#include <string>
-#include <system_error>
 
 #include <benchmark/benchmark.h>
 
 #include "checker/record_update.h"
 #include "register/key_table.h"
 #include "register/student_rec.h"
-#include "tools/new_register.h"
+#include "scratch_register.h"
 
 namespace ortan {
 namespace {
-
-// A complete register without names in a directory of its own, removed afterwards.
-class ScratchRegister {
- public:
-  explicit ScratchRegister(const KeyTable& keys) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ortan-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    dir_ = pattern;
-    WriteNewRegister(file(), NewRegisterRecords({}, keys));
-  }
-  ~ScratchRegister() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  ScratchRegister(const ScratchRegister&) = delete;
-  ScratchRegister& operator=(const ScratchRegister&) = delete;
-
-  std::filesystem::path file() const { return dir_ / "Spisok.dat"; }
-  std::filesystem::path missing() const { return dir_ / "Missing.dat"; }
-
- private:
-  std::filesystem::path dir_;
-};
 
 // Built in full at every start before the window shows; target at most 0.5 ms.
 void BM_BuildKeyTable(benchmark::State& state) {
