@@ -3,25 +3,9 @@
 #include "access/access_code.h"
 #include "access/access_code_file.h"
 #include "register/register_file.h"
+#include "server/semaphore_turn.h"
 
 namespace ortan {
-
-namespace {
-
-// Releases a semaphore's place however the work ends.
-template <class Semaphore>
-class Turn {
- public:
-  explicit Turn(Semaphore& semaphore) : semaphore_(semaphore) {}
-  ~Turn() { semaphore_.release(); }
-  Turn(const Turn&) = delete;
-  Turn& operator=(const Turn&) = delete;
-
- private:
-  Semaphore& semaphore_;
-};
-
-}  // namespace
 
 VerificationsBusy::VerificationsBusy()
     : std::runtime_error("too many access codes are being verified") {}
@@ -37,9 +21,9 @@ bool CodesBesideRegister::Matches(const Identification& place, std::string_view 
   const std::string& hash = found == codes.end() ? DecoyHash() : found->second;
 
   if (!admitted_.try_acquire()) throw VerificationsBusy();
-  const Turn admitted(admitted_);
+  const SemaphoreTurn admitted(admitted_);
   verifying_.acquire();
-  const Turn verifying(verifying_);
+  const SemaphoreTurn verifying(verifying_);
   return AccessCodeMatches(hash, code) && found != codes.end();
 }
 

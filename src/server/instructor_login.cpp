@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
+#include "server/semaphore_turn.h"
+
 namespace ortan {
 
 namespace {
 
 // The key of the limit over all addresses.
 const std::string kEveryAddress;
-
-// Gives the verification's turn to the next one, however the verification ends.
-struct TurnEnd {
-  std::counting_semaphore<InstructorLogin::kVerificationsAtOnce>& turns;
-  ~TurnEnd() { turns.release(); }
-};
 
 }  // namespace
 
@@ -38,7 +34,7 @@ LoginVerdict InstructorLogin::Attempt(const std::string& clientAddress, std::str
   bool blocked = false;
   bool matches = false;
   {
-    const TurnEnd turnEnd{verifications_};
+    const SemaphoreTurn turn(verifications_);
     // Failures may have come in while this one waited its turn.
     blocked = Blocked(clientAddress, now);
     if (!blocked) matches = passwordMatches_(password);
