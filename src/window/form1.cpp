@@ -1,36 +1,28 @@
 // Start-up, the two states, cancel, about and exit.
 #include "window/form1.h"
 
-#include <filesystem>
-#include <system_error>
-
-#include "register/register_file.h"
+#include "window/register_beside_program.h"
 
 namespace ortan {
 
-namespace {
-
-bool RegisterExists() {
-  std::error_code error;
-  return std::filesystem::is_regular_file(kRegisterFileName, error);
-}
-
-}  // namespace
-
 TForm1::TForm1(WindowView& view, std::chrono::milliseconds lockTimeout)
-    : view_(view), lockTimeout_(lockTimeout) {}
+    : TForm1(view, std::make_unique<RegisterBesideProgram>(lockTimeout)) {}
+
+TForm1::TForm1(WindowView& view, std::unique_ptr<RegisterAccess> access)
+    : view_(view), register_(std::move(access)) {}
 
 void TForm1::FormCreate() {
   // The name comes from the register only.
   view_.SetReadOnly(Control::NameField, true);
   try {
-    keySeed_ = KeySeedFromEnvironment();
+    register_->Open();
   } catch (const std::exception& failure) {
-    // Without its keys the window could only misread or corrupt the register.
+    // Without its keys, or its way to the service, the window could only misread the register,
+    // corrupt it or check against the wrong one.
     ReportFailure(failure);
     terminationRequested_ = true;
   }
-  if (!terminationRequested_ && !RegisterExists() &&
+  if (!terminationRequested_ && !register_->RegisterPresent() &&
       view_.ShowBox(MissingRegisterBox()) == BoxAnswer::Ok) {
     terminationRequested_ = true;
   }
@@ -57,6 +49,13 @@ void TForm1::SetVerdictLabel(int i, std::string_view text) {
 
 void TForm1::ReportFailure(const std::exception& failure) {
   view_.ShowBox(ErrorBox(failure.what()));
+}
+
+// The way to the register failed: what was begun is given up, as if the window had been left in
+// the identification state.
+void TForm1::ReportUnreached(const RegisterUnreached& failure) {
+  view_.ShowBox(failure.box());
+  EnterIdentificationState();
 }
 
 void TForm1::Button1Click() {

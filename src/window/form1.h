@@ -2,12 +2,13 @@
 
 #include <chrono>
 #include <exception>
+#include <memory>
 #include <string_view>
 
 #include "checker/answer_check.h"
 #include "checker/identification.h"
-#include "register/key_table.h"
 #include "register/record_lock.h"
+#include "window/register_access.h"
 #include "window/window_view.h"
 
 namespace ortan {
@@ -17,8 +18,11 @@ namespace ortan {
 // routines do the work and the window shows their results. Each handler runs to completion.
 class TForm1 {
  public:
-  // `lockTimeout`: how long the check-in and the check wait for a record another PC holds.
+  // On the register file in the working folder. `lockTimeout`: how long the check-in and the
+  // check wait for a record another PC holds.
   explicit TForm1(WindowView& view, std::chrono::milliseconds lockTimeout = kLockTimeout);
+  // On the register reached through `access`.
+  TForm1(WindowView& view, std::unique_ptr<RegisterAccess> access);
 
   // True once the window asked the program to end.
   bool TerminationRequested() const { return terminationRequested_; }
@@ -49,10 +53,10 @@ class TForm1 {
   void ClearAnswersAndVerdicts();
   void ShowCheckIn(const Progress& progress);
   void ReportFailure(const std::exception& failure);
+  void ReportUnreached(const RegisterUnreached& failure);
 
   WindowView& view_;
-  std::chrono::milliseconds lockTimeout_;
-  std::uint32_t keySeed_ = KeyGenerator::kDefaultStartState;
+  std::unique_ptr<RegisterAccess> register_;
   bool terminationRequested_ = false;
 };
 

@@ -1,7 +1,6 @@
 // The answer filters and the answer check.
 #include <cstddef>
 
-#include "register/register_file.h"
 #include "window/answer_filter.h"
 #include "window/captions.h"
 #include "window/form1.h"
@@ -56,9 +55,10 @@ void TForm1::Button3Click() {
 
   CheckResult result;
   try {
-    result = CheckAnswers(
-        kRegisterFileName, keySeed_, input,
-        [this](const Verdicts& verdicts) { ShowVerdicts(verdicts); }, lockTimeout_);
+    result = register_->Check(input, [this](const Verdicts& verdicts) { ShowVerdicts(verdicts); });
+  } catch (const RegisterUnreached& failure) {
+    ReportUnreached(failure);
+    return;
   } catch (const std::exception& failure) {
     ReportFailure(failure);
     return;

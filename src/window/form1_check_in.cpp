@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <string>
 
-#include "checker/check_in.h"
-#include "register/register_file.h"
 #include "window/captions.h"
 #include "window/form1.h"
 
@@ -52,7 +50,10 @@ void TForm1::Button2Click() {
 
   CheckInRecord record;
   try {
-    record = ReadCheckIn(kRegisterFileName, keySeed_, *reading.values, lockTimeout_);
+    record = register_->CheckIn(*reading.values);
+  } catch (const RegisterUnreached& failure) {
+    ReportUnreached(failure);
+    return;
   } catch (const std::exception& failure) {
     ReportFailure(failure);
     return;

@@ -1,0 +1,108 @@
+#include "client/service_address.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace ortan {
+
+namespace {
+
+bool StartsWithCaseless(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}
+
+bool IsNameCharacter(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '.';
+}
+
+bool IsPathCharacter(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+         std::string_view("-._~/").find(c) != std::string_view::npos;
+}
+
+[[noreturn]] void Refuse(std::string_view text, const std::string& why) {
+  throw std::invalid_argument("адрес сервера «" + std::string(text) + "» неверен: " + why);
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::uint16_t PortOf(std::string_view whole, std::string_view digits) {
+  if (digits.empty() || digits.size() > 5 || !std::all_of(digits.begin(), digits.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0;
+      })) {
+    Refuse(whole, "порт должен быть числом от 1 до 65535");
+  }
+  int port = 0;
+  for (const char digit : digits) port = port * 10 + (digit - '0');
+  if (port < 1 || port > 65535) Refuse(whole, "порт должен быть числом от 1 до 65535");
+  return static_cast<std::uint16_t>(port);
+}
+
+}  // namespace
+
+ServiceAddress ParseServiceAddress(std::string_view text) {
+  const std::string_view whole = Trimmed(text);
+  ServiceAddress address;
+  address.text = std::string(whole);
+  std::string_view rest = whole;
+  if (StartsWithCaseless(rest, "https://")) {
+    address.tls = true;
+    rest.remove_prefix(8);
+  } else if (StartsWithCaseless(rest, "http://")) {
+    rest.remove_prefix(7);
+  } else {
+    Refuse(whole, "он должен начинаться с http:// или https://");
+  }
+  address.port = address.tls ? 443 : 80;
+
+  const std::size_t pathStart = std::min(rest.find('/'), rest.size());
+  std::string_view authority = rest.substr(0, pathStart);
+  std::string_view path = rest.substr(pathStart);
+  if (authority.find('@') != std::string_view::npos) {
+    Refuse(whole, "имя пользователя в адресе не поддерживается");
+  }
+
+  std::string_view host;
+  if (!authority.empty() && authority.front() == '[') {
+    const std::size_t close = authority.find(']');
+    if (close == std::string_view::npos) Refuse(whole, "нет закрывающей скобки ]");
+    host = authority.substr(1, close - 1);
+    if (host.empty() || !std::all_of(host.begin(), host.end(), [](char c) {
+          return std::isxdigit(static_cast<unsigned char>(c)) != 0 || c == ':' || c == '.';
+        })) {
+      Refuse(whole, "неверный адрес IPv6");
+    }
+    authority.remove_prefix(close + 1);
+    if (!authority.empty()) {
+      if (authority.front() != ':') Refuse(whole, "после ] может стоять только :порт");
+      address.port = PortOf(whole, authority.substr(1));
+    }
+  } else {
+    const std::size_t colon = authority.find(':');
+    host = authority.substr(0, colon);
+    if (colon != std::string_view::npos) address.port = PortOf(whole, authority.substr(colon + 1));
+    if (!std::all_of(host.begin(), host.end(), IsNameCharacter)) {
+      Refuse(whole, "имя сервера может содержать только латинские буквы, цифры, точки и дефисы");
+    }
+  }
+  if (host.empty()) Refuse(whole, "не указано имя сервера");
+  address.host = std::string(host);
+
+  if (!std::all_of(path.begin(), path.end(), IsPathCharacter)) {
+    Refuse(whole, "путь может содержать только латинские буквы, цифры и знаки - . _ ~ /");
+  }
+  while (!path.empty() && path.back() == '/') path.remove_suffix(1);
+  address.basePath = std::string(path);
+  return address;
+}
+
+}  // namespace ortan
