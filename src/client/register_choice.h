@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "window/register_access.h"
+
+namespace ortan {
+
+// The settings file of the checker window, looked for beside the program and then in the user's
+// configuration folder.
+inline constexpr const char* kSettingsFileName = "ortan.ini";
+
+// The register the settings file names: with a service's address, the service; without the file,
+// the register file beside the program. The file is read when the window opens the register, so
+// that a bad setting is shown in the window's box (and the window ends) instead of falling back.
+std::unique_ptr<RegisterAccess> RegisterChosenBySettings();
+// The same with the settings file at `settingsFile` (none: the register file beside the program).
+std::unique_ptr<RegisterAccess> RegisterChosenBySettings(
+    std::optional<std::filesystem::path> settingsFile);
+
+}  // namespace ortan
