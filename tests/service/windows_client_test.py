@@ -1,0 +1,153 @@
+"""The Windows client's tests under wine against the real ortan-server of the Linux build, over
+HTTP and HTTPS, and against listeners that misbehave:
+    windows_client_test.py LINUX_BUILD WINDOWS_BUILD
+Exits with the status of the Windows test program."""
+import os
+import re
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+
+from service_process import RunningServer, fresh_register, self_signed_certificate
+
+LOOPBACK = "127.0.0.1"
+# One byte more than the client reads (kMaxAnswerBytes).
+LONG_BODY = b"x" * (64 * 1024 + 1)
+
+
+def read_request(connection):
+    """Reads up to the end of the request's headers; the body may follow, unread."""
+    data = b""
+    while b"\r\n\r\n" not in data:
+        chunk = connection.recv(4096)
+        if not chunk:
+            break
+        data += chunk
+
+
+def silent(connection, stop):
+    stop.wait()
+
+
+def trickle(connection, stop):
+    read_request(connection)
+    connection.sendall(b"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                       b"Content-Length: 100\r\n\r\n")
+    while not stop.wait(0.5):
+        connection.sendall(b" ")
+
+
+def long_answer(connection, stop):
+    read_request(connection)
+    connection.sendall(b"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                       b"Content-Length: %d\r\n\r\n" % len(LONG_BODY) + LONG_BODY)
+    stop.wait()
+
+
+def hang_up(connection, stop):
+    read_request(connection)
+    # A reset rather than an orderly close, as a server that crashed under the request.
+    connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, b"\x01\0\0\0\0\0\0\0")
+
+
+class Listener:
+    """Accepts on a loopback port and treats each connection with `behaviour`."""
+
+    def __init__(self, behaviour):
+        self.socket = socket.create_server((LOOPBACK, 0))
+        self.port = self.socket.getsockname()[1]
+        self.behaviour = behaviour
+        self.stop = threading.Event()
+        threading.Thread(target=self.serve, daemon=True).start()
+
+    def serve(self):
+        while True:
+            try:
+                connection, _ = self.socket.accept()
+            except OSError:
+                return  # closed
+            threading.Thread(target=self.treat, args=(connection,), daemon=True).start()
+
+    def treat(self, connection):
+        with connection:
+            try:
+                self.behaviour(connection, self.stop)
+            except OSError:
+                pass  # the client gave up first
+
+    def close(self):
+        self.stop.set()
+        self.socket.close()
+
+
+class Ipv6Server:
+    """ortan-server on the IPv6 loopback; `url` is None where the system has none."""
+
+    def __init__(self, folder):
+        self.process = subprocess.Popen(
+            [os.environ["ORTAN_SERVER"], folder, "--listen", "[::1]:0", "--lab-network", "::1/128"],
+            stderr=subprocess.PIPE, text=True)
+        self.url = None
+        for line in self.process.stderr:
+            match = re.search(r"serving .* at (http://\[::1\]:\d+/)", line)
+            if match:
+                self.url = match.group(1)
+                break
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait()
+        self.process.stderr.close()
+
+
+def closed_port():
+    """A loopback port that nothing listens on (just given up by a socket of our own)."""
+    with socket.socket() as probe:
+        probe.bind((LOOPBACK, 0))
+        return probe.getsockname()[1]
+
+
+def main():
+    linux_build, windows_build = (os.path.abspath(path) for path in sys.argv[1:3])
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    os.environ.update(ORTAN_SERVER=os.path.join(linux_build, "src/server/ortan-server"),
+                      ORTAN_REGISTER_TOOL=os.path.join(linux_build, "src/tools/ortan-register"),
+                      ORTAN_CLASS_LIST=os.path.join(root, "demo/class.csv"))
+    lab = ("--lab-network", "127.0.0.0/8")
+    folders = [fresh_register(), fresh_register(), fresh_register(),
+               tempfile.mkdtemp(prefix="ortan-certificate-")]
+    certificate, key = self_signed_certificate(folders[3])
+    servers = [RunningServer(folders[0], *lab),
+               RunningServer(folders[1], "--tls-cert", certificate, "--tls-key", key, *lab),
+               Ipv6Server(folders[2])]
+    listeners = {name: Listener(behaviour) for name, behaviour in
+                 [("SILENT", silent), ("TRICKLE", trickle), ("LONG", long_answer),
+                  ("HANGUP", hang_up)]}
+    environment = dict(os.environ,
+                       ORTAN_TEST_HTTP_URL="http://%s:%d/" % (LOOPBACK, servers[0].port),
+                       ORTAN_TEST_HTTPS_URL="https://%s:%d/" % (LOOPBACK, servers[1].port),
+                       ORTAN_TEST_CLOSED_URL="http://%s:%d/" % (LOOPBACK, closed_port()))
+    if servers[2].url:
+        environment["ORTAN_TEST_IPV6_URL"] = servers[2].url
+    for name, listener in listeners.items():
+        environment["ORTAN_TEST_%s_URL" % name] = "http://%s:%d/" % (LOOPBACK, listener.port)
+    try:
+        status = subprocess.run([os.path.join(windows_build, "wine-run"),
+                                 os.path.join(windows_build, "tests/client_tests.exe")],
+                                env=environment).returncode
+    finally:
+        for listener in listeners.values():
+            listener.close()
+        for server in servers:
+            server.stop()
+        for folder in folders:
+            shutil.rmtree(folder, ignore_errors=True)
+    sys.exit(status)
+
+
+if __name__ == "__main__":
+    main()
