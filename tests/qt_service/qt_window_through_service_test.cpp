@@ -1,0 +1,154 @@
+// The Qt window set up to check through the service, against the service on a loopback port:
+// the check-in and the check written to the service's register, and each way the service can
+// fail to be reached.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/register_choice.h"
+#include "qt/form1_window.h"
+#include "qt/window_fixture.h"
+#include "server/service_fixture.h"
+
+namespace ortan::testing {
+namespace {
+
+class QtWindowThroughServiceTest : public ServiceFixture {
+ protected:
+  static void SetUpTestSuite() { EnsureApplication(); }
+
+  void TearDown() override {
+    window_.reset();
+    ServiceFixture::TearDown();
+  }
+
+  // The window with a settings file of these lines.
+  void OpenWindow(const std::string& settings) {
+    const std::filesystem::path file = settingsFolder_.path() / kSettingsFileName;
+    std::ofstream(file) << settings;
+    window_ = std::make_unique<Form1Window>(
+        [this](const Box& box) {
+          boxes_.push_back(box.text);
+          return box.defaultButton;
+        },
+        RegisterChosenBySettings(file));
+  }
+  void OpenWindowOn(const std::string& address) {
+    OpenWindow("[service]\naddress = " + address + "\ntimeout = 5\n");
+  }
+  std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+  QLineEdit* Field(Control control) const { return window_->Find<QLineEdit>(ControlName(control)); }
+  QPushButton* Button(Control control) const {
+    return window_->Find<QPushButton>(ControlName(control));
+  }
+  std::string Verdict(int i) const {
+    return window_->Find<QLabel>(ControlName(VerdictLabel(i)))->text().toStdString();
+  }
+  bool InIdentificationState() const {
+    return Button(Control::CheckInButton)->isEnabled() &&
+           !Button(Control::CheckButton)->isEnabled();
+  }
+
+  void TypeIdentification(int group, int number, int topic) {
+    Type(Field(Control::GroupField), QString::number(group));
+    Type(Field(Control::NumberField), QString::number(number));
+    Type(Field(Control::TopicField), QString::number(topic));
+  }
+  // Types the answers into the fields left open and presses the check button.
+  void CheckAnswers(const std::array<std::string, kAnswerCount>& answers) {
+    for (int i = 0; i < kAnswerCount; ++i) {
+      if (Field(AnswerField(i))->isEnabled()) {
+        Type(Field(AnswerField(i)), QString::fromStdString(answers[static_cast<std::size_t>(i)]));
+      }
+    }
+    Button(Control::CheckButton)->click();
+  }
+
+  std::string LastBox() const { return boxes_.empty() ? "" : boxes_.back(); }
+
+  const ScratchDir settingsFolder_;
+  std::vector<std::string> boxes_;
+  std::unique_ptr<Form1Window> window_;
+};
+
+TEST_F(QtWindowThroughServiceTest, ChecksInAndChecksIntoTheServicesRegister) {
+  StartServer("127.0.0.0/8");
+  OpenWindowOn(Address());
+  ASSERT_TRUE(boxes_.empty());
+  TypeIdentification(1, 1, kTopic);
+  Button(Control::CheckInButton)->click();
+  EXPECT_EQ(Field(Control::NameField)->text().toStdString(), "Иванов И. И.");
+  ASSERT_FALSE(InIdentificationState());
+
+  std::array<std::string, kAnswerCount> answers = RightAnswers(1, 1);
+  answers[3] = "12345";
+  answers[4] = answers[5] = "";
+  CheckAnswers(answers);
+  EXPECT_EQ(Verdict(0), "ВЕРНО");
+  EXPECT_EQ(Verdict(1), "ВЕРНО");
+  EXPECT_EQ(Verdict(2), "ВЕРНО");
+  EXPECT_EQ(Verdict(3), "ОШИБКА");
+  EXPECT_EQ(Verdict(4), "");
+  EXPECT_TRUE(InIdentificationState());
+
+  const Progress stored = StoredProgress(1, 1);
+  EXPECT_EQ(stored.count, 1);
+  EXPECT_EQ(stored.mask, 0b000111);
+  EXPECT_NE(Journal().find("127.0.0.1"), std::string::npos) << Journal();
+}
+
+TEST_F(QtWindowThroughServiceTest, AServiceStoppedAfterTheCheckInEndsTheCheckAndChangesNothing) {
+  StartServer("127.0.0.0/8");
+  OpenWindowOn(Address());
+  TypeIdentification(1, 1, kTopic);
+  Button(Control::CheckInButton)->click();
+  ASSERT_FALSE(InIdentificationState());
+  StopServer();
+
+  CheckAnswers(RightAnswers(1, 1));
+  EXPECT_NE(LastBox().find("недоступен"), std::string::npos) << LastBox();
+  EXPECT_TRUE(InIdentificationState());
+  for (int i = 0; i < kAnswerCount; ++i) EXPECT_EQ(Verdict(i), "") << i;
+  EXPECT_EQ(StoredProgress(1, 1), Progress{});
+  EXPECT_EQ(Journal(), "");
+}
+
+TEST_F(QtWindowThroughServiceTest, AWrongAddressSaysSoAtTheCheckIn) {
+  StartServer("127.0.0.0/8");
+  const unsigned short free = port_;
+  StopServer();  // nothing listens there now
+  OpenWindowOn("http://127.0.0.1:" + std::to_string(free) + "/");
+  TypeIdentification(1, 1, kTopic);
+  Button(Control::CheckInButton)->click();
+  EXPECT_NE(LastBox().find("недоступен"), std::string::npos) << LastBox();
+  EXPECT_EQ(Field(Control::NameField)->text().toStdString(), "");
+  EXPECT_TRUE(InIdentificationState());
+}
+
+TEST_F(QtWindowThroughServiceTest, OutsideTheLabNetworkTheWindowSaysACodeIsNeeded) {
+  StartServer();
+  OpenWindowOn(Address());
+  TypeIdentification(1, 1, kTopic);
+  Button(Control::CheckInButton)->click();
+  EXPECT_NE(LastBox().find("требует код доступа"), std::string::npos) << LastBox();
+  EXPECT_TRUE(InIdentificationState());
+}
+
+TEST_F(QtWindowThroughServiceTest, ABadSettingsFileEndsTheWindowWithItsReason) {
+  OpenWindow("[service]\naddress = ortan.example.edu\n");
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(LastBox().find("ortan.ini: строка 2: адрес сервера «ortan.example.edu» неверен"),
+            std::string::npos)
+      << LastBox();
+  EXPECT_TRUE(window_->form().TerminationRequested());
+}
+
+}  // namespace
+}  // namespace ortan::testing
