@@ -39,14 +39,20 @@ class SettingsChosenRegister : public RegisterAccess {
                             : std::make_unique<RegisterBesideProgram>();
     chosen_->Open();
   }
-  bool RegisterPresent() const override { return chosen_->RegisterPresent(); }
-  CheckInRecord CheckIn(const Identification& id) override { return chosen_->CheckIn(id); }
+  bool RegisterPresent() const override { return Chosen().RegisterPresent(); }
+  CheckInRecord CheckIn(const Identification& id) override { return Chosen().CheckIn(id); }
   CheckResult Check(const CheckInput& input,
                     const std::function<void(const Verdicts&)>& showVerdicts) override {
-    return chosen_->Check(input, showVerdicts);
+    return Chosen().Check(input, showVerdicts);
   }
 
  private:
+  // A window whose start-up failed ends; until it has, it reaches no register.
+  RegisterAccess& Chosen() const {
+    if (!chosen_) throw std::logic_error("the register was not opened");
+    return *chosen_;
+  }
+
   static std::unique_ptr<RegisterAccess> ServiceOfSettings(const std::filesystem::path& file) {
     const std::string where = "Файл настроек " + PathToUtf8(file) + ": ";
     ClientSettings settings;
