@@ -1,7 +1,11 @@
 // The Qt window set up to check through the service, against the service on a loopback port:
 // the check-in and the check written to the service's register, and each way the service can
 // fail to be reached.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -57,9 +61,12 @@ class QtWindowThroughServiceTest : public ServiceFixture {
   }
 
   void TypeIdentification(int group, int number, int topic) {
-    Type(Field(Control::GroupField), QString::number(group));
-    Type(Field(Control::NumberField), QString::number(number));
-    Type(Field(Control::TopicField), QString::number(topic));
+    for (const auto& [field, value] : {std::pair{Control::GroupField, group},
+                                       {Control::NumberField, number},
+                                       {Control::TopicField, topic}}) {
+      Field(field)->clear();
+      Type(Field(field), QString::number(value));
+    }
   }
   // Types the answers into the fields left open and presses the check button.
   void CheckAnswers(const std::array<std::string, kAnswerCount>& answers) {
@@ -129,6 +136,25 @@ TEST_F(QtWindowThroughServiceTest, AWrongAddressSaysSoAtTheCheckIn) {
   Button(Control::CheckInButton)->click();
   EXPECT_NE(LastBox().find("недоступен"), std::string::npos) << LastBox();
   EXPECT_EQ(Field(Control::NameField)->text().toStdString(), "");
+  EXPECT_TRUE(InIdentificationState());
+}
+
+TEST_F(QtWindowThroughServiceTest, AServiceThatDoesNotAnswerInTimeEndsTheCheckIn) {
+  // The kernel completes connections to a listening socket that nothing accepts from.
+  const int silent = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), length), 0);
+  ASSERT_EQ(listen(silent, 4), 0);
+  ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  OpenWindow("[service]\naddress = http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) +
+             "\ntimeout = 1\n");
+  TypeIdentification(1, 1, kTopic);
+  Button(Control::CheckInButton)->click();
+  close(silent);
+  EXPECT_NE(LastBox().find("не ответил вовремя"), std::string::npos) << LastBox();
   EXPECT_TRUE(InIdentificationState());
 }
 
