@@ -159,6 +159,23 @@ TEST(HttpTransportPosixTest, NoServerToReachIsUnreachable) {
   }
 }
 
+TEST(HttpTransportPosixTest, AConnectionNotTakenInTimeIsUnreachable) {
+  asio::io_context io;
+  asio::ip::tcp::acceptor listener(io, {asio::ip::make_address("127.0.0.1"), 0});
+  listener.listen(0);
+  // The one connection a queue of length 0 holds: the system drops the next one's attempts.
+  asio::ip::tcp::socket waiting(io);
+  waiting.connect(listener.local_endpoint());
+  const Clock::time_point start = Clock::now();
+  const std::optional<WireError> failure =
+      FailureOf(Url("http", "127.0.0.1", listener.local_endpoint().port()), 1s);
+  const Clock::duration spent = Clock::now() - start;
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->fault(), WireFault::Unreachable) << failure->what();
+  EXPECT_GE(spent, 900ms);
+  EXPECT_LT(spent, 3s);
+}
+
 TEST(HttpTransportPosixTest, AnAnswerNotWholeOrNotHttpOrTooLongFails) {
   const std::string header = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
   const struct {
