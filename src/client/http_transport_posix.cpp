@@ -56,9 +56,8 @@ beast::error_code Await(asio::io_context& io, Start&& start) {
   return result;
 }
 
-// The library's check of the name, which looks for an IP address among the certificate's
-// addresses and for a name among its names; a mismatch is told to OpenSSL so that the message
-// names it.
+// Boost's check that the certificate names the host (an IP address among its IP addresses, a
+// name among its names), telling OpenSSL which check failed so that the message says so.
 class NameCheck {
  public:
   explicit NameCheck(const std::string& host) : check_(host), literal_(IsAddressLiteral(host)) {}
@@ -166,8 +165,9 @@ class BeastTransport : public HttpTransport {
     if (error) {
       std::string detail = "TLS with " + Authority(address_) + " failed: " + error.message();
       const long verdict = SSL_get_verify_result(secure.native_handle());
-      if (verdict != X509_V_OK)
+      if (verdict != X509_V_OK) {
         detail += " (" + std::string(X509_verify_cert_error_string(verdict)) + ")";
+      }
       throw WireError(WireFault::Tls, detail);
     }
   }
