@@ -56,9 +56,8 @@ beast::error_code Await(asio::io_context& io, Start&& start) {
   return result;
 }
 
-// The library's check of the name, which looks for an IP address among the certificate's
-// addresses and for a name among its names; a mismatch is told to OpenSSL so that the message
-// names it.
+// Boost's check that the certificate names the host (an IP address among its IP addresses, a
+// name among its names), telling OpenSSL which check failed so that the message says so.
 class NameCheck {
  public:
   explicit NameCheck(const std::string& host) : check_(host), literal_(IsAddressLiteral(host)) {}
@@ -166,8 +165,9 @@ class BeastTransport : public HttpTransport {
     if (error) {
       std::string detail = "TLS with " + Authority(address_) + " failed: " + error.message();
       const long verdict = SSL_get_verify_result(secure.native_handle());
-      if (verdict != X509_V_OK)
+      if (verdict != X509_V_OK) {
         detail += " (" + std::string(X509_verify_cert_error_string(verdict)) + ")";
+      }
       throw WireError(WireFault::Tls, detail);
     }
   }
@@ -189,27 +189,33 @@ class BeastTransport : public HttpTransport {
   template <class Stream>
   HttpAnswer Exchange(asio::io_context& io, Stream& stream,
                       const http::request<http::string_body>& request) const {
+    http::response_parser<http::string_body> parser;
+    parser.header_limit(kMaxHeaderBytes);
+    parser.body_limit(kMaxAnswerBytes);
+    beast::flat_buffer buffer;
     beast::error_code error =
         Await(io, [&](auto done) { http::async_write(stream, request, std::move(done)); });
+    // The header on its own first: Boost 1.74's parser loses the error of a declared length over
+    // the limit when the body arrives with the header.
     if (!error) {
-      beast::flat_buffer buffer;
-      http::response_parser<http::string_body> parser;
-      parser.header_limit(kMaxHeaderBytes);
-      parser.body_limit(kMaxAnswerBytes);
+      error = Await(
+          io, [&](auto done) { http::async_read_header(stream, buffer, parser, std::move(done)); });
+    }
+    if (!error) {
       error =
           Await(io, [&](auto done) { http::async_read(stream, buffer, parser, std::move(done)); });
-      if (!error) {
-        const http::response<http::string_body>& response = parser.get();
-        return {static_cast<int>(response.result_int()),
-                std::string(response[http::field::content_type]), response.body()};
-      }
     }
     if (error == beast::error::timeout) {
       throw WireError(WireFault::TimedOut, "no whole answer from " + Authority(address_) + " in " +
                                                std::to_string(timeout_.count()) + " s");
     }
-    throw WireError(WireFault::Broken,
-                    "the exchange with " + Authority(address_) + " failed: " + error.message());
+    if (error) {
+      throw WireError(WireFault::Broken,
+                      "the exchange with " + Authority(address_) + " failed: " + error.message());
+    }
+    const http::response<http::string_body>& response = parser.get();
+    return {static_cast<int>(response.result_int()),
+            std::string(response[http::field::content_type]), response.body()};
   }
 
   const ServiceAddress address_;
