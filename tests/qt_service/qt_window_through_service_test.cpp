@@ -10,12 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "client/register_choice.h"
+#include "client/test_certificate.h"
 #include "qt/form1_window.h"
 #include "qt/window_fixture.h"
 #include "server/service_fixture.h"
@@ -156,6 +158,33 @@ TEST_F(QtWindowThroughServiceTest, AServiceThatDoesNotAnswerInTimeEndsTheCheckIn
   close(silent);
   EXPECT_NE(LastBox().find("не ответил вовремя"), std::string::npos) << LastBox();
   EXPECT_TRUE(InIdentificationState());
+}
+
+TEST_F(QtWindowThroughServiceTest, OverHttpsTheServicesCertificateMustBeTrusted) {
+  const std::filesystem::path certificate = settingsFolder_.path() / "cert.pem";
+  const std::filesystem::path key = settingsFolder_.path() / "key.pem";
+  MakeCertificate(certificate, key, "DNS:localhost");
+  HttpServerOptions options;
+  options.tls = TlsFiles{certificate.string(), key.string()};
+  StartServer("127.0.0.0/8", options);
+  const std::string address = "https://localhost:" + std::to_string(port_) + "/";
+
+  OpenWindowOn(address);
+  TypeIdentification(1, 1, kTopic);
+  Button(Control::CheckInButton)->click();
+  EXPECT_NE(LastBox().find("сертификат"), std::string::npos) << LastBox();
+  EXPECT_TRUE(InIdentificationState());
+
+  // Trusted, as a lab's own authority would be.
+  boxes_.clear();
+  setenv("SSL_CERT_FILE", certificate.c_str(), 1);
+  OpenWindowOn(address);
+  unsetenv("SSL_CERT_FILE");
+  TypeIdentification(1, 1, kTopic);
+  Button(Control::CheckInButton)->click();
+  CheckAnswers(RightAnswers(1, 1));
+  EXPECT_EQ(Verdict(0), "ВЕРНО");
+  EXPECT_EQ(StoredProgress(1, 1).count, 1);
 }
 
 TEST_F(QtWindowThroughServiceTest, OutsideTheLabNetworkTheWindowSaysACodeIsNeeded) {
