@@ -1,5 +1,6 @@
 #include "qt/checker_start_up.h"
 
+#include "client/register_choice.h"
 #include "numeric/fp_state.h"
 #include "qt/design.h"
 #include "qt/font_configuration.h"
@@ -26,7 +27,7 @@ CheckerApplication::CheckerApplication(int& argc, char* argv[]) : application_(a
 
 int RunChecker(int argc, char* argv[], const std::function<void(QWidget&)>& show) {
   CheckerApplication application(argc, argv);
-  Form1Window window;
+  Form1Window window({}, RegisterChosenBySettings());
   if (window.form().TerminationRequested()) return 0;
   show(window);
   return QApplication::exec();

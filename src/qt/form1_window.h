@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "window/form1.h"
 #include "window/form1_design.h"
@@ -24,8 +25,10 @@ class Form1Window : public QWidget, public WindowView {
 
  public:
   // Builds the controls and runs FormCreate. `showBox` shows the window's boxes; by default the
-  // Qt message boxes.
-  explicit Form1Window(BoxShower showBox = {}, QWidget* parent = nullptr);
+  // Qt message boxes. `access`: the way to the register; by default the file in the working
+  // folder.
+  explicit Form1Window(BoxShower showBox = {}, std::unique_ptr<RegisterAccess> access = nullptr,
+                       QWidget* parent = nullptr);
   ~Form1Window() override;
 
   TForm1& form() { return form_; }

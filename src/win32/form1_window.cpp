@@ -66,8 +66,9 @@ std::wstring WindowText(HWND control) {
 
 }  // namespace
 
-Form1Window::Form1Window(BoxShower showBox, Scaling firstGuess)
-    : showBox_(std::move(showBox)), scaling_(firstGuess), form_(*this) {
+Form1Window::Form1Window(BoxShower showBox, Scaling firstGuess,
+                         std::unique_ptr<RegisterAccess> access)
+    : showBox_(std::move(showBox)), scaling_(firstGuess), form_(*this, std::move(access)) {
   if (!showBox_) {
     // A box of the hidden window (at start-up) stands on its own.
     showBox_ = [this](const Box& box) {

@@ -26,8 +26,10 @@ class Form1Window : public WindowView {
  public:
   // Creates the window hidden and runs FormCreate. `showBox` shows the window's boxes; by default
   // MessageBoxW. `firstGuess`: the setting the window is made at before it can be asked for its
-  // own, which then decides its size; by default the screen's at sign-in.
-  explicit Form1Window(BoxShower showBox = {}, Scaling firstGuess = ScreenScaling());
+  // own, which then decides its size; by default the screen's at sign-in. `access`: the way to
+  // the register; by default the file in the working folder.
+  explicit Form1Window(BoxShower showBox = {}, Scaling firstGuess = ScreenScaling(),
+                       std::unique_ptr<RegisterAccess> access = nullptr);
   Form1Window(const Form1Window&) = delete;
   Form1Window& operator=(const Form1Window&) = delete;
   ~Form1Window() override;

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "client/register_choice.h"
 #include "numeric/fp_state.h"
 #include "win32/form1_window.h"
 
@@ -10,7 +11,8 @@ int main() {
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
 
-  ortan::win32::Form1Window window;
+  ortan::win32::Form1Window window({}, ortan::win32::ScreenScaling(),
+                                   ortan::RegisterChosenBySettings());
   if (window.form().TerminationRequested()) return 0;
   ShowWindow(window.handle(), SW_SHOWNORMAL);
   SetFocus(window.Find("Edit1"));

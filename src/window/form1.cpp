@@ -9,7 +9,8 @@ TForm1::TForm1(WindowView& view, std::chrono::milliseconds lockTimeout)
     : TForm1(view, std::make_unique<RegisterBesideProgram>(lockTimeout)) {}
 
 TForm1::TForm1(WindowView& view, std::unique_ptr<RegisterAccess> access)
-    : view_(view), register_(std::move(access)) {}
+    : view_(view),
+      register_(access ? std::move(access) : std::make_unique<RegisterBesideProgram>()) {}
 
 void TForm1::FormCreate() {
   // The name comes from the register only.

@@ -21,7 +21,7 @@ class TForm1 {
   // On the register file in the working folder. `lockTimeout`: how long the check-in and the
   // check wait for a record another PC holds.
   explicit TForm1(WindowView& view, std::chrono::milliseconds lockTimeout = kLockTimeout);
-  // On the register reached through `access`.
+  // On the register reached through `access` (null: the register file in the working folder).
   TForm1(WindowView& view, std::unique_ptr<RegisterAccess> access);
 
   // True once the window asked the program to end.
