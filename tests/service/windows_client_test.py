@@ -1,5 +1,6 @@
 """The Windows client's tests under wine against the real ortan-server of the Linux build, over
-HTTP and HTTPS, and against listeners that misbehave:
+HTTP and HTTPS, and against listeners that misbehave; then the Win32 window checking through the
+service, whose register and journal must hold its check afterwards:
     windows_client_test.py LINUX_BUILD WINDOWS_BUILD
 Exits with the status of the Windows test program."""
 import os
@@ -11,7 +12,8 @@ import sys
 import tempfile
 import threading
 
-from service_process import RunningServer, fresh_register, self_signed_certificate
+from service_process import (RunningServer, export, fresh_register, journal_checks,
+                             self_signed_certificate)
 
 LOOPBACK = "127.0.0.1"
 # One byte more than the client reads (kMaxAnswerBytes).
@@ -19,13 +21,21 @@ LONG_BODY = b"x" * (64 * 1024 + 1)
 
 
 def read_request(connection):
-    """Reads up to the end of the request's headers; the body may follow, unread."""
+    """Reads the whole request: its headers, then as much body as they announce."""
     data = b""
     while b"\r\n\r\n" not in data:
         chunk = connection.recv(4096)
         if not chunk:
-            break
+            return
         data += chunk
+    head, body = data.split(b"\r\n\r\n", 1)
+    length = re.search(rb"(?im)^content-length:\s*(\d+)", head)
+    missing = int(length.group(1)) - len(body) if length else 0
+    while missing > 0:
+        chunk = connection.recv(missing)
+        if not chunk:
+            return
+        missing -= len(chunk)
 
 
 def silent(connection, stop):
@@ -49,7 +59,8 @@ def long_answer(connection, stop):
 
 def hang_up(connection, stop):
     read_request(connection)
-    # A reset rather than an orderly close, as a server that crashed under the request.
+    # The request is all sent; a reset rather than an orderly close, as a server that crashed
+    # under it.
     connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, b"\x01\0\0\0\0\0\0\0")
 
 
@@ -111,6 +122,35 @@ def closed_port():
         return probe.getsockname()[1]
 
 
+def run_windows(windows_build, program, environment, *arguments):
+    """Runs a Windows test program under wine, on a virtual display when there is none."""
+    command = [os.path.join(windows_build, "wine-run"),
+               os.path.join(windows_build, "tests", program), *arguments]
+    if not os.environ.get("DISPLAY"):
+        command = ["xvfb-run", "-a", *command]
+    return subprocess.run(command, env=environment).returncode
+
+
+def right_answers():
+    """The reference answers of group 1, number 1, topic 1, as the instructor's tool prints them."""
+    text = subprocess.run([os.environ["ORTAN_REGISTER_TOOL"], "answers", "--group", "1",
+                           "--number", "1", "--topic", "1", "--format", "csv"],
+                          check=True, capture_output=True, text=True).stdout
+    return ",".join(text.splitlines()[1].split(",")[3:9])
+
+
+def window_checked_through(folder):
+    """Whether the window's one check (group 1, number 1, topic 1) is in the register and the
+    journal, and nothing else is."""
+    checked = {place: count for place, count in export(folder).items() if count}
+    journal = journal_checks(folder)
+    if checked == journal == {(1, 1, 1): 1}:
+        return True
+    print("windows_client_test: the register has %s, the journal %s" % (checked, journal),
+          file=sys.stderr)
+    return False
+
+
 def main():
     linux_build, windows_build = (os.path.abspath(path) for path in sys.argv[1:3])
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -118,12 +158,12 @@ def main():
                       ORTAN_REGISTER_TOOL=os.path.join(linux_build, "src/tools/ortan-register"),
                       ORTAN_CLASS_LIST=os.path.join(root, "demo/class.csv"))
     lab = ("--lab-network", "127.0.0.0/8")
-    folders = [fresh_register(), fresh_register(), fresh_register(),
-               tempfile.mkdtemp(prefix="ortan-certificate-")]
-    certificate, key = self_signed_certificate(folders[3])
-    servers = [RunningServer(folders[0], *lab),
-               RunningServer(folders[1], "--tls-cert", certificate, "--tls-key", key, *lab),
-               Ipv6Server(folders[2])]
+    plain, secure, ipv6, window = (fresh_register() for _ in range(4))
+    scratch = tempfile.mkdtemp(prefix="ortan-windows-client-")
+    certificate, key = self_signed_certificate(scratch)
+    servers = [RunningServer(plain, *lab),
+               RunningServer(secure, "--tls-cert", certificate, "--tls-key", key, *lab),
+               Ipv6Server(ipv6), RunningServer(window, *lab)]
     listeners = {name: Listener(behaviour) for name, behaviour in
                  [("SILENT", silent), ("TRICKLE", trickle), ("LONG", long_answer),
                   ("HANGUP", hang_up)]}
@@ -135,16 +175,26 @@ def main():
         environment["ORTAN_TEST_IPV6_URL"] = servers[2].url
     for name, listener in listeners.items():
         environment["ORTAN_TEST_%s_URL" % name] = "http://%s:%d/" % (LOOPBACK, listener.port)
+
+    # The window's settings file, named as wine shows the Unix root (drive Z:).
+    settings = os.path.join(scratch, "ortan.ini")
+    with open(settings, "w", encoding="utf-8") as file:
+        file.write("[service]\naddress = http://%s:%d/\ntimeout = 10\n"
+                   % (LOOPBACK, servers[3].port))
+    window_environment = dict(os.environ, ORTAN_TEST_SETTINGS="Z:" + settings.replace("/", "\\"),
+                              ORTAN_TEST_ANSWERS=right_answers())
     try:
-        status = subprocess.run([os.path.join(windows_build, "wine-run"),
-                                 os.path.join(windows_build, "tests/client_tests.exe")],
-                                env=environment).returncode
+        status = run_windows(windows_build, "client_tests.exe", environment)
+        status = run_windows(windows_build, "win32_tests.exe", window_environment,
+                             "--gtest_filter=WindowThroughServiceWin32Test.*") or status
+        if not window_checked_through(window):
+            status = status or 1
     finally:
         for listener in listeners.values():
             listener.close()
         for server in servers:
             server.stop()
-        for folder in folders:
+        for folder in (plain, secure, ipv6, window, scratch):
             shutil.rmtree(folder, ignore_errors=True)
     sys.exit(status)
 

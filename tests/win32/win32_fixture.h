@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/utf16.h"
@@ -41,15 +42,17 @@ class Win32WindowTest : public ::testing::Test {
     std::filesystem::current_path(previousDir_);
   }
 
-  // `firstGuess`: the setting the window is made at before it asks for its own.
-  win32::Form1Window& OpenWindow(win32::Scaling firstGuess = win32::ScreenScaling()) {
+  // `firstGuess`: the setting the window is made at before it asks for its own. `access`: the way
+  // to the register; by default the file in the working folder.
+  win32::Form1Window& OpenWindow(win32::Scaling firstGuess = win32::ScreenScaling(),
+                                 std::unique_ptr<RegisterAccess> access = nullptr) {
     window_ = std::make_unique<win32::Form1Window>(
         [this](const Box& box) {
           boxes_.push_back(box.text);
           const auto scripted = answers_.find(box.text);
           return scripted == answers_.end() ? box.defaultButton : scripted->second;
         },
-        firstGuess);
+        firstGuess, std::move(access));
     return *window_;
   }
 

@@ -1,0 +1,63 @@
+// The Win32 window set up by a settings file to check through the real service:
+// tests/service/windows_client_test.py starts it, writes the settings file and names it in
+// ORTAN_TEST_SETTINGS, with the reference answers of group 1, number 1, topic 1 in
+// ORTAN_TEST_ANSWERS (comma-separated); it then finds the check in the service's register and
+// journal. Without them (a plain run of the Windows tests) the case is skipped.
+#include <cstdlib>
+#include <sstream>
+
+#include "client/register_choice.h"
+#include "win32/win32_fixture.h"
+
+namespace ortan::testing {
+namespace {
+
+using WindowThroughServiceWin32Test = Win32WindowTest;
+
+std::vector<std::string> CommaSeparated(const std::string& text) {
+  std::vector<std::string> parts;
+  std::istringstream stream(text);
+  for (std::string part; std::getline(stream, part, ',');) parts.push_back(part);
+  return parts;
+}
+
+TEST_F(WindowThroughServiceWin32Test, ChecksInAndChecksIntoTheServicesRegister) {
+  const char* settings = std::getenv("ORTAN_TEST_SETTINGS");
+  const char* answers = std::getenv("ORTAN_TEST_ANSWERS");
+  if (settings == nullptr || answers == nullptr) {
+    GTEST_SKIP() << "ORTAN_TEST_SETTINGS and ORTAN_TEST_ANSWERS are not set (no service)";
+  }
+  const std::vector<std::string> right = CommaSeparated(answers);
+  ASSERT_EQ(right.size(), 6u) << answers;
+
+  OpenWindow(win32::ScreenScaling(),
+             RegisterChosenBySettings(std::filesystem::path(Utf8ToWide(settings))));
+  ASSERT_EQ(boxes_, Texts{});
+  CheckIn(1, 1, 1);
+  EXPECT_EQ(boxes_, Texts{kConfirmText});
+  EXPECT_NE(Text("Edit4"), "");
+  EXPECT_EQ(Text("abcRotLabel6"), "ОТВЕТЫ: попыток 0");
+  ASSERT_TRUE(InAnsweringState());
+
+  // Three right answers, a wrong one (ten times the right one) and two left empty.
+  SetText("Edit5", right[0]);
+  SetText("Edit6", right[1]);
+  SetText("Edit7", right[2]);
+  SetText("Edit8", right[3] + "0");
+  Click("Button3");
+
+  const char* const labels[] = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"};
+  const char* const verdicts[] = {"ВЕРНО", "ВЕРНО", "ВЕРНО", "ОШИБКА", "", ""};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Text(labels[i]), verdicts[i]) << labels[i];
+  EXPECT_EQ(boxes_, Texts{kConfirmText});
+  EXPECT_TRUE(InIdentificationState());
+
+  // The next check-in counts the check and locks the answers found right.
+  CheckIn(1, 1, 1);
+  EXPECT_EQ(Text("abcRotLabel6"), "ОТВЕТЫ: попыток 1");
+  const char* const fields[] = {"Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Enabled(fields[i]), i >= 3) << fields[i];
+}
+
+}  // namespace
+}  // namespace ortan::testing
