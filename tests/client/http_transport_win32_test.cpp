@@ -84,6 +84,7 @@ struct FaultCase {
 TEST(HttpTransportWin32Test, EachWayOfNoAnswerIsItsFault) {
   const FaultCase cases[] = {
       {"a closed port", "ORTAN_TEST_CLOSED_URL", nullptr, WireFault::Unreachable},
+      {"a connection never taken", "ORTAN_TEST_FULL_URL", nullptr, WireFault::Unreachable},
       {"a name that does not resolve", nullptr, "http://ortan-test.invalid/",
        WireFault::Unreachable},
       {"a listener that never answers", "ORTAN_TEST_SILENT_URL", nullptr, WireFault::TimedOut},

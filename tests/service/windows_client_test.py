@@ -122,6 +122,28 @@ def closed_port():
         return probe.getsockname()[1]
 
 
+class FullQueue:
+    """A listener that takes no connection, its queue filled by connections of our own: the
+    system leaves further ones unanswered."""
+
+    def __init__(self):
+        self.socket = socket.socket()
+        self.socket.bind((LOOPBACK, 0))
+        self.socket.listen(0)
+        self.port = self.socket.getsockname()[1]
+        self.fillers = []
+        for _ in range(3):
+            filler = socket.socket()
+            filler.setblocking(False)
+            filler.connect_ex((LOOPBACK, self.port))
+            self.fillers.append(filler)
+
+    def close(self):
+        for filler in self.fillers:
+            filler.close()
+        self.socket.close()
+
+
 def run_windows(windows_build, program, environment, *arguments):
     """Runs a Windows test program under wine, on a virtual display when there is none."""
     command = [os.path.join(windows_build, "wine-run"),
@@ -167,6 +189,7 @@ def main():
     listeners = {name: Listener(behaviour) for name, behaviour in
                  [("SILENT", silent), ("TRICKLE", trickle), ("LONG", long_answer),
                   ("HANGUP", hang_up)]}
+    listeners["FULL"] = FullQueue()
     environment = dict(os.environ,
                        ORTAN_TEST_HTTP_URL="http://%s:%d/" % (LOOPBACK, servers[0].port),
                        ORTAN_TEST_HTTPS_URL="https://%s:%d/" % (LOOPBACK, servers[1].port),
