@@ -144,6 +144,16 @@ class FullQueue:
         self.socket.close()
 
 
+def settings_file(folder, name, port, secure):
+    """Writes the window's settings file for the service on `port`; gives its name as wine shows
+    the Unix root (drive Z:)."""
+    path = os.path.join(folder, name)
+    with open(path, "w", encoding="utf-8") as file:
+        file.write("[service]\naddress = %s://%s:%d/\ntimeout = 10\n"
+                   % ("https" if secure else "http", LOOPBACK, port))
+    return "Z:" + path.replace("/", "\\")
+
+
 def run_windows(windows_build, program, environment, *arguments):
     """Runs a Windows test program under wine, on a virtual display when there is none."""
     command = [os.path.join(windows_build, "wine-run"),
@@ -199,13 +209,11 @@ def main():
     for name, listener in listeners.items():
         environment["ORTAN_TEST_%s_URL" % name] = "http://%s:%d/" % (LOOPBACK, listener.port)
 
-    # The window's settings file, named as wine shows the Unix root (drive Z:).
-    settings = os.path.join(scratch, "ortan.ini")
-    with open(settings, "w", encoding="utf-8") as file:
-        file.write("[service]\naddress = http://%s:%d/\ntimeout = 10\n"
-                   % (LOOPBACK, servers[3].port))
-    window_environment = dict(os.environ, ORTAN_TEST_SETTINGS="Z:" + settings.replace("/", "\\"),
-                              ORTAN_TEST_ANSWERS=right_answers())
+    window_environment = dict(
+        os.environ, ORTAN_TEST_ANSWERS=right_answers(),
+        ORTAN_TEST_SETTINGS=settings_file(scratch, "ortan.ini", servers[3].port, False),
+        ORTAN_TEST_UNTRUSTED_SETTINGS=settings_file(scratch, "untrusted.ini", servers[1].port,
+                                                    True))
     try:
         status = run_windows(windows_build, "client_tests.exe", environment)
         status = run_windows(windows_build, "win32_tests.exe", window_environment,

@@ -1,8 +1,9 @@
 // The Win32 window set up by a settings file to check through the real service:
-// tests/service/windows_client_test.py starts it, writes the settings file and names it in
-// ORTAN_TEST_SETTINGS, with the reference answers of group 1, number 1, topic 1 in
+// tests/service/windows_client_test.py starts it, writes the settings files and names them in
+// ORTAN_TEST_SETTINGS (over HTTP) and ORTAN_TEST_UNTRUSTED_SETTINGS (over HTTPS with a certificate
+// wine does not trust), with the reference answers of group 1, number 1, topic 1 in
 // ORTAN_TEST_ANSWERS (comma-separated); it then finds the check in the service's register and
-// journal. Without them (a plain run of the Windows tests) the case is skipped.
+// journal. Without them (a plain run of the Windows tests) the cases are skipped.
 #include <cstdlib>
 #include <sstream>
 
@@ -57,6 +58,19 @@ TEST_F(WindowThroughServiceWin32Test, ChecksInAndChecksIntoTheServicesRegister) 
   EXPECT_EQ(Text("abcRotLabel6"), "ОТВЕТЫ: попыток 1");
   const char* const fields[] = {"Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10"};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Enabled(fields[i]), i >= 3) << fields[i];
+}
+
+TEST_F(WindowThroughServiceWin32Test, AnUntrustedCertificateEndsTheCheckInWithItsBox) {
+  const char* settings = std::getenv("ORTAN_TEST_UNTRUSTED_SETTINGS");
+  if (settings == nullptr) GTEST_SKIP() << "ORTAN_TEST_UNTRUSTED_SETTINGS is not set (no service)";
+
+  OpenWindow(win32::ScreenScaling(),
+             RegisterChosenBySettings(std::filesystem::path(Utf8ToWide(settings))));
+  CheckIn(1, 1, 1);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].find("сертификат не принят"), std::string::npos) << boxes_[0];
+  EXPECT_EQ(Text("Edit4"), "");
+  EXPECT_TRUE(InIdentificationState());
 }
 
 }  // namespace
