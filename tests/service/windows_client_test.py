@@ -2,7 +2,8 @@
 HTTP and HTTPS, and against listeners that misbehave; then the Win32 window checking through the
 service, whose register and journal must hold its check afterwards:
     windows_client_test.py LINUX_BUILD WINDOWS_BUILD
-Exits with the status of the Windows test program."""
+Exits with 0 when both Windows test programs pass and the register and journal hold the window's
+check."""
 import os
 import re
 import shutil
