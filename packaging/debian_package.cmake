@@ -33,9 +33,12 @@ set(CPACK_DEBIAN_ORTAN_PACKAGE_NAME ortan)
 string(CONCAT CPACK_COMPONENT_ORTAN_DESCRIPTION
     "The students' window: they type their group, list number and topic, then their six "
     "answers; ortan computes the reference answers itself and records in the register "
-    "Spisok.dat which were found correct.")
+    "Spisok.dat which were found correct, or checks through ortan-server when ortan.ini "
+    "names one.")
 # The window's face, DejaVu Sans Condensed, comes with the extra DejaVu fonts.
 set(CPACK_DEBIAN_ORTAN_PACKAGE_DEPENDS fonts-dejavu-extra)
+# A service's certificate over HTTPS is checked against the system's trusted ones.
+set(CPACK_DEBIAN_ORTAN_PACKAGE_RECOMMENDS ca-certificates)
 
 set(CPACK_DEBIAN_ORTAN-REGISTER_PACKAGE_NAME ortan-register)
 set(CPACK_DEBIAN_ORTAN-REGISTER_PACKAGE_BREAKS ${ortan_split})
