@@ -184,6 +184,38 @@ def window_checked_through(folder):
     return False
 
 
+class StopOnRequest:
+    """Stops `server` once the file `request` appears, then makes the file `request`.done."""
+
+    def __init__(self, server, request):
+        self.request = request
+        self.ended = threading.Event()
+        threading.Thread(target=self.watch, args=(server,), daemon=True).start()
+
+    def watch(self, server):
+        while not os.path.exists(self.request):
+            if self.ended.wait(0.1):
+                return
+        server.process.terminate()
+        server.process.wait()
+        with open(self.request + ".done", "w", encoding="utf-8"):
+            pass
+
+    def end(self):
+        self.ended.set()
+
+
+def nothing_checked(folder):
+    """Whether the register and the journal hold no check at all."""
+    checked = {place: count for place, count in export(folder).items() if count}
+    journal = journal_checks(folder)
+    if not checked and not journal:
+        return True
+    print("windows_client_test: the stopped service's register has %s, its journal %s"
+          % (checked, journal), file=sys.stderr)
+    return False
+
+
 def main():
     linux_build, windows_build = (os.path.abspath(path) for path in sys.argv[1:3])
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -191,12 +223,12 @@ def main():
                       ORTAN_REGISTER_TOOL=os.path.join(linux_build, "src/tools/ortan-register"),
                       ORTAN_CLASS_LIST=os.path.join(root, "demo/class.csv"))
     lab = ("--lab-network", "127.0.0.0/8")
-    plain, secure, ipv6, window = (fresh_register() for _ in range(4))
+    plain, secure, ipv6, window, stoppable = (fresh_register() for _ in range(5))
     scratch = tempfile.mkdtemp(prefix="ortan-windows-client-")
     certificate, key = self_signed_certificate(scratch)
     servers = [RunningServer(plain, *lab),
                RunningServer(secure, "--tls-cert", certificate, "--tls-key", key, *lab),
-               Ipv6Server(ipv6), RunningServer(window, *lab)]
+               Ipv6Server(ipv6), RunningServer(window, *lab), RunningServer(stoppable, *lab)]
     listeners = {name: Listener(behaviour) for name, behaviour in
                  [("SILENT", silent), ("TRICKLE", trickle), ("LONG", long_answer),
                   ("HANGUP", hang_up)]}
@@ -214,19 +246,25 @@ def main():
         os.environ, ORTAN_TEST_ANSWERS=right_answers(),
         ORTAN_TEST_SETTINGS=settings_file(scratch, "ortan.ini", servers[3].port, False),
         ORTAN_TEST_UNTRUSTED_SETTINGS=settings_file(scratch, "untrusted.ini", servers[1].port,
-                                                    True))
+                                                    True),
+        ORTAN_TEST_WRONG_SETTINGS=settings_file(scratch, "wrong.ini", closed_port(), False),
+        ORTAN_TEST_STOPPABLE_SETTINGS=settings_file(scratch, "stoppable.ini", servers[4].port,
+                                                    False),
+        ORTAN_TEST_STOP_REQUEST="Z:" + os.path.join(scratch, "stop").replace("/", "\\"))
+    stopper = StopOnRequest(servers[4], os.path.join(scratch, "stop"))
     try:
         status = run_windows(windows_build, "client_tests.exe", environment)
         status = run_windows(windows_build, "win32_tests.exe", window_environment,
                              "--gtest_filter=WindowThroughServiceWin32Test.*") or status
-        if not window_checked_through(window):
+        if not window_checked_through(window) or not nothing_checked(stoppable):
             status = status or 1
     finally:
+        stopper.end()
         for listener in listeners.values():
             listener.close()
         for server in servers:
             server.stop()
-        for folder in (plain, secure, ipv6, window, scratch):
+        for folder in (plain, secure, ipv6, window, stoppable, scratch):
             shutil.rmtree(folder, ignore_errors=True)
     sys.exit(status)
 

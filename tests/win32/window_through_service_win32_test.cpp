@@ -1,11 +1,17 @@
 // The Win32 window set up by a settings file to check through the real service:
 // tests/service/windows_client_test.py starts it, writes the settings files and names them in
-// ORTAN_TEST_SETTINGS (over HTTP) and ORTAN_TEST_UNTRUSTED_SETTINGS (over HTTPS with a certificate
-// wine does not trust), with the reference answers of group 1, number 1, topic 1 in
-// ORTAN_TEST_ANSWERS (comma-separated); it then finds the check in the service's register and
-// journal. Without them (a plain run of the Windows tests) the cases are skipped.
+// ORTAN_TEST_SETTINGS (over HTTP), ORTAN_TEST_UNTRUSTED_SETTINGS (over HTTPS with a certificate
+// wine does not trust), ORTAN_TEST_WRONG_SETTINGS (an address nothing answers at) and
+// ORTAN_TEST_STOPPABLE_SETTINGS (a service it stops when the file ORTAN_TEST_STOP_REQUEST
+// appears, then makes that file's name with ".done"), with the reference answers of group 1,
+// number 1, topic 1 in ORTAN_TEST_ANSWERS (comma-separated); it then finds the check in the
+// service's register and journal, and nothing in the stopped one's. Without them (a plain run of
+// the Windows tests) the cases are skipped.
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "client/register_choice.h"
 #include "win32/win32_fixture.h"
@@ -71,6 +77,48 @@ TEST_F(WindowThroughServiceWin32Test, AnUntrustedCertificateEndsTheCheckInWithIt
   EXPECT_NE(boxes_[0].find("сертификат не принят"), std::string::npos) << boxes_[0];
   EXPECT_EQ(Text("Edit4"), "");
   EXPECT_TRUE(InIdentificationState());
+}
+
+TEST_F(WindowThroughServiceWin32Test, AWrongAddressEndsTheCheckInWithItsBox) {
+  const char* settings = std::getenv("ORTAN_TEST_WRONG_SETTINGS");
+  if (settings == nullptr) GTEST_SKIP() << "ORTAN_TEST_WRONG_SETTINGS is not set (no service)";
+
+  OpenWindow(win32::ScreenScaling(),
+             RegisterChosenBySettings(std::filesystem::path(Utf8ToWide(settings))));
+  CheckIn(1, 1, 1);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].find("недоступен"), std::string::npos) << boxes_[0];
+  EXPECT_EQ(Text("Edit4"), "");
+  EXPECT_TRUE(InIdentificationState());
+}
+
+TEST_F(WindowThroughServiceWin32Test, AServiceStoppedAfterTheCheckInEndsTheCheckWithItsBox) {
+  const char* settings = std::getenv("ORTAN_TEST_STOPPABLE_SETTINGS");
+  const char* stopRequest = std::getenv("ORTAN_TEST_STOP_REQUEST");
+  const char* answers = std::getenv("ORTAN_TEST_ANSWERS");
+  if (settings == nullptr || stopRequest == nullptr || answers == nullptr) {
+    GTEST_SKIP() << "ORTAN_TEST_STOPPABLE_SETTINGS and the others are not set (no service)";
+  }
+  OpenWindow(win32::ScreenScaling(),
+             RegisterChosenBySettings(std::filesystem::path(Utf8ToWide(settings))));
+  CheckIn(1, 1, 1);
+  ASSERT_TRUE(InAnsweringState());
+  SetText("Edit5", CommaSeparated(answers)[0]);
+
+  const std::filesystem::path request(Utf8ToWide(stopRequest));
+  std::ofstream(request).put('\n');
+  std::filesystem::path done = request;
+  done += L".done";
+  for (int wait = 0; wait < 200 && !std::filesystem::exists(done); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_TRUE(std::filesystem::exists(done)) << "the service was not stopped";
+
+  Click("Button3");
+  ASSERT_EQ(boxes_.size(), 2u);
+  EXPECT_NE(boxes_[1].find("недоступен"), std::string::npos) << boxes_[1];
+  EXPECT_TRUE(InIdentificationState());
+  EXPECT_EQ(Text("Label1"), "");
 }
 
 }  // namespace
