@@ -66,30 +66,29 @@ TEST_F(WindowThroughServiceWin32Test, ChecksInAndChecksIntoTheServicesRegister) 
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Enabled(fields[i]), i >= 3) << fields[i];
 }
 
-TEST_F(WindowThroughServiceWin32Test, AnUntrustedCertificateEndsTheCheckInWithItsBox) {
-  const char* settings = std::getenv("ORTAN_TEST_UNTRUSTED_SETTINGS");
-  if (settings == nullptr) GTEST_SKIP() << "ORTAN_TEST_UNTRUSTED_SETTINGS is not set (no service)";
-
-  OpenWindow(win32::ScreenScaling(),
-             RegisterChosenBySettings(std::filesystem::path(Utf8ToWide(settings))));
-  CheckIn(1, 1, 1);
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_NE(boxes_[0].find("сертификат не принят"), std::string::npos) << boxes_[0];
-  EXPECT_EQ(Text("Edit4"), "");
-  EXPECT_TRUE(InIdentificationState());
-}
-
-TEST_F(WindowThroughServiceWin32Test, AWrongAddressEndsTheCheckInWithItsBox) {
-  const char* settings = std::getenv("ORTAN_TEST_WRONG_SETTINGS");
-  if (settings == nullptr) GTEST_SKIP() << "ORTAN_TEST_WRONG_SETTINGS is not set (no service)";
-
-  OpenWindow(win32::ScreenScaling(),
-             RegisterChosenBySettings(std::filesystem::path(Utf8ToWide(settings))));
-  CheckIn(1, 1, 1);
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_NE(boxes_[0].find("недоступен"), std::string::npos) << boxes_[0];
-  EXPECT_EQ(Text("Edit4"), "");
-  EXPECT_TRUE(InIdentificationState());
+// A service the window cannot reach ends the check-in with a box that says why, and no name.
+TEST_F(WindowThroughServiceWin32Test, AServiceNotReachedEndsTheCheckInWithItsBox) {
+  struct Case {
+    const char* settingsVariable;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"ORTAN_TEST_UNTRUSTED_SETTINGS", "сертификат не принят"},
+      {"ORTAN_TEST_WRONG_SETTINGS", "недоступен"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settingsVariable);
+    const char* settings = std::getenv(c.settingsVariable);
+    if (settings == nullptr) GTEST_SKIP() << c.settingsVariable << " is not set (no service)";
+    boxes_.clear();
+    OpenWindow(win32::ScreenScaling(),
+               RegisterChosenBySettings(std::filesystem::path(Utf8ToWide(settings))));
+    CheckIn(1, 1, 1);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_NE(boxes_[0].find(c.says), std::string::npos) << boxes_[0];
+    EXPECT_EQ(Text("Edit4"), "");
+    EXPECT_TRUE(InIdentificationState());
+  }
 }
 
 TEST_F(WindowThroughServiceWin32Test, AServiceStoppedAfterTheCheckInEndsTheCheckWithItsBox) {
