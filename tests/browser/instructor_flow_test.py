@@ -5,6 +5,7 @@ correction seen, a forged form without its token refused with nothing changed, t
 
 Needs ORTAN_SERVER, ORTAN_REGISTER_TOOL, ORTAN_CLASS_LIST (see tests/CMakeLists.txt)."""
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -24,6 +25,7 @@ class InstructorFlow(unittest.TestCase):
 
     def setUp(self):
         self.folder = fresh_register()
+        self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
         subprocess.run([os.environ["ORTAN_SERVER"], "password", self.folder], input=PASSWORD + "\n",
                        text=True, check=True, capture_output=True)
         options = ["--lab-network", "127.0.0.0/8"]

@@ -10,6 +10,7 @@ import csv
 import io
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -99,6 +100,7 @@ class StudentFlow(unittest.TestCase):
 
     def setUp(self):
         self.folder = fresh_register()
+        self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
         self.codes = issue_codes(self.folder)
         options = []
         if self.scheme == "https":

@@ -2,6 +2,7 @@
 a whole register."""
 import os
 import random
+import shutil
 import signal
 import threading
 import time
@@ -41,6 +42,7 @@ class StopAndKillTest(unittest.TestCase):
 
     def test_sigterm_answers_every_check_it_took(self):
         folder = fresh_register()
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
         server = RunningServer(folder, "--lab-network", "127.0.0.0/8")
         threads, replies, stop = self.run_clients(server, [(1, n) for n in range(1, 9)])
         time.sleep(1.0)
@@ -60,6 +62,7 @@ class StopAndKillTest(unittest.TestCase):
 
     def test_a_kill_at_any_moment_leaves_a_whole_register(self):
         folder = fresh_register()
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
         size = os.path.getsize(os.path.join(folder, "Spisok.dat"))
         checks_made = 0
         for round_ in range(4):
