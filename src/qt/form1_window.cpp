@@ -25,8 +25,7 @@ QString FromUtf8(std::string_view text) {
 
 }  // namespace
 
-Form1Window::Form1Window(BoxShower showBox, std::unique_ptr<RegisterAccess> access,
-                         QWidget* parent)
+Form1Window::Form1Window(BoxShower showBox, std::unique_ptr<RegisterAccess> access, QWidget* parent)
     : QWidget(parent), showBox_(std::move(showBox)), form_(*this, std::move(access)) {
   if (!showBox_) showBox_ = [](const Box& box) { return ShowMessageBox(box, nullptr); };
   setObjectName(FromUtf8(kForm1Name));
