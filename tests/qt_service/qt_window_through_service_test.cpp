@@ -1,6 +1,6 @@
-// The Qt window set up to check through the service, against the service on a loopback port:
-// the check-in and the check written to the service's register, and each way the service can
-// fail to be reached.
+// The Qt window set up to check through the service, against the built ortan-server on a loopback
+// port: the check-in and the check written to the service's register, and each way the service
+// can fail to be reached.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -20,6 +20,7 @@
 #include "client/test_certificate.h"
 #include "qt/form1_window.h"
 #include "qt/window_fixture.h"
+#include "qt_service/server_process.h"
 #include "server/service_fixture.h"
 
 namespace ortan::testing {
@@ -31,8 +32,17 @@ class QtWindowThroughServiceTest : public ServiceFixture {
 
   void TearDown() override {
     window_.reset();
+    service_.reset();
     ServiceFixture::TearDown();
   }
+
+  // The service on the fixture's register; from the lab's network unless `options` say otherwise.
+  void StartService(std::vector<std::string> options = {"--lab-network", "127.0.0.0/8"}) {
+    service_ =
+        std::make_unique<ServerProcess>(folder_, settingsFolder_.path() / "service.log", options);
+    port_ = service_->Port();
+  }
+  void StopService() { service_->Stop(); }
 
   // The window with a settings file of these lines.
   void OpenWindow(const std::string& settings) {
@@ -85,10 +95,11 @@ class QtWindowThroughServiceTest : public ServiceFixture {
   const ScratchDir settingsFolder_;
   std::vector<std::string> boxes_;
   std::unique_ptr<Form1Window> window_;
+  std::unique_ptr<ServerProcess> service_;
 };
 
 TEST_F(QtWindowThroughServiceTest, ChecksInAndChecksIntoTheServicesRegister) {
-  StartServer("127.0.0.0/8");
+  StartService();
   OpenWindowOn(Address());
   ASSERT_TRUE(boxes_.empty());
   TypeIdentification(1, 1, kTopic);
@@ -114,12 +125,12 @@ TEST_F(QtWindowThroughServiceTest, ChecksInAndChecksIntoTheServicesRegister) {
 }
 
 TEST_F(QtWindowThroughServiceTest, AServiceStoppedAfterTheCheckInEndsTheCheckAndChangesNothing) {
-  StartServer("127.0.0.0/8");
+  StartService();
   OpenWindowOn(Address());
   TypeIdentification(1, 1, kTopic);
   Button(Control::CheckInButton)->click();
   ASSERT_FALSE(InIdentificationState());
-  StopServer();
+  StopService();
 
   CheckAnswers(RightAnswers(1, 1));
   EXPECT_NE(LastBox().find("недоступен"), std::string::npos) << LastBox();
@@ -130,9 +141,9 @@ TEST_F(QtWindowThroughServiceTest, AServiceStoppedAfterTheCheckInEndsTheCheckAnd
 }
 
 TEST_F(QtWindowThroughServiceTest, AWrongAddressSaysSoAtTheCheckIn) {
-  StartServer("127.0.0.0/8");
+  StartService();
   const unsigned short free = port_;
-  StopServer();  // nothing listens there now
+  StopService();  // nothing listens there now
   OpenWindowOn("http://127.0.0.1:" + std::to_string(free) + "/");
   TypeIdentification(1, 1, kTopic);
   Button(Control::CheckInButton)->click();
@@ -164,9 +175,8 @@ TEST_F(QtWindowThroughServiceTest, OverHttpsTheServicesCertificateMustBeTrusted)
   const std::filesystem::path certificate = settingsFolder_.path() / "cert.pem";
   const std::filesystem::path key = settingsFolder_.path() / "key.pem";
   MakeCertificate(certificate, key, "DNS:localhost");
-  HttpServerOptions options;
-  options.tls = TlsFiles{certificate.string(), key.string()};
-  StartServer("127.0.0.0/8", options);
+  StartService({"--lab-network", "127.0.0.0/8", "--tls-cert", certificate.string(), "--tls-key",
+                key.string()});
   const std::string address = "https://localhost:" + std::to_string(port_) + "/";
 
   OpenWindowOn(address);
@@ -188,7 +198,7 @@ TEST_F(QtWindowThroughServiceTest, OverHttpsTheServicesCertificateMustBeTrusted)
 }
 
 TEST_F(QtWindowThroughServiceTest, OutsideTheLabNetworkTheWindowSaysACodeIsNeeded) {
-  StartServer();
+  StartService({});
   OpenWindowOn(Address());
   TypeIdentification(1, 1, kTopic);
   Button(Control::CheckInButton)->click();
