@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "checker/check_journal.h"
+#include "checker/identification.h"
 #include "checker/record_update.h"
 #include "checker/tolerance.h"
 #include "number_text/conversion.h"
@@ -11,27 +12,16 @@
 
 namespace ortan {
 
-namespace {
-
-bool AnyEmpty(const std::array<std::string, 3>& texts) {
-  for (const auto& text : texts) {
-    if (text.empty()) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 CheckResult CheckAnswers(const std::filesystem::path& registerFile, std::uint32_t keySeed,
                          const CheckInput& input,
                          const std::function<void(const Verdicts&)>& showVerdicts,
                          std::chrono::milliseconds lockTimeout) {
   CheckResult result;
-  // The filters keep the identification fields in range; only emptiness is tested again.
-  if (AnyEmpty(input.identification)) return result;
-  const std::int32_t g = TextToIntChecked(input.identification[0]);
-  const std::int32_t n = TextToIntChecked(input.identification[1]);
-  const std::int32_t t = TextToIntChecked(input.identification[2]);
+  const std::optional<Identification> id = ReadCheckIdentification(input.identification);
+  if (!id) return result;
+  const std::int32_t g = id->group;
+  const std::int32_t n = id->number;
+  const std::int32_t t = id->topic;
 
   const TopicSolver solver = FindSolver(t);
   if (solver == nullptr) {

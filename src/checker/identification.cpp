@@ -39,4 +39,12 @@ IdentificationReading ReadIdentification(const std::array<std::string, 3>& texts
   return {Identification{values[0], values[1], values[2]}, std::nullopt};
 }
 
+std::optional<Identification> ReadCheckIdentification(const std::array<std::string, 3>& texts) {
+  for (const auto& text : texts) {
+    if (text.empty()) return std::nullopt;
+  }
+  return Identification{TextToIntChecked(texts[0]), TextToIntChecked(texts[1]),
+                        TextToIntChecked(texts[2])};
+}
+
 }  // namespace ortan

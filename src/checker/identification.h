@@ -13,6 +13,7 @@ struct Identification {
   std::int32_t group = 0;
   std::int32_t number = 0;
   std::int32_t topic = 0;
+  friend bool operator==(const Identification&, const Identification&) = default;
 };
 
 enum class IdField { Group = 0, Number = 1, Topic = 2 };
@@ -32,5 +33,10 @@ struct IdentificationReading {
   std::optional<IdField> fieldToClear;
 };
 IdentificationReading ReadIdentification(const std::array<std::string, 3>& texts);
+
+// The three texts as the answer check reads them: nothing when a field is empty (the check then
+// does nothing); the filters keep them in range, so only their conversion is checked (throws
+// ConversionError).
+std::optional<Identification> ReadCheckIdentification(const std::array<std::string, 3>& texts);
 
 }  // namespace ortan

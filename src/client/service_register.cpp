@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "client/service_boxes.h"
-#include "number_text/conversion.h"
 #include "window/captions.h"
 
 namespace ortan {
@@ -104,17 +103,6 @@ CheckOutcome OutcomeOf(const std::string& outcome) {
   throw Malformed{};
 }
 
-bool AnyEmpty(const std::array<std::string, 3>& texts) {
-  for (const auto& text : texts) {
-    if (text.empty()) return true;
-  }
-  return false;
-}
-
-bool SamePlace(const Identification& a, const Identification& b) {
-  return a.group == b.group && a.number == b.number && a.topic == b.topic;
-}
-
 }  // namespace
 
 ServiceRegister::ServiceRegister(ServiceAddress address, std::unique_ptr<HttpTransport> transport)
@@ -156,12 +144,10 @@ CheckInRecord ServiceRegister::CheckIn(const Identification& id) {
 CheckResult ServiceRegister::Check(const CheckInput& input,
                                    const std::function<void(const Verdicts&)>& showVerdicts) {
   CheckResult result;
-  if (AnyEmpty(input.identification)) return result;
-  const Identification id{TextToIntChecked(input.identification[0]),
-                          TextToIntChecked(input.identification[1]),
-                          TextToIntChecked(input.identification[2])};
+  const std::optional<Identification> id = ReadCheckIdentification(input.identification);
+  if (!id) return result;
   // The fields may have been changed since the check-in: the check is for what they say now.
-  if (!checkedIn_ || !SamePlace(*checkedIn_, id)) CheckIn(id);
+  if (checkedIn_ != id) CheckIn(*id);
 
   json answers = json::array();
   for (const std::string& answer : input.answers) answers.push_back(answer);
