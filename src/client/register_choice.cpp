@@ -18,10 +18,10 @@ namespace {
 
 // The settings file beside the program (the lab's), else the user's own.
 std::optional<std::filesystem::path> FoundSettingsFile() {
+  const std::filesystem::path userConfig = UserConfigFolder();
   std::error_code error;
   for (const std::filesystem::path& folder :
-       {ProgramFolder(),
-        UserConfigFolder().empty() ? std::filesystem::path() : UserConfigFolder() / "ortan"}) {
+       {ProgramFolder(), userConfig.empty() ? userConfig : userConfig / "ortan"}) {
     if (folder.empty()) continue;
     const std::filesystem::path file = folder / kSettingsFileName;
     if (std::filesystem::exists(file, error)) return file;

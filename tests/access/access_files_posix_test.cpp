@@ -4,16 +4,11 @@
 
 #include "access/access_code_file.h"
 #include "access/instructor_password.h"
+#include "support/file_permissions_posix.h"
 #include "support/scratch_dir.h"
 
 namespace ortan {
 namespace {
-
-mode_t Permissions(const std::filesystem::path& file) {
-  struct stat status {};
-  EXPECT_EQ(::stat(file.c_str(), &status), 0) << file;
-  return status.st_mode & 0777;
-}
 
 TEST(AccessFiles, OnlyTheirOwnerMayReadThem) {
   const ScratchDir dir;

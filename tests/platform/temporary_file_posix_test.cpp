@@ -5,16 +5,11 @@
 #include <string>
 
 #include "platform/temporary_file.h"
+#include "support/file_permissions_posix.h"
 #include "support/scratch_dir.h"
 
 namespace ortan {
 namespace {
-
-mode_t Permissions(const std::filesystem::path& file) {
-  struct stat status {};
-  EXPECT_EQ(::stat(file.c_str(), &status), 0) << file;
-  return status.st_mode & 0777;
-}
 
 // The one file in `folder` other than `except`.
 std::filesystem::path OtherFile(const std::filesystem::path& folder, const std::string& except) {
