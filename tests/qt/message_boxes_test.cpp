@@ -1,7 +1,10 @@
 #include "qt/message_boxes.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QTimer>
+
+#include <chrono>
 
 #include "qt/window_fixture.h"
 
@@ -31,6 +34,31 @@ class MessageBoxTest : public ::testing::Test {
         box->close();
         break;
     }
+  }
+
+  // Leaves the next box the way given as soon as it is up, from within its own event loop. A box
+  // that never comes up is a failure, and whatever dialog is open then is closed: the loop never
+  // waits for ever.
+  static void LeaveBoxOnceShown(Leave how) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, how, deadline] {
+      if (QWidget* box = QApplication::activeModalWidget()) {
+        poll->stop();
+        poll->deleteLater();
+        LeaveBox(box, how);
+      } else if (std::chrono::steady_clock::now() > deadline) {
+        poll->stop();
+        poll->deleteLater();
+        ADD_FAILURE() << "no box came up within 10 s";
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+          if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
+            dialog->reject();
+          }
+        }
+      }
+    });
+    poll->start(10);
   }
 };
 
@@ -104,24 +132,17 @@ TEST_F(MessageBoxTest, EnterEscapeAndCloseBoxGiveTheirOwnAnswers) {
 }
 
 TEST_F(MessageBoxTest, ShownBoxesTellTheWindowHowTheyWereLeft) {
-  const auto leaveActiveBoxBy = [](Leave how) {
-    QTimer::singleShot(0, [how] {
-      QWidget* box = QApplication::activeModalWidget();
-      ASSERT_NE(box, nullptr);
-      LeaveBox(box, how);
-    });
-  };
-  leaveActiveBoxBy(Leave::Enter);
+  LeaveBoxOnceShown(Leave::Enter);
   EXPECT_EQ(ShowMessageBox(ConfirmInputBox(), nullptr), BoxAnswer::Yes);
-  leaveActiveBoxBy(Leave::Escape);
+  LeaveBoxOnceShown(Leave::Escape);
   EXPECT_EQ(ShowMessageBox(ConfirmInputBox(), nullptr), BoxAnswer::No);
-  leaveActiveBoxBy(Leave::CloseBox);
+  LeaveBoxOnceShown(Leave::CloseBox);
   EXPECT_EQ(ShowMessageBox(ConfirmInputBox(), nullptr), BoxAnswer::Closed);
-  leaveActiveBoxBy(Leave::Escape);
+  LeaveBoxOnceShown(Leave::Escape);
   EXPECT_EQ(ShowMessageBox(MissingRegisterBox(), nullptr), BoxAnswer::Ok);
-  leaveActiveBoxBy(Leave::CloseBox);
+  LeaveBoxOnceShown(Leave::CloseBox);
   EXPECT_EQ(ShowMessageBox(MissingRegisterBox(), nullptr), BoxAnswer::Closed);
-  leaveActiveBoxBy(Leave::Enter);
+  LeaveBoxOnceShown(Leave::Enter);
   EXPECT_EQ(ShowMessageBox(RefusedBox(), nullptr), BoxAnswer::Ok);
 }
 

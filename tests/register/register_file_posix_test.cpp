@@ -6,6 +6,7 @@
 #include "register/child_process.h"
 #include "register/register_file.h"
 #include "register/register_file_fixture.h"
+#include "support/under_ci.h"
 
 namespace ortan {
 namespace {
@@ -19,7 +20,9 @@ TEST_F(RegisterFileTest, AFileThatCannotBeWrittenIsDeniedAtTheOpen) {
 
 TEST_F(RegisterFileTest, AWriteToAFullDeviceIsDiskFull) {
   // /dev/full reads as zeros and refuses every write with "no space left on device".
-  if (::access("/dev/full", R_OK | W_OK) != 0) GTEST_SKIP() << "/dev/full is not available here";
+  if (::access("/dev/full", R_OK | W_OK) != 0) {
+    ORTAN_CANNOT_RUN("needs /dev/full");
+  }
   std::filesystem::create_symlink("/dev/full", file);
   RegisterFile registerFile(file);
   const TStudentRec rec = registerFile.ReadStudentRec(7);

@@ -5,6 +5,7 @@
 #include <boost/asio.hpp>
 
 #include "server/service_fixture.h"
+#include "support/under_ci.h"
 
 namespace ortan::testing {
 namespace {
@@ -131,7 +132,12 @@ TEST_F(HostileRequestsTest, AThousandIdleConnectionsDoNotHoldUpACheck) {
   getrlimit(RLIMIT_NOFILE, &limit);
   limit.rlim_cur = limit.rlim_max;
   setrlimit(RLIMIT_NOFILE, &limit);
-  if (limit.rlim_cur < 2200) GTEST_SKIP() << "too few file descriptors: " << limit.rlim_cur;
+  // The client's thousand sockets and the server's thousand, beside the rest.
+  constexpr rlim_t kNeeded = 2200;
+  if (limit.rlim_cur < kNeeded) {
+    ORTAN_CANNOT_RUN("needs " << kNeeded << " file descriptors, the hard limit is "
+                              << limit.rlim_max);
+  }
 
   StartServer("127.0.0.0/8");
   boost::asio::io_context io;

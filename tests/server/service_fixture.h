@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -64,8 +65,10 @@ class ServiceFixture : public ::testing::Test {
     if (!labNetwork.empty()) settings.labNetworks.Add(labNetwork);
     service_ = std::make_unique<Service>(std::move(settings));
     options.port = 0;
-    server_ = std::make_unique<HttpServer>(
-        options, [this](const HttpRequest& request) { return service_->Handle(request); });
+    server_ = std::make_unique<HttpServer>(options, [this](const HttpRequest& request) {
+      if (onRequest_) onRequest_(request);
+      return service_->Handle(request);
+    });
     port_ = server_->Port();
     thread_ = std::thread([this] { server_->Run(); });
   }
@@ -113,6 +116,9 @@ class ServiceFixture : public ::testing::Test {
   const std::filesystem::path registerFile_ = folder_ / "Spisok.dat";
   std::filesystem::path outerFolder_;
   std::shared_ptr<KnownCodes> codes_;
+  // Told of each request as it reaches the service, on the server's worker; set before
+  // StartServer.
+  std::function<void(const HttpRequest&)> onRequest_;
   std::unique_ptr<Service> service_;
   std::unique_ptr<HttpServer> server_;
   std::thread thread_;

@@ -15,6 +15,20 @@ namespace {
 
 using SharedRegisterTest = ServiceFixture;
 
+// Whether the server on `port` stops taking connections within `limit`: it has begun to stop.
+bool ListenerClosedWithin(unsigned short port, std::chrono::seconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::socket socket(io);
+    boost::system::error_code error;
+    socket.connect({boost::asio::ip::make_address("127.0.0.1"), port}, error);
+    if (error == boost::asio::error::connection_refused) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
 int JournalChecks(const std::string& journal) {
   int lines = 0;
   for (const JournalEntry& entry : ParseJournal(journal)) {
@@ -61,16 +75,21 @@ TEST_F(SharedRegisterTest, ClientsAtOnceOnOneAndManyRecordsLoseNoCheck) {
 }
 
 TEST_F(SharedRegisterTest, AStopLetsTheCheckInFlightFinishAndAnswer) {
-  StartServer("127.0.0.0/8", {}, std::chrono::milliseconds(5000));
+  std::promise<void> checkArrived;
+  onRequest_ = [&](const HttpRequest& request) {
+    if (request.target == "/api/v1/check") checkArrived.set_value();
+  };
+  StartServer("127.0.0.0/8", {}, std::chrono::seconds(30));
   const std::string token = CheckIn(1, 1).Json()["token"];
   // A lab PC holds the record: the service's check waits for it.
   RegisterFile holder(registerFile_);
   holder.LockRecord(RecordIndex(1, 1), LockKind::Exclusive);
   auto check = std::async(std::launch::async,
                           [&] { return Check(token, RightAnswers(1, 1)).Json()["outcome"]; });
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_EQ(checkArrived.get_future().wait_for(std::chrono::seconds(30)),
+            std::future_status::ready);
   server_->Stop();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(ListenerClosedWithin(port_, std::chrono::seconds(30)));
   holder.Close();
   EXPECT_EQ(check.get(), "checked");
   thread_.join();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "register/child_process.h"
+#include "support/under_ci.h"
 #include "tools/register_commands_fixture.h"
 
 namespace ortan {
@@ -29,7 +30,9 @@ TEST_F(RegisterCommands, SetOnARegisterThatCannotBeWrittenIsDenied) {
 // A write that fails for want of space is "Disk full" in the register's own tests; the tool does
 // not write into a device at all.
 TEST_F(RegisterCommands, SetOnAFullDeviceIsRefusedAsADevice) {
-  if (::access("/dev/full", R_OK | W_OK) != 0) GTEST_SKIP() << "/dev/full is not available here";
+  if (::access("/dev/full", R_OK | W_OK) != 0) {
+    ORTAN_CANNOT_RUN("needs /dev/full");
+  }
   std::filesystem::create_symlink("/dev/full", registerFile);
   const ToolRun run = Run({"set", registerFile, "1", "1", "1", "--count", "1"});
   EXPECT_EQ(run.status, kExitFailed);

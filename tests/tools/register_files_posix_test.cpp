@@ -11,6 +11,7 @@
 
 #include "checker/journal_recorder.h"
 #include "register/child_process.h"
+#include "support/under_ci.h"
 #include "tools/register_commands_fixture.h"
 
 namespace ortan {
@@ -43,7 +44,9 @@ TEST_P(NotAFile, InItsPlaceIsRefusedAndLeftAlone) {
   } else if (made == "folder") {
     std::filesystem::create_directory(place);
   } else {
-    if (::access(made.c_str(), R_OK | W_OK) != 0) GTEST_SKIP() << made << " is not here";
+    if (::access(made.c_str(), R_OK | W_OK) != 0) {
+      ORTAN_CANNOT_RUN("needs " << made);
+    }
     std::filesystem::create_symlink(made, place);
   }
   const auto type = std::filesystem::status(place).type();
