@@ -191,6 +191,7 @@ TEST(HttpTransportPosixTest, AnAnswerNotWholeOrNotHttpOrTooLongFails) {
     const char* name;
     ServerAnswer answer;
     WireFault fault;
+    const char* scheme = "http";
   } cases[] = {
       {"none, the connection closed", {""}, WireFault::Broken},
       {"cut off in its body", {header + "Content-Length: 10\r\n\r\n{\"a\""}, WireFault::Broken},
@@ -209,12 +210,15 @@ TEST(HttpTransportPosixTest, AnAnswerNotWholeOrNotHttpOrTooLongFails) {
       {"cut off in its body, the connection held",
        {header + "Content-Length: 10\r\n\r\n{\"a\"", true},
        WireFault::TimedOut},
+      // The server takes the client's TLS greeting for a request that is not HTTP, and holds.
+      {"no TLS handshake, the connection held", {"", true}, WireFault::TimedOut, "https"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
     OneConnectionServer server(row.answer);
     const Clock::time_point start = Clock::now();
-    const std::optional<WireError> failure = FailureOf(Url("http", "127.0.0.1", server.port()), 1s);
+    const std::optional<WireError> failure =
+        FailureOf(Url(row.scheme, "127.0.0.1", server.port()), 1s);
     const Clock::duration spent = Clock::now() - start;
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->fault(), row.fault) << failure->what();
