@@ -1,7 +1,11 @@
 // The Linux transport against servers of the test's own on this machine.
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <sys/socket.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -160,13 +164,17 @@ TEST(HttpTransportPosixTest, NoServerToReachIsUnreachable) {
   }
 }
 
-TEST(HttpTransportPosixTest, AConnectionNotTakenInTimeIsUnreachable) {
+// The connection's own timeout: a listener whose socket filter drops every packet that comes to it
+// answers no connection attempt, whatever the system does with one that a full queue cannot take
+// (drop it or reset it).
+TEST(HttpTransportPosixTest, AConnectionNotAnsweredInTimeIsUnreachable) {
   asio::io_context io;
   asio::ip::tcp::acceptor listener(io, {asio::ip::make_address("127.0.0.1"), 0});
-  listener.listen(0);
-  // The one connection a queue of length 0 holds: the system drops the next one's attempts.
-  asio::ip::tcp::socket waiting(io);
-  waiting.connect(listener.local_endpoint());
+  sock_filter dropAll = BPF_STMT(BPF_RET | BPF_K, 0);
+  const sock_fprog filter{1, &dropAll};
+  const int attached =
+      setsockopt(listener.native_handle(), SOL_SOCKET, SO_ATTACH_FILTER, &filter, sizeof(filter));
+  ASSERT_EQ(attached, 0) << std::strerror(errno);
   const Clock::time_point start = Clock::now();
   const std::optional<WireError> failure =
       FailureOf(Url("http", "127.0.0.1", listener.local_endpoint().port()), 1s);
@@ -183,6 +191,7 @@ TEST(HttpTransportPosixTest, AnAnswerNotWholeOrNotHttpOrTooLongFails) {
     const char* name;
     ServerAnswer answer;
     WireFault fault;
+    const char* scheme = "http";
   } cases[] = {
       {"none, the connection closed", {""}, WireFault::Broken},
       {"cut off in its body", {header + "Content-Length: 10\r\n\r\n{\"a\""}, WireFault::Broken},
@@ -201,12 +210,15 @@ TEST(HttpTransportPosixTest, AnAnswerNotWholeOrNotHttpOrTooLongFails) {
       {"cut off in its body, the connection held",
        {header + "Content-Length: 10\r\n\r\n{\"a\"", true},
        WireFault::TimedOut},
+      // The server takes the client's TLS greeting for a request that is not HTTP, and holds.
+      {"no TLS handshake, the connection held", {"", true}, WireFault::TimedOut, "https"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
     OneConnectionServer server(row.answer);
     const Clock::time_point start = Clock::now();
-    const std::optional<WireError> failure = FailureOf(Url("http", "127.0.0.1", server.port()), 1s);
+    const std::optional<WireError> failure =
+        FailureOf(Url(row.scheme, "127.0.0.1", server.port()), 1s);
     const Clock::duration spent = Clock::now() - start;
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->fault(), row.fault) << failure->what();

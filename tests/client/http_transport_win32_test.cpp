@@ -77,18 +77,23 @@ struct FaultCase {
   const char* addressVariable;  // the harness's listener, or nullptr for `address`
   const char* address;
   WireFault fault;
+  bool waitsOutTheTimeout = false;  // known only once the timeout has run out
 };
 
-// Each way of getting no answer is told apart, within the timeout (2 s), with a detail. The
-// listeners' cases are left out when the harness has not started them.
+// Each way of getting no answer is told apart, within the timeout (2 s), with a detail; what only
+// the timeout tells, not before it. The listeners' cases are left out when the harness has not
+// started them.
 TEST(HttpTransportWin32Test, EachWayOfNoAnswerIsItsFault) {
+  constexpr seconds kTimeout(2);
   const FaultCase cases[] = {
       {"a closed port", "ORTAN_TEST_CLOSED_URL", nullptr, WireFault::Unreachable},
-      {"a connection never taken", "ORTAN_TEST_FULL_URL", nullptr, WireFault::Unreachable},
+      {"a connection never answered", "ORTAN_TEST_UNANSWERED_URL", nullptr, WireFault::Unreachable,
+       true},
       {"a name that does not resolve", nullptr, "http://ortan-test.invalid/",
        WireFault::Unreachable},
-      {"a listener that never answers", "ORTAN_TEST_SILENT_URL", nullptr, WireFault::TimedOut},
-      {"an answer that trickles", "ORTAN_TEST_TRICKLE_URL", nullptr, WireFault::TimedOut},
+      {"a listener that never answers", "ORTAN_TEST_SILENT_URL", nullptr, WireFault::TimedOut,
+       true},
+      {"an answer that trickles", "ORTAN_TEST_TRICKLE_URL", nullptr, WireFault::TimedOut, true},
       {"an answer longer than the limit", "ORTAN_TEST_LONG_URL", nullptr, WireFault::Broken},
       {"a listener that hangs up", "ORTAN_TEST_HANGUP_URL", nullptr, WireFault::Broken},
       {"a certificate not trusted", "ORTAN_TEST_HTTPS_URL", nullptr, WireFault::Tls},
@@ -100,14 +105,18 @@ TEST(HttpTransportWin32Test, EachWayOfNoAnswerIsItsFault) {
     if (!address) continue;
     const auto started = std::chrono::steady_clock::now();
     try {
-      const auto transport = MakeHttpTransport(*address, seconds(2));
+      const auto transport = MakeHttpTransport(*address, kTimeout);
       const HttpAnswer answer = transport->PostJson(address->basePath + kCheckIn, kFirstPlace);
       ADD_FAILURE() << "answered " << answer.status;
     } catch (const WireError& error) {
       EXPECT_STREQ(FaultName(error.fault()), FaultName(c.fault)) << error.what();
       EXPECT_STRNE(error.what(), "");
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - started, seconds(10));
+    const auto spent = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(spent, seconds(10));
+    if (c.waitsOutTheTimeout) {
+      EXPECT_GE(spent, kTimeout - std::chrono::milliseconds(200));
+    }
   }
 }
 

@@ -4,6 +4,7 @@ service, whose register and journal must hold its check afterwards:
     windows_client_test.py LINUX_BUILD WINDOWS_BUILD
 Exits with 0 when both Windows test programs pass and the register and journal hold the window's
 check."""
+import ctypes
 import os
 import re
 import shutil
@@ -123,25 +124,33 @@ def closed_port():
         return probe.getsockname()[1]
 
 
-class FullQueue:
-    """A listener that takes no connection, its queue filled by connections of our own: the
-    system leaves further ones unanswered."""
+# A classic BPF program (struct sock_filter, struct sock_fprog of <linux/filter.h>) for the
+# socket option SO_ATTACH_FILTER, which Python's socket module does not name.
+SO_ATTACH_FILTER = 26
+BPF_RET_K = 0x06  # BPF_RET | BPF_K: keep the first k bytes of the packet (none: drop it)
+
+
+class SocketFilterInstruction(ctypes.Structure):
+    _fields_ = [("code", ctypes.c_ushort), ("jt", ctypes.c_ubyte), ("jf", ctypes.c_ubyte),
+                ("k", ctypes.c_uint32)]
+
+
+class SocketFilterProgram(ctypes.Structure):
+    _fields_ = [("len", ctypes.c_ushort), ("filter", ctypes.POINTER(SocketFilterInstruction))]
+
+
+class Unanswered:
+    """A listener that answers no connection attempt: its socket filter drops every packet that
+    comes to it, whatever the system does with an attempt that a full queue cannot take."""
 
     def __init__(self):
-        self.socket = socket.socket()
-        self.socket.bind((LOOPBACK, 0))
-        self.socket.listen(0)
+        self.socket = socket.create_server((LOOPBACK, 0))
         self.port = self.socket.getsockname()[1]
-        self.fillers = []
-        for _ in range(3):
-            filler = socket.socket()
-            filler.setblocking(False)
-            filler.connect_ex((LOOPBACK, self.port))
-            self.fillers.append(filler)
+        drop_all = (SocketFilterInstruction * 1)(SocketFilterInstruction(BPF_RET_K, 0, 0, 0))
+        program = SocketFilterProgram(1, drop_all)
+        self.socket.setsockopt(socket.SOL_SOCKET, SO_ATTACH_FILTER, bytes(program))
 
     def close(self):
-        for filler in self.fillers:
-            filler.close()
         self.socket.close()
 
 
@@ -232,7 +241,7 @@ def main():
     listeners = {name: Listener(behaviour) for name, behaviour in
                  [("SILENT", silent), ("TRICKLE", trickle), ("LONG", long_answer),
                   ("HANGUP", hang_up)]}
-    listeners["FULL"] = FullQueue()
+    listeners["UNANSWERED"] = Unanswered()
     environment = dict(os.environ,
                        ORTAN_TEST_HTTP_URL="http://%s:%d/" % (LOOPBACK, servers[0].port),
                        ORTAN_TEST_HTTPS_URL="https://%s:%d/" % (LOOPBACK, servers[1].port),
