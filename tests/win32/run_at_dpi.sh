@@ -6,6 +6,9 @@
 set -euo pipefail
 dpi=$1
 export WINEPREFIX=$2
+# wine's server leaves a folder in TMPDIR: the prefix's own.
+export TMPDIR=$WINEPREFIX-tmp
+mkdir -p -m 700 "$TMPDIR"
 shift 2
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8 ORTAN_TEST_DPI="$dpi"
 wine=/usr/lib/wine/wine64
