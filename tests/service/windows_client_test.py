@@ -4,20 +4,27 @@ service, whose register and journal must hold its check afterwards:
     windows_client_test.py LINUX_BUILD WINDOWS_BUILD
 Exits with 0 when both Windows test programs pass and the register and journal hold the window's
 check."""
+import contextlib
 import ctypes
 import os
 import re
 import shutil
+import signal
 import socket
 import subprocess
 import sys
 import tempfile
 import threading
 
-from service_process import (RunningServer, export, fresh_register, journal_checks,
-                             self_signed_certificate)
+from service_process import (STOP_SECONDS, TOOL_SECONDS, RunningServer, await_line, export,
+                             fresh_register, journal_checks, self_signed_certificate,
+                             stop_process)
 
 LOOPBACK = "127.0.0.1"
+# The longest a Windows test program may run under wine; a connection to a listener here may
+# stay silent.
+WINDOWS_PROGRAM_SECONDS = 900
+CONNECTION_SECONDS = 120
 # One byte more than the client reads (kMaxAnswerBytes).
 LONG_BODY = b"x" * (64 * 1024 + 1)
 
@@ -85,6 +92,7 @@ class Listener:
             threading.Thread(target=self.treat, args=(connection,), daemon=True).start()
 
     def treat(self, connection):
+        connection.settimeout(CONNECTION_SECONDS)
         with connection:
             try:
                 self.behaviour(connection, self.stop)
@@ -103,18 +111,11 @@ class Ipv6Server:
         self.process = subprocess.Popen(
             [os.environ["ORTAN_SERVER"], folder, "--listen", "[::1]:0", "--lab-network", "::1/128"],
             stderr=subprocess.PIPE, text=True)
-        self.url = None
-        for line in self.process.stderr:
-            match = re.search(r"serving .* at (http://\[::1\]:\d+/)", line)
-            if match:
-                self.url = match.group(1)
-                break
+        self.output, match = await_line(self.process, r"serving .* at (http://\[::1\]:\d+/)")
+        self.url = match.group(1) if match else None
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.wait()
-        self.process.stderr.close()
+        stop_process(self.process, self.output)
 
 
 def closed_port():
@@ -165,19 +166,30 @@ def settings_file(folder, name, port, secure):
 
 
 def run_windows(windows_build, program, environment, *arguments):
-    """Runs a Windows test program under wine, on a virtual display when there is none."""
+    """Runs a Windows test program under wine, on a virtual display when there is none. A program
+    that outlives WINDOWS_PROGRAM_SECONDS is ended with all it started (its process group)."""
     command = [os.path.join(windows_build, "wine-run"),
                os.path.join(windows_build, "tests", program), *arguments]
     if not os.environ.get("DISPLAY"):
         command = ["xvfb-run", "-a", *command]
-    return subprocess.run(command, env=environment).returncode
+    process = subprocess.Popen(command, env=environment, start_new_session=True)
+    try:
+        return process.wait(timeout=WINDOWS_PROGRAM_SECONDS)
+    except subprocess.TimeoutExpired:
+        print(f"windows_client_test: {program} still ran after {WINDOWS_PROGRAM_SECONDS} s; "
+              "ended", file=sys.stderr)
+        return 1
+    finally:
+        if process.poll() is None:  # timed out, or the test was interrupted
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait(timeout=STOP_SECONDS)
 
 
 def right_answers():
     """The reference answers of group 1, number 1, topic 1, as the instructor's tool prints them."""
     text = subprocess.run([os.environ["ORTAN_REGISTER_TOOL"], "answers", "--group", "1",
                            "--number", "1", "--topic", "1", "--format", "csv"],
-                          check=True, capture_output=True, text=True).stdout
+                          check=True, capture_output=True, text=True, timeout=TOOL_SECONDS).stdout
     return ",".join(text.splitlines()[1].split(",")[3:9])
 
 
@@ -194,24 +206,34 @@ def window_checked_through(folder):
 
 
 class StopOnRequest:
-    """Stops `server` once the file `request` appears, then makes the file `request`.done."""
+    """Stops `server` once the file `request` appears, then makes the file `request`.done. A
+    server that does not end within STOP_SECONDS of its SIGTERM is killed, and `failed` says so."""
 
     def __init__(self, server, request):
         self.request = request
         self.ended = threading.Event()
-        threading.Thread(target=self.watch, args=(server,), daemon=True).start()
+        self.failed = False
+        self.thread = threading.Thread(target=self.watch, args=(server,), daemon=True)
+        self.thread.start()
 
     def watch(self, server):
         while not os.path.exists(self.request):
             if self.ended.wait(0.1):
                 return
         server.process.terminate()
-        server.process.wait()
+        try:
+            server.process.wait(timeout=STOP_SECONDS)
+        except subprocess.TimeoutExpired:
+            print("windows_client_test: the service did not end on SIGTERM", file=sys.stderr)
+            self.failed = True
+            server.process.kill()
+            server.process.wait(timeout=STOP_SECONDS)
         with open(self.request + ".done", "w", encoding="utf-8"):
             pass
 
     def end(self):
         self.ended.set()
+        self.thread.join(timeout=2 * STOP_SECONDS)
 
 
 def nothing_checked(folder):
@@ -232,49 +254,58 @@ def main():
                       ORTAN_REGISTER_TOOL=os.path.join(linux_build, "src/tools/ortan-register"),
                       ORTAN_CLASS_LIST=os.path.join(root, "demo/class.csv"))
     lab = ("--lab-network", "127.0.0.0/8")
-    plain, secure, ipv6, window, stoppable = (fresh_register() for _ in range(5))
-    scratch = tempfile.mkdtemp(prefix="ortan-windows-client-")
-    certificate, key = self_signed_certificate(scratch)
-    servers = [RunningServer(plain, *lab),
-               RunningServer(secure, "--tls-cert", certificate, "--tls-key", key, *lab),
-               Ipv6Server(ipv6), RunningServer(window, *lab), RunningServer(stoppable, *lab)]
-    listeners = {name: Listener(behaviour) for name, behaviour in
-                 [("SILENT", silent), ("TRICKLE", trickle), ("LONG", long_answer),
-                  ("HANGUP", hang_up)]}
-    listeners["UNANSWERED"] = Unanswered()
-    environment = dict(os.environ,
-                       ORTAN_TEST_HTTP_URL="http://%s:%d/" % (LOOPBACK, servers[0].port),
-                       ORTAN_TEST_HTTPS_URL="https://%s:%d/" % (LOOPBACK, servers[1].port),
-                       ORTAN_TEST_CLOSED_URL="http://%s:%d/" % (LOOPBACK, closed_port()))
-    if servers[2].url:
-        environment["ORTAN_TEST_IPV6_URL"] = servers[2].url
-    for name, listener in listeners.items():
-        environment["ORTAN_TEST_%s_URL" % name] = "http://%s:%d/" % (LOOPBACK, listener.port)
+    # Each thing is undone as soon as it is made, whatever fails after it.
+    with contextlib.ExitStack() as undo:
+        def made(folder):
+            undo.callback(shutil.rmtree, folder)
+            return folder
 
-    window_environment = dict(
-        os.environ, ORTAN_TEST_ANSWERS=right_answers(),
-        ORTAN_TEST_SETTINGS=settings_file(scratch, "ortan.ini", servers[3].port, False),
-        ORTAN_TEST_UNTRUSTED_SETTINGS=settings_file(scratch, "untrusted.ini", servers[1].port,
-                                                    True),
-        ORTAN_TEST_WRONG_SETTINGS=settings_file(scratch, "wrong.ini", closed_port(), False),
-        ORTAN_TEST_STOPPABLE_SETTINGS=settings_file(scratch, "stoppable.ini", servers[4].port,
-                                                    False),
-        ORTAN_TEST_STOP_REQUEST="Z:" + os.path.join(scratch, "stop").replace("/", "\\"))
-    stopper = StopOnRequest(servers[4], os.path.join(scratch, "stop"))
-    try:
+        def started(server):
+            undo.callback(server.stop)
+            return server
+
+        plain, secure, ipv6, window, stoppable = (made(fresh_register()) for _ in range(5))
+        scratch = made(tempfile.mkdtemp(prefix="ortan-windows-client-"))
+        certificate, key = self_signed_certificate(scratch)
+        servers = [started(RunningServer(plain, *lab)),
+                   started(RunningServer(secure, "--tls-cert", certificate, "--tls-key", key,
+                                         *lab)),
+                   started(Ipv6Server(ipv6)), started(RunningServer(window, *lab)),
+                   started(RunningServer(stoppable, *lab))]
+        listeners = {}
+        for name, listener in [("SILENT", silent), ("TRICKLE", trickle), ("LONG", long_answer),
+                               ("HANGUP", hang_up)]:
+            listeners[name] = Listener(listener)
+            undo.callback(listeners[name].close)
+        listeners["UNANSWERED"] = Unanswered()
+        undo.callback(listeners["UNANSWERED"].close)
+        environment = dict(os.environ,
+                           ORTAN_TEST_HTTP_URL="http://%s:%d/" % (LOOPBACK, servers[0].port),
+                           ORTAN_TEST_HTTPS_URL="https://%s:%d/" % (LOOPBACK, servers[1].port),
+                           ORTAN_TEST_CLOSED_URL="http://%s:%d/" % (LOOPBACK, closed_port()))
+        if servers[2].url:
+            environment["ORTAN_TEST_IPV6_URL"] = servers[2].url
+        for name, listener in listeners.items():
+            environment["ORTAN_TEST_%s_URL" % name] = "http://%s:%d/" % (LOOPBACK, listener.port)
+
+        window_environment = dict(
+            os.environ, ORTAN_TEST_ANSWERS=right_answers(),
+            ORTAN_TEST_SETTINGS=settings_file(scratch, "ortan.ini", servers[3].port, False),
+            ORTAN_TEST_UNTRUSTED_SETTINGS=settings_file(scratch, "untrusted.ini",
+                                                        servers[1].port, True),
+            ORTAN_TEST_WRONG_SETTINGS=settings_file(scratch, "wrong.ini", closed_port(), False),
+            ORTAN_TEST_STOPPABLE_SETTINGS=settings_file(scratch, "stoppable.ini",
+                                                        servers[4].port, False),
+            ORTAN_TEST_STOP_REQUEST="Z:" + os.path.join(scratch, "stop").replace("/", "\\"))
+        stopper = StopOnRequest(servers[4], os.path.join(scratch, "stop"))
+        undo.callback(stopper.end)
         status = run_windows(windows_build, "client_tests.exe", environment)
         status = run_windows(windows_build, "win32_tests.exe", window_environment,
                              "--gtest_filter=WindowThroughServiceWin32Test.*") or status
-        if not window_checked_through(window) or not nothing_checked(stoppable):
-            status = status or 1
-    finally:
         stopper.end()
-        for listener in listeners.values():
-            listener.close()
-        for server in servers:
-            server.stop()
-        for folder in (plain, secure, ipv6, window, stoppable, scratch):
-            shutil.rmtree(folder, ignore_errors=True)
+        if stopper.failed or not window_checked_through(window) or \
+                not nothing_checked(stoppable):
+            status = status or 1
     sys.exit(status)
 
 
