@@ -8,7 +8,8 @@ it, with its content security policy, and must log no error.
 
     field_filters_test.py PAGE_DUMP FIELD_FILTERS_TSV [--screenshot PNG]
 
-Exits with 77 (skipped) when chromium, chromedriver or selenium is missing.
+Exits with 77 (skipped) when chromium, chromedriver or selenium is missing; fails then under CI
+(see chromium.py).
 """
 
 import argparse
@@ -22,9 +23,8 @@ import sys
 import tempfile
 import threading
 
-SKIPPED = 77
-CHROMIUM = "/usr/bin/chromium"
-CHROMEDRIVER = "/usr/bin/chromedriver"
+from chromium import (open_page, require_chromium, start_chromium, stop_chromium,
+                      wait_until)
 
 HEADERS = {
     "Content-Security-Policy": "default-src 'self'; frame-ancestors 'none'; base-uri 'none'; "
@@ -47,11 +47,6 @@ FIELDS = {"group": ["Edit1"], "number": ["Edit2"], "topic": ["Edit3"],
 CONFIRM = {"title": "Information", "text": "Исходные данные введены верно?"}
 WRONG_CODE = {"error": "wrong_code", "message": "Неверный код доступа",
               "box": {"title": "ОРТАН5", "text": "Неверный код доступа"}}
-
-
-def skip(reason):
-    print(f"SKIPPED: {reason}")
-    sys.exit(SKIPPED)
 
 
 def cell_text(cell):
@@ -143,17 +138,40 @@ class PageTest:
         return not self.element(id_).get_property("disabled")
 
     def wait_for(self, condition, what):
-        from selenium.webdriver.support.ui import WebDriverWait
+        """Waits for `condition`; notes a failure where it does not come. The page's answers to
+        clicks and keys come in their own time: every check of them waits."""
         try:
-            WebDriverWait(self.driver, 10).until(lambda _: condition())
-        except Exception:
-            self.failures.append(f"timed out: {what}")
+            wait_until(self.driver, condition, what)
+        except AssertionError as failure:
+            self.failures.append(str(failure))
+
+    def focused(self):
+        return self.driver.switch_to.active_element.get_attribute("id")
+
+    def idle(self):
+        """Whether the page is done with its last request, the answer handled: until then it
+        drops a click. Nothing the page shows tells (an answer may change nothing), so this is
+        the page's own flag."""
+        return self.driver.execute_script("return busy") is False
+
+    def settled(self, condition, what):
+        """`condition` once the page has handled its last answer: for what must stay as it was."""
+        self.wait_for(self.idle, f"the page done with its request, before: {what}")
+        self.expect(condition(), what)
+
+    def open(self):
+        """The page as first shown: loaded, its script run, the group field focused."""
+        open_page(self.driver, self.url)
+        self.wait_for(lambda: self.focused() == "Edit1", "the group field has the focus at first")
 
     def keys(self, keys):
         from selenium.webdriver.common.action_chains import ActionChains
         ActionChains(self.driver).send_keys(keys).perform()
 
     def field_filters(self, cases):
+        # Keys and an insertion are handled by the page before the driver's command returns:
+        # the field's value is read right after.
+        self.open()
         counts = {}
         for number, field, text, kept, typed in cases:
             names = FIELDS[field]
@@ -183,10 +201,8 @@ class PageTest:
         return self.element(id_).get_property("open")
 
     def check_in_and_check(self):
-        self.driver.get(self.url)
+        self.open()
         self.expect(self.driver.title == "ОРТАН5", "the page's title")
-        self.expect(self.driver.switch_to.active_element.get_attribute("id") == "Edit1",
-                    "the group field has the focus at first")
         self.expect(self.states(True, False, False), "identification state at first")
 
         # Check-in from the keyboard: the code, then Enter on the check-in button; Yes by Enter.
@@ -230,7 +246,7 @@ class PageTest:
         self.wait_for(lambda: self.box_open("ConfirmBox"), "the confirmation again")
         self.keys("\ue00c")
         self.wait_for(lambda: not self.box_open("ConfirmBox"), "the confirmation left by Esc")
-        self.expect(self.states(True, False, False), "identification state after No")
+        self.settled(lambda: self.states(True, False, False), "identification state after No")
 
         # An error response shows its box.
         self.stand_in.answers["/api/v1/check-in"] = (401, WRONG_CODE)
@@ -257,12 +273,15 @@ class PageTest:
         self.expect(self.text("MessageBoxTitle") == "Проверка ответов запрещена", "refusal title")
         self.keys("\ue00c")
         self.wait_for(lambda: not self.box_open("MessageBox"), "the refusal left by Esc")
-        self.expect(self.states(False, True, True), "answering state after a refusal")
+        self.settled(lambda: self.states(False, True, True), "answering state after a refusal")
         self.stand_in.answers["/api/v1/check"] = (200, {"outcome": "unconverted_answer"})
+        asked = len(self.stand_in.requests)
         self.element("Button3").click()
-        self.wait_for(lambda: self.stand_in.requests[-1][1].get("token") == "u" * 43, "a check")
-        self.expect(self.states(False, True, True) and not self.box_open("MessageBox"),
-                    "nothing happens on an unconverted answer")
+        self.wait_for(lambda: len(self.stand_in.requests) > asked, "a check")
+        self.expect(self.stand_in.requests[-1][1].get("token") == "u" * 43,
+                    f"the check's token: {self.stand_in.requests[-1]}")
+        self.settled(lambda: self.states(False, True, True) and not self.box_open("MessageBox"),
+                     "nothing happens on an unconverted answer")
         self.stand_in.answers["/api/v1/check"] = (200, {
             "outcome": "missing_topic", "box": {"title": "Ошибка", "text": "Тема отсутствует"}})
         self.element("Button3").click()
@@ -276,16 +295,16 @@ class PageTest:
         self.keys("\ue00c")
         self.wait_for(lambda: not self.box_open("AboutBox"), "the about box left by Esc")
         self.element("Button1").click()
-        self.expect([self.value(f"Edit{i}") for i in range(1, 11)] ==
-                    ["1", "1", "1"] + [""] * 7, "exit empties the fields")
-        self.expect(self.value("AccessCode") == "" and
-                    self.text("abcRotLabel6") == "ОТВЕТЫ" and
-                    [self.text(f"Label{i}") for i in range(1, 7)] == [""] * 6,
-                    "exit empties the code, the heading and the verdicts")
+        self.wait_for(lambda: [self.value(f"Edit{i}") for i in range(1, 11)] ==
+                      ["1", "1", "1"] + [""] * 7, "exit empties the fields")
+        self.wait_for(lambda: self.value("AccessCode") == "" and
+                      self.text("abcRotLabel6") == "ОТВЕТЫ" and
+                      [self.text(f"Label{i}") for i in range(1, 7)] == [""] * 6,
+                      "exit empties the code, the heading and the verdicts")
 
     def screenshot_after_check(self, path):
         """The page as docs/window.png shows the window: after a check-in and a check."""
-        self.driver.get(self.url)
+        self.open()
         self.stand_in.answers["/api/v1/check-in"] = (200, {
             "name": "Абрамова А.С.", "count": 1, "heading": "ОТВЕТЫ: попыток 1",
             "found": [True, True, False, True, False, False], "token": "t" * 43,
@@ -304,14 +323,21 @@ class PageTest:
         self.driver.find_element("css selector", "main.window").screenshot(path)
 
     def tab_order(self):
-        self.driver.get(self.url)
-        order = []
-        for _ in range(20):
-            order.append(self.driver.switch_to.active_element.get_attribute("id"))
-            self.keys("\t")
+        self.open()
         expected = ["Edit1", "Edit2", "Edit3", "Edit4", "AccessCode", "Button2", "Edit5", "Edit6",
                     "Edit7", "Edit8", "Edit9", "Edit10"]
-        self.expect(order[:len(expected)] == expected, f"tab order {order}")
+        order = [self.focused()]
+        while len(order) < len(expected):
+            self.keys("\t")
+            # Each Tab moves the focus on; where it does not, the order ends stuck there.
+            try:
+                wait_until(self.driver, lambda: self.focused() != order[-1],
+                           f"the focus to leave {order[-1]}")
+            except AssertionError:
+                order.append(self.focused())
+                break
+            order.append(self.focused())
+        self.expect(order == expected, f"tab order {order}")
 
     def no_errors_logged(self):
         # Error responses of the stand-in and the icon the browser asks for are logged as
@@ -329,48 +355,32 @@ def main():
     parser.add_argument("field_filters")
     parser.add_argument("--screenshot")
     args = parser.parse_args()
-    for program in (CHROMIUM, CHROMEDRIVER):
-        if not os.access(program, os.X_OK):
-            skip(f"{program} is missing (scripts/setup browser installs it)")
-    try:
-        from selenium import webdriver
-        from selenium.webdriver.chrome.service import Service
-    except ImportError:
-        skip("python3-selenium is missing (scripts/setup browser installs it)")
+    require_chromium()
 
     cases = read_cases(args.field_filters)
     folder = tempfile.mkdtemp(prefix="ortan-page-")
-    profile = tempfile.mkdtemp(prefix="ortan-chromium-")
     try:
-        subprocess.run([args.page_dump, folder], check=True)
+        subprocess.run([args.page_dump, folder], check=True, timeout=60)
         stand_in = StandIn()
         server = serve(folder, stand_in)
-        options = webdriver.ChromeOptions()
-        for option in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                       "--no-first-run", "--disable-background-networking",
-                       "--disable-component-update", "--disable-sync",
-                       f"--user-data-dir={profile}", "--window-size=900,800",
-                       "--force-device-scale-factor=1"):
-            options.add_argument(option)
-        options.binary_location = CHROMIUM
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         try:
-            url = f"http://127.0.0.1:{server.server_address[1]}/"
-            test = PageTest(driver, url, stand_in)
-            driver.get(url)
-            test.field_filters(cases)
-            test.tab_order()
-            test.check_in_and_check()
-            test.no_errors_logged()
-            if args.screenshot:
-                test.screenshot_after_check(args.screenshot)
+            driver = start_chromium("--force-device-scale-factor=1", window_size="900,800")
+            try:
+                url = f"http://127.0.0.1:{server.server_address[1]}/"
+                test = PageTest(driver, url, stand_in)
+                test.field_filters(cases)
+                test.tab_order()
+                test.check_in_and_check()
+                test.no_errors_logged()
+                if args.screenshot:
+                    test.screenshot_after_check(args.screenshot)
+            finally:
+                stop_chromium(driver)
         finally:
-            driver.quit()
             server.shutdown()
+            server.server_close()
     finally:
-        shutil.rmtree(folder, ignore_errors=True)
-        shutil.rmtree(profile, ignore_errors=True)
+        shutil.rmtree(folder)
 
     for failure in test.failures:
         print(f"FAILED: {failure}")

@@ -12,7 +12,8 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "service"))
-from chromium import start_chromium, stop_chromium  # noqa: E402
+from chromium import (next_page, open_page, require_chromium, start_chromium,  # noqa: E402
+                      stop_chromium, wait_for_value, wait_until)
 from service_process import (RunningServer, export, fresh_register,  # noqa: E402
                              self_signed_certificate)
 
@@ -25,35 +26,43 @@ class InstructorFlow(unittest.TestCase):
 
     def setUp(self):
         self.folder = fresh_register()
-        self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
+        self.addCleanup(shutil.rmtree, self.folder)
         subprocess.run([os.environ["ORTAN_SERVER"], "password", self.folder], input=PASSWORD + "\n",
-                       text=True, check=True, capture_output=True)
+                       text=True, check=True, capture_output=True, timeout=60)
         options = ["--lab-network", "127.0.0.0/8"]
         if self.scheme == "https":
-            certificate, key = self_signed_certificate(tempfile.mkdtemp(prefix="ortan-tls-"))
+            tls = tempfile.mkdtemp(prefix="ortan-tls-")
+            self.addCleanup(shutil.rmtree, tls)
+            certificate, key = self_signed_certificate(tls)
             options += ["--tls-cert", certificate, "--tls-key", key]
         self.server = RunningServer(self.folder, *options)
+        self.addCleanup(self.server.stop)
         self.driver = start_chromium(*(["--ignore-certificate-errors"]
                                        if self.scheme == "https" else []))
+        self.addCleanup(stop_chromium, self.driver)
         self.base = f"{self.scheme}://127.0.0.1:{self.server.port}"
-
-    def tearDown(self):
-        stop_chromium(self.driver)
-        self.server.stop()
 
     def find(self, how, what):
         return self.driver.find_element(how, what)
 
+    def page_says(self, text):
+        wait_until(self.driver, lambda: text in self.driver.page_source,
+                   f"the page {self.driver.current_url} to say {text!r}")
+
     def log_in(self, password):
-        self.driver.get(self.base + "/instructor")
+        open_page(self.driver, self.base + "/instructor")
         field = self.find("id", "password")
         field.send_keys(password)
-        field.submit()
+        next_page(self.driver, field.submit, "the page after the log-in")
 
     def topic_cell(self, group, number):
         row = self.find("xpath", f"//a[@href='/instructor/history?group={group}&number={number}']"
                                  "/ancestor::tr")
         return row.find_elements("tag name", "td")[TOPIC - 1].text
+
+    def topic_cell_shows(self, group, number, text):
+        wait_for_value(self.driver, lambda: self.topic_cell(group, number), text,
+                       f"topic {TOPIC} of group {group}, number {number} on the progress page")
 
     def test_the_instructor_sees_and_corrects_a_check(self):
         # A student checks from the lab.
@@ -65,16 +74,17 @@ class InstructorFlow(unittest.TestCase):
         self.assertEqual(body["outcome"], "checked")
 
         self.log_in("not the password")
-        self.assertIn("Неверный пароль", self.driver.page_source)
+        self.page_says("Неверный пароль")
         self.log_in(PASSWORD)
-        self.assertEqual(self.topic_cell(1, 1), "1")
+        self.topic_cell_shows(1, 1, "1")
 
         # The history names the check, typed from the lab's address.
-        self.find("xpath", "//a[@href='/instructor/history?group=1&number=1']").click()
-        self.assertIn("127.0.0.1", self.driver.page_source)
+        history = self.find("xpath", "//a[@href='/instructor/history?group=1&number=1']")
+        next_page(self.driver, history.click, "the history")
+        self.page_says("127.0.0.1")
 
         # A forged form without its token, sent from the page itself: refused, nothing changed.
-        self.driver.execute_script("""
+        next_page(self.driver, lambda: self.driver.execute_script("""
             const form = document.createElement('form');
             form.method = 'post';
             form.action = '/instructor/correct';
@@ -85,24 +95,26 @@ class InstructorFlow(unittest.TestCase):
               form.appendChild(input);
             }
             document.body.appendChild(form);
-            form.submit();""")
-        self.assertIn("Форма отклонена", self.driver.page_source)
+            form.submit();"""), "the answer to the forged form")
+        self.page_says("Форма отклонена")
         self.assertEqual(export(self.folder)[(1, 1, TOPIC)], 1)
 
         # The correction through the page's own form.
-        self.driver.get(self.base + "/instructor/history?group=1&number=1")
+        open_page(self.driver, self.base + "/instructor/history?group=1&number=1")
         self.find("id", "topic").send_keys(str(TOPIC))
         self.find("id", "count").send_keys("0")
-        self.find("id", "count").submit()
-        self.assertIn("исправление", self.driver.page_source)
+        next_page(self.driver, self.find("id", "count").submit, "the history after the correction")
+        self.page_says("исправление")
         self.assertEqual(export(self.folder).get((1, 1, TOPIC), 0), 0)
-        self.driver.get(self.base + "/instructor")
-        self.assertEqual(self.topic_cell(1, 1), "")
+        open_page(self.driver, self.base + "/instructor")
+        self.topic_cell_shows(1, 1, "")
 
         # Log-out: the pages ask for the password again.
-        self.find("xpath", "//form[@action='/instructor/logout']//button").click()
-        self.driver.get(self.base + "/instructor/history?group=1&number=1")
-        self.assertTrue(self.driver.find_elements("id", "password"))
+        logout = self.find("xpath", "//form[@action='/instructor/logout']//button")
+        next_page(self.driver, logout.click, "the page after the log-out")
+        open_page(self.driver, self.base + "/instructor/history?group=1&number=1")
+        wait_until(self.driver, lambda: self.driver.find_elements("id", "password"),
+                   "the password field after the log-out")
 
 
 class InstructorFlowOverHttps(InstructorFlow):
@@ -110,4 +122,5 @@ class InstructorFlowOverHttps(InstructorFlow):
 
 
 if __name__ == "__main__":
+    require_chromium()
     unittest.main()

@@ -17,7 +17,8 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "service"))
-from chromium import start_chromium, stop_chromium  # noqa: E402
+from chromium import (open_page, require_chromium, start_chromium, stop_chromium,  # noqa: E402
+                      wait_for_value, wait_until)
 from service_process import (RunningServer, export, fresh_register, journal_checks,  # noqa: E402
                              self_signed_certificate)
 
@@ -26,7 +27,8 @@ TOPIC = 7
 
 
 def tool(*arguments):
-    return subprocess.run([TOOL, *arguments], check=True, capture_output=True, text=True).stdout
+    return subprocess.run([TOOL, *arguments], check=True, capture_output=True, text=True,
+                          timeout=60).stdout
 
 
 def issue_codes(folder):
@@ -52,7 +54,10 @@ class StudentPage:
 
     def __init__(self, driver, url):
         self.driver = driver
-        self.driver.get(url)
+        open_page(driver, url)
+        # The page is ready once its own script has run and the group field has the focus.
+        self.wait_until(lambda: driver.switch_to.active_element.get_attribute("id") == "Edit1",
+                        "the group field to have the focus at first")
 
     def element(self, id_):
         return self.driver.find_element("id", id_)
@@ -69,24 +74,33 @@ class StudentPage:
     def text(self, id_):
         return self.element(id_).get_property("textContent")
 
-    def wait_until(self, condition):
-        from selenium.webdriver.support.ui import WebDriverWait
-        WebDriverWait(self.driver, 15).until(lambda _: condition())
+    def wait_until(self, condition, what):
+        return wait_until(self.driver, condition, what)
+
+    def shows(self, read, expected, what):
+        wait_for_value(self.driver, read, expected, what)
+
+    def open_box(self):
+        """The open box's id, if one is."""
+        for id_ in ("MessageBox", "ConfirmBox"):
+            if self.element(id_).get_property("open"):
+                return id_
+        return None
 
     def box(self):
         """The open box's id and text, once one is open."""
-        self.wait_until(lambda: self.element("MessageBox").get_property("open")
-                        or self.element("ConfirmBox").get_property("open"))
-        for id_ in ("MessageBox", "ConfirmBox"):
-            if self.element(id_).get_property("open"):
-                return id_, self.text(id_ + "Text")
-        return None, ""
+        id_ = self.wait_until(self.open_box, "a box to open")
+        return id_, self.text(id_ + "Text")
 
     def press(self, key):
+        """A key that leaves the open box; returns once it is closed."""
         from selenium.webdriver.common.action_chains import ActionChains
         ActionChains(self.driver).send_keys(key).perform()
+        self.wait_until(lambda: self.open_box() is None, "the box to close")
 
     def check_in(self, group, number, code):
+        # A box still open would pass for the answer to this check-in.
+        self.wait_until(lambda: self.open_box() is None, "no box open before a check-in")
         self.type_into("Edit1", str(group))
         self.type_into("Edit2", str(number))
         self.type_into("Edit3", str(TOPIC))
@@ -100,48 +114,47 @@ class StudentFlow(unittest.TestCase):
 
     def setUp(self):
         self.folder = fresh_register()
-        self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
+        self.addCleanup(shutil.rmtree, self.folder)
         self.codes = issue_codes(self.folder)
         options = []
         if self.scheme == "https":
-            certificate, key = self_signed_certificate(tempfile.mkdtemp(prefix="ortan-tls-"))
+            tls = tempfile.mkdtemp(prefix="ortan-tls-")
+            self.addCleanup(shutil.rmtree, tls)
+            certificate, key = self_signed_certificate(tls)
             options = ["--tls-cert", certificate, "--tls-key", key]
         self.server = RunningServer(self.folder, *options)
+        self.addCleanup(self.server.stop)
         self.driver = start_chromium(*(["--ignore-certificate-errors"]
                                        if self.scheme == "https" else []))
+        self.addCleanup(stop_chromium, self.driver)
         self.url = f"{self.scheme}://127.0.0.1:{self.server.port}/"
-
-    def tearDown(self):
-        stop_chromium(self.driver)
-        self.server.stop()
 
     def test_a_student_checks_in_and_checks_from_home(self):
         page = StudentPage(self.driver, self.url)
-        self.assertEqual(self.driver.title, "ОРТАН5")
+        page.shows(lambda: self.driver.title, "ОРТАН5", "the page's title")
 
         # A wrong code: the box says so, Enter closes it, nothing is shown.
         self.assertEqual(page.check_in(1, 1, "AAAA-BBBB-CCCC"), ("MessageBox", "Неверный код доступа"))
         page.press("\n")
-        self.assertEqual(page.value("Edit4"), "")
+        page.shows(lambda: page.value("Edit4"), "", "the name after a wrong code")
 
         # The right code: the name, the confirmation (Yes by Enter), the count.
         self.assertEqual(page.check_in(1, 1, self.codes[(1, 1)]),
                          ("ConfirmBox", "Исходные данные введены верно?"))
-        name = page.value("Edit4")
-        self.assertTrue(name)
+        page.wait_until(lambda: page.value("Edit4"), "the name before the confirmation")
         page.press("\n")
-        page.wait_until(lambda: page.element("Button3").is_enabled())
-        self.assertEqual(page.text("abcRotLabel6"), "ОТВЕТЫ: попыток 0")
+        page.wait_until(lambda: page.element("Button3").is_enabled(), "the answering state")
+        page.shows(lambda: page.text("abcRotLabel6"), "ОТВЕТЫ: попыток 0", "the heading")
 
         # Three right answers and one wrong.
         right = reference_answers(1, 1)
         for i, answer in enumerate([right[0], right[1], right[2], "123456.5"]):
             page.type_into(f"Edit{5 + i}", answer)
         page.element("Button3").send_keys("\n")
-        page.wait_until(lambda: page.text("Label4") != "")
-        self.assertEqual([page.text(f"Label{i}") for i in range(1, 7)],
-                         ["ВЕРНО", "ВЕРНО", "ВЕРНО", "ОШИБКА", "", ""])
-        self.assertFalse(page.element("Button3").is_enabled())
+        page.shows(lambda: [page.text(f"Label{i}") for i in range(1, 7)],
+                   ["ВЕРНО", "ВЕРНО", "ВЕРНО", "ОШИБКА", "", ""], "the verdicts")
+        page.wait_until(lambda: not page.element("Button3").is_enabled(),
+                        "the identification state after the check")
 
         # The register and the journal show it.
         self.assertEqual(export(self.folder)[(1, 1, TOPIC)], 1)
@@ -156,10 +169,10 @@ class StudentFlow(unittest.TestCase):
         # A new check-in shows the answers found, locked.
         self.assertEqual(page.check_in(1, 1, self.codes[(1, 1)])[0], "ConfirmBox")
         page.press("\n")
-        page.wait_until(lambda: page.element("Button3").is_enabled())
-        self.assertEqual(page.text("abcRotLabel6"), "ОТВЕТЫ: попыток 1")
-        self.assertEqual([page.element(f"Edit{5 + i}").is_enabled() for i in range(6)],
-                         [False, False, False, True, True, True])
+        page.wait_until(lambda: page.element("Button3").is_enabled(), "the answering state again")
+        page.shows(lambda: page.text("abcRotLabel6"), "ОТВЕТЫ: попыток 1", "the heading again")
+        page.shows(lambda: [page.element(f"Edit{5 + i}").is_enabled() for i in range(6)],
+                   [False, False, False, True, True, True], "the answers found, locked")
 
     def test_five_wrong_codes_lock_the_place(self):
         page = StudentPage(self.driver, self.url)
@@ -170,7 +183,7 @@ class StudentFlow(unittest.TestCase):
         self.assertEqual(box, ("MessageBox",
                                "Слишком много неверных кодов: вход на это место закрыт на 15 минут"))
         page.press("\n")
-        self.assertEqual(page.value("Edit4"), "")
+        page.shows(lambda: page.value("Edit4"), "", "the name after the lockout")
 
     def test_the_fourteenth_check_is_refused(self):
         tool("set", os.path.join(self.folder, "Spisok.dat"), "1", "3", str(TOPIC), "--count", "12")
@@ -178,11 +191,11 @@ class StudentFlow(unittest.TestCase):
         for expected in ("checked", "refused"):
             self.assertEqual(page.check_in(1, 3, self.codes[(1, 3)])[0], "ConfirmBox")
             page.press("\n")
-            page.wait_until(lambda: page.element("Button3").is_enabled())
+            page.wait_until(lambda: page.element("Button3").is_enabled(), "the answering state")
             page.type_into("Edit5", "1")
             page.element("Button3").send_keys("\n")
             if expected == "checked":
-                page.wait_until(lambda: page.text("Label1") != "")
+                page.wait_until(lambda: page.text("Label1") != "", "the verdict")
             else:
                 self.assertEqual(page.box(), ("MessageBox", "Число попыток проверки больше 12"))
                 page.press("\n")
@@ -194,4 +207,5 @@ class StudentFlowOverHttps(StudentFlow):
 
 
 if __name__ == "__main__":
+    require_chromium()
     unittest.main()
