@@ -181,8 +181,39 @@ def run_windows(windows_build, program, environment, *arguments):
         return 1
     finally:
         if process.poll() is None:  # timed out, or the test was interrupted
-            os.killpg(process.pid, signal.SIGKILL)
-            process.wait(timeout=STOP_SECONDS)
+            end_group(process)
+
+
+def group_members(group):
+    """The processes of a process group, by their ids."""
+    members = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat", encoding="utf-8", errors="replace") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue  # ended meanwhile
+        if int(fields[2]) == group:
+            members.append(int(entry))
+    return members
+
+
+def end_group(leader):
+    """Ends what `leader` started (the process group it leads), then `leader`: xvfb-run, once its
+    command has ended, stops its X server and removes its files itself."""
+    for pid in group_members(leader.pid):
+        if pid != leader.pid:
+            with contextlib.suppress(ProcessLookupError):
+                os.kill(pid, signal.SIGTERM)
+    try:
+        leader.wait(timeout=STOP_SECONDS)
+    except subprocess.TimeoutExpired:
+        pass
+    with contextlib.suppress(ProcessLookupError):
+        os.killpg(leader.pid, signal.SIGKILL)
+    leader.wait(timeout=STOP_SECONDS)
 
 
 def right_answers():
