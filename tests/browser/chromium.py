@@ -6,6 +6,7 @@ nothing there.
 
 Every wait is bounded: pages load, conditions hold and the driver answers within WAIT_SECONDS
 (the driver's commands within COMMAND_SECONDS), or the test fails saying what it waited for."""
+import importlib
 import os
 import shutil
 import sys
@@ -44,7 +45,7 @@ def require_chromium():
         cannot_run(f"{' and '.join(missing)} {'is' if len(missing) == 1 else 'are'} missing "
                    "(scripts/setup browser installs chromium and chromium-driver)")
     try:
-        import selenium.webdriver  # noqa: F401
+        importlib.import_module("selenium.webdriver")
     except ImportError:
         cannot_run("python3-selenium is missing (scripts/setup browser installs it)")
 
