@@ -68,7 +68,8 @@ def remove_folder(folder):
 
 def start_chromium(*extra_options, window_size="800,600"):
     """A headless chromium with a profile of its own, kept off the closed network. Its profile
-    folder holds its temporary files too (TMPDIR), so that stop_chromium leaves nothing."""
+    folder holds its temporary files (TMPDIR) and its home too, so that stop_chromium leaves
+    nothing."""
     require_chromium()
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
@@ -90,7 +91,14 @@ def start_chromium(*extra_options, window_size="800,600"):
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         # selenium waits for the driver's answers without a limit unless told one.
         RemoteConnection.set_timeout(COMMAND_SECONDS)
-        service = Service(CHROMEDRIVER, env=dict(os.environ, TMPDIR=scratch))
+        # What chromium would keep in the user's folders (crash reports' settings, the
+        # certificate store, dconf's cache) stays in the profile too.
+        home = os.path.join(profile, "home")
+        os.mkdir(home)
+        service = Service(CHROMEDRIVER, env=dict(
+            os.environ, TMPDIR=scratch, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+            XDG_CACHE_HOME=os.path.join(home, ".cache"),
+            XDG_DATA_HOME=os.path.join(home, ".local", "share")))
         driver = webdriver.Chrome(service=service, options=options)
     except BaseException:
         remove_folder(profile)
