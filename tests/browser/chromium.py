@@ -24,14 +24,14 @@ _LEAVING = "ortanLeaving"
 
 
 def under_ci():
-    return os.environ.get("CI", "").strip().lower() in ("true", "1", "yes")
+    """As tests/support/under_ci.h reads it: the CI runner sets CI=true."""
+    return os.environ.get("CI") == "true"
 
 
 def cannot_run(reason):
     """Ends the test that cannot run: skipped, or failed under CI."""
     if under_ci():
-        print(f"FAILED: {reason}; under CI (CI={os.environ['CI']}) the browser tests must run",
-              flush=True)
+        print(f"FAILED: {reason}; under CI (CI=true) the browser tests must run", flush=True)
         sys.exit(1)
     print(f"SKIPPED: {reason}", flush=True)
     sys.exit(SKIPPED)
