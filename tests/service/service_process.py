@@ -96,13 +96,8 @@ class RunningServer:
         self.process = subprocess.Popen(
             [os.environ["ORTAN_SERVER"], folder, "--listen", "127.0.0.1:0", *options],
             stderr=subprocess.PIPE, text=True)
-        try:
-            self.port, self.output = ask_port(self.process)
-        except BaseException:
-            if self.process.poll() is None:
-                self.process.kill()
-            self.process.wait(timeout=STOP_SECONDS)
-            raise
+        # ask_port stops a server that does not serve.
+        self.port, self.output = ask_port(self.process)
         self.secure = "--tls-cert" in options
 
     def post(self, path, body, timeout=30):
