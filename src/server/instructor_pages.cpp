@@ -5,7 +5,6 @@
 #include <cctype>
 #include <filesystem>
 
-#include "tools/code_sheet.h"
 #include "platform/io_error.h"
 #include "register/register_file.h"
 #include "register/student_rec.h"
@@ -16,6 +15,7 @@
 #include "server/instructor_html.h"
 #include "server/instructor_progress.h"
 #include "server/instructor_style.h"
+#include "tools/code_sheet.h"
 #include "tools/tool_error.h"
 #include "tools/translation.h"
 
@@ -233,7 +233,7 @@ HttpResponse InstructorPages::Post(const HttpRequest& request, std::string_view 
   if (!SameToken(form->One("csrf").value_or(""), session->formToken)) return StaleForm();
   if (path == kLogout) return LogOut(request, *session);
   if (path == kCorrect) return Correct(request, *form);
-  return IssueCodes(request, *form);
+  return IssueCodes(*form);
 }
 
 HttpResponse InstructorPages::LoginPage(const HttpRequest& request, int status,
@@ -344,14 +344,13 @@ HttpResponse InstructorPages::Correct(const HttpRequest& request, const FormFiel
   });
 }
 
-HttpResponse InstructorPages::IssueCodes(const HttpRequest& request, const FormFields& form) {
+HttpResponse InstructorPages::IssueCodes(const FormFields& form) {
   const auto text = form.One("group");
   const auto group = text ? WholeNumberIn(*text, 1, kGroupCount) : std::nullopt;
   if (!group || !form.OnlyNamed({"csrf", "group"})) {
     return BadRequest("Группа — число от 1 до " + std::to_string(kGroupCount) + ".");
   }
-  const std::string address = (request.secure ? "https://" : "http://") + request.host + "/";
-  return OnRegister([&] { return CodeSheet(*group, address); });
+  return OnRegister([&] { return CodeSheet(*group, settings_.publicAddress); });
 }
 
 HttpResponse InstructorPages::CodesPage(const Session& session) {

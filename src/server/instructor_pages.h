@@ -22,6 +22,9 @@ struct InstructorSettings {
   std::chrono::milliseconds lockTimeout = kLockTimeout;
   // The clock of the sessions and of the limits on wrong passwords.
   std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
+  // Printed on the code slips for the students to open; none when empty. Never taken from a
+  // request, whose Host header its sender chooses.
+  std::string publicAddress{};
 };
 
 // The instructor's pages under /instructor: log-in, the register's progress, a student's history
@@ -50,7 +53,7 @@ class InstructorPages {
   HttpResponse HistoryPage(const HttpRequest& request, const Session& session);
   HttpResponse Correct(const HttpRequest& request, const FormFields& form);
   HttpResponse CodesPage(const Session& session);
-  HttpResponse IssueCodes(const HttpRequest& request, const FormFields& form);
+  HttpResponse IssueCodes(const FormFields& form);
   HttpResponse LogOut(const HttpRequest& request, const Session& session);
 
   InstructorSettings settings_;

@@ -1,5 +1,6 @@
 #include "server/lab_networks.h"
 
+#include <algorithm>
 #include <boost/asio/ip/address.hpp>
 #include <charconv>
 #include <cstddef>
@@ -23,10 +24,10 @@ std::optional<std::vector<unsigned char>> LabNetworks::BytesOf(std::string_view 
   return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
 
-bool LabNetworks::Add(std::string_view cidr) {
+LabNetworkAdded LabNetworks::Add(std::string_view cidr, WideNetworks wide) {
   const std::size_t slash = cidr.find('/');
   const auto bytes = BytesOf(cidr.substr(0, slash));
-  if (!bytes) return false;
+  if (!bytes) return LabNetworkAdded::kMalformed;
   const int bits = static_cast<int>(bytes->size() * 8);
   int prefix = bits;
   if (slash != std::string_view::npos) {
@@ -34,11 +35,13 @@ bool LabNetworks::Add(std::string_view cidr) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), prefix);
     if (error != std::errc() || end != digits.data() + digits.size() || prefix < 0 ||
         prefix > bits) {
-      return false;
+      return LabNetworkAdded::kMalformed;
     }
   }
+  const int widest = bytes->size() == 4 ? kWidestIPv4Prefix : kWidestIPv6Prefix;
+  if (prefix < widest && wide == WideNetworks::kRefused) return LabNetworkAdded::kTooWide;
   networks_.push_back({*bytes, prefix});
-  return true;
+  return LabNetworkAdded::kAdded;
 }
 
 bool LabNetworks::Contains(std::string_view address) const {
@@ -55,6 +58,24 @@ bool LabNetworks::Contains(std::string_view address) const {
     if (inside) return true;
   }
   return false;
+}
+
+std::vector<std::string> LabNetworks::Names() const {
+  std::vector<std::string> names;
+  for (const Network& network : networks_) {
+    std::string address;
+    if (network.bytes.size() == 4) {
+      boost::asio::ip::address_v4::bytes_type bytes{};
+      std::copy(network.bytes.begin(), network.bytes.end(), bytes.begin());
+      address = boost::asio::ip::address_v4(bytes).to_string();
+    } else {
+      boost::asio::ip::address_v6::bytes_type bytes{};
+      std::copy(network.bytes.begin(), network.bytes.end(), bytes.begin());
+      address = boost::asio::ip::address_v6(bytes).to_string();
+    }
+    names.push_back(address + "/" + std::to_string(network.prefix));
+  }
+  return names;
 }
 
 }  // namespace ortan

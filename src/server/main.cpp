@@ -17,7 +17,9 @@
 #include "register/register_file.h"
 #include "server/codes_beside_register.h"
 #include "server/http_server.h"
+#include "server/lab_networks.h"
 #include "server/listen_address.h"
+#include "server/public_address.h"
 #include "server/service.h"
 #include "tools/class_list.h"
 #include "tools/new_register.h"
@@ -35,7 +37,17 @@ struct Settings {
   std::string tlsCertificate;
   std::string tlsKey;
   std::vector<std::string> labNetworks;
+  bool allowWideLabNetwork = false;
+  std::string publicAddress;
 };
+
+// Which clients check in without a code, for the operator to see at each start.
+std::string LabNetworksLine(const LabNetworks& networks) {
+  if (networks.Empty()) return "no lab network: every check-in needs its code";
+  std::string line = "lab networks (check-ins without a code):";
+  for (const std::string& name : networks.Names()) line += " " + name;
+  return line;
+}
 
 // With no folder named, the demo folder of a source tree, its register made from its class list
 // the first time.
@@ -74,13 +86,36 @@ int Serve(const Settings& settings) {
     return 2;
   }
   StudentApiSettings students;
+  const WideNetworks wide =
+      settings.allowWideLabNetwork ? WideNetworks::kAllowed : WideNetworks::kRefused;
   for (const std::string& network : settings.labNetworks) {
     if (network.empty()) continue;  // an empty setting names no network
-    if (!students.labNetworks.Add(network)) {
-      std::cerr << "ortan-server: --lab-network takes a network such as 10.1.2.0/24, not "
-                << network << "\n";
+    switch (students.labNetworks.Add(network, wide)) {
+      case LabNetworkAdded::kAdded:
+        break;
+      case LabNetworkAdded::kMalformed:
+        std::cerr << "ortan-server: --lab-network takes a network such as 10.1.2.0/24, not "
+                  << network << "\n";
+        return 2;
+      case LabNetworkAdded::kTooWide:
+        std::cerr << "ortan-server: --lab-network " << network
+                  << " is wider than a lab's network (IPv4 /" << LabNetworks::kWidestIPv4Prefix
+                  << ", IPv6 /" << LabNetworks::kWidestIPv6Prefix
+                  << " at most): every client there would check in without a code; "
+                     "--allow-wide-lab-network confirms it\n";
+        return 2;
+    }
+  }
+  InstructorSettings instructor;
+  if (!settings.publicAddress.empty()) {
+    const auto publicAddress = ParsePublicAddress(settings.publicAddress);
+    if (!publicAddress) {
+      std::cerr << "ortan-server: --public-address takes the address students open, such as "
+                   "https://ortan.example.edu:8443/, not "
+                << settings.publicAddress << "\n";
       return 2;
     }
+    instructor.publicAddress = *publicAddress;
   }
   if (settings.tlsCertificate.empty() != settings.tlsKey.empty()) {
     std::cerr << "ortan-server: HTTPS needs both --tls-cert and --tls-key\n";
@@ -119,7 +154,8 @@ int Serve(const Settings& settings) {
   RaiseOpenFileLimit();
 
   students.codes = std::make_shared<CodesBesideRegister>();
-  InstructorSettings instructor;
+  const std::string labNetworksLine = LabNetworksLine(students.labNetworks);
+  const std::string instructorPublicAddress = instructor.publicAddress;
   instructor.passwordMatches = [](std::string_view password) {
     return InstructorPasswordMatches(".", password);
   };
@@ -131,6 +167,12 @@ int Serve(const Settings& settings) {
   const std::string host = listen->address.find(':') == std::string::npos
                                ? listen->address
                                : "[" + listen->address + "]";
+  std::cerr << "ortan-server: " << labNetworksLine << "\n"
+            << "ortan-server: "
+            << (instructorPublicAddress.empty()
+                    ? "no --public-address: the code slips name no address"
+                    : "the code slips name " + instructorPublicAddress)
+            << "\n";
   std::cerr << "ortan-server: serving " << absoluteFolder.string() << " at "
             << (options.tls ? "https" : "http") << "://" << host << ":" << server.Port() << "/"
             << std::endl;
@@ -203,6 +245,10 @@ int main(int argc, char** argv) {
   app.add_option("--tls-key", settings.tlsKey, "The certificate's private key (PEM)");
   app.add_option("--lab-network", settings.labNetworks,
                  "A network (CIDR) whose clients check in without a code; repeatable");
+  app.add_flag("--allow-wide-lab-network", settings.allowWideLabNetwork,
+               "Allow a --lab-network wider than an IPv4 /8 or an IPv6 /32");
+  app.add_option("--public-address", settings.publicAddress,
+                 "The URL students open (https://HOST[:PORT]/), printed on the code slips");
   std::string passwordFolder;
   CLI::App* password = app.add_subcommand(
       "password",

@@ -83,7 +83,7 @@ class InstructorTest : public ToolTest {
     outerFolder_ = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
     StudentApiSettings students;
-    ASSERT_TRUE(students.labNetworks.Add("10.0.0.0/8"));
+    ASSERT_EQ(students.labNetworks.Add("10.0.0.0/8"), LabNetworkAdded::kAdded);
     service_.emplace(std::move(students), Settings());
   }
   void TearDown() override {
