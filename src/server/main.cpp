@@ -41,12 +41,20 @@ struct Settings {
   std::string publicAddress;
 };
 
-// Which clients check in without a code, for the operator to see at each start.
-std::string LabNetworksLine(const LabNetworks& networks) {
-  if (networks.Empty()) return "no lab network: every check-in needs its code";
-  std::string line = "lab networks (check-ins without a code):";
-  for (const std::string& name : networks.Names()) line += " " + name;
-  return line;
+// What the service lets in without a code and names on the code slips, for the operator to see
+// at each start.
+std::string StartLines(const LabNetworks& networks, const std::string& publicAddress) {
+  std::string lines = "ortan-server: ";
+  if (networks.Empty()) {
+    lines += "no lab network: every check-in needs its code";
+  } else {
+    lines += "lab networks (check-ins without a code):";
+    for (const std::string& name : networks.Names()) lines += " " + name;
+  }
+  lines += publicAddress.empty()
+               ? "\nortan-server: no --public-address: the code slips name no address\n"
+               : "\nortan-server: the code slips name " + publicAddress + "\n";
+  return lines;
 }
 
 // With no folder named, the demo folder of a source tree, its register made from its class list
@@ -154,8 +162,7 @@ int Serve(const Settings& settings) {
   RaiseOpenFileLimit();
 
   students.codes = std::make_shared<CodesBesideRegister>();
-  const std::string labNetworksLine = LabNetworksLine(students.labNetworks);
-  const std::string instructorPublicAddress = instructor.publicAddress;
+  const std::string startLines = StartLines(students.labNetworks, instructor.publicAddress);
   instructor.passwordMatches = [](std::string_view password) {
     return InstructorPasswordMatches(".", password);
   };
@@ -167,13 +174,7 @@ int Serve(const Settings& settings) {
   const std::string host = listen->address.find(':') == std::string::npos
                                ? listen->address
                                : "[" + listen->address + "]";
-  std::cerr << "ortan-server: " << labNetworksLine << "\n"
-            << "ortan-server: "
-            << (instructorPublicAddress.empty()
-                    ? "no --public-address: the code slips name no address"
-                    : "the code slips name " + instructorPublicAddress)
-            << "\n";
-  std::cerr << "ortan-server: serving " << absoluteFolder.string() << " at "
+  std::cerr << startLines << "ortan-server: serving " << absoluteFolder.string() << " at "
             << (options.tls ? "https" : "http") << "://" << host << ":" << server.Port() << "/"
             << std::endl;
   server.Run(true);
