@@ -11,10 +11,16 @@
 
 namespace ortan {
 
-std::string CodesSection(std::string_view formToken) {
+std::string CodesSection(std::string_view formToken, std::string_view publicAddress) {
+  const std::string where =
+      publicAddress.empty()
+          ? "<p>Адрес для проверки на листках не указан: его задаёт настройка сервиса "
+            "ORTAN_PUBLIC_ADDRESS (--public-address).</p>\n"
+          : "<p>На листках указан адрес для проверки: " + HtmlEscaped(publicAddress) + "</p>\n";
   return "<h1>Коды доступа</h1>\n"
          "<p>Лист кодов доступа группы: каждому студенту свой код для проверки не из "
-         "компьютерного класса.</p>\n"
+         "компьютерного класса.</p>\n" +
+         where +
          "<form method=\"post\" action=\"/instructor/codes\">\n"
          "<input type=\"hidden\" name=\"csrf\" value=\"" +
          HtmlEscaped(formToken) +

@@ -7,8 +7,9 @@
 
 namespace ortan {
 
-// The form that asks for a group's code sheet, carrying `formToken`.
-std::string CodesSection(std::string_view formToken);
+// The form that asks for a group's code sheet, carrying `formToken`, and which address the
+// slips name (`publicAddress`, none when empty).
+std::string CodesSection(std::string_view formToken, std::string_view publicAddress);
 
 // Where the sheet served by the service finds its style (the service allows no inline style).
 inline constexpr std::string_view kCodeSheetStylesheetPath = "/instructor/code-sheet.css";

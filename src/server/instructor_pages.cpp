@@ -354,7 +354,8 @@ HttpResponse InstructorPages::IssueCodes(const FormFields& form) {
 }
 
 HttpResponse InstructorPages::CodesPage(const Session& session) {
-  return SessionPage(200, "Коды доступа", session.formToken, CodesSection(session.formToken));
+  return SessionPage(200, "Коды доступа", session.formToken,
+                     CodesSection(session.formToken, settings_.publicAddress));
 }
 
 }  // namespace ortan

@@ -36,7 +36,11 @@ TEST_F(CodeSheetAddress, ComesFromTheSettingNotFromTheRequest) {
   } cases[] = {{"https://ortan.example.edu:8443/", true}, {"", false}};
   for (const auto& c : cases) {
     std::filesystem::remove("Spisok.codes");
-    const HttpResponse sheet = SheetThroughHost(ServiceNaming(c.publicAddress), "forged.example");
+    const std::string formToken = ServiceNaming(c.publicAddress);
+    // The page that asks for a sheet says what its slips will name.
+    const HttpResponse form = Get("/instructor/codes");
+    EXPECT_EQ(Contains(form.body, "ORTAN_PUBLIC_ADDRESS"), !c.named) << c.publicAddress;
+    const HttpResponse sheet = SheetThroughHost(formToken, "forged.example");
     ASSERT_EQ(sheet.status, 200) << c.publicAddress;
     EXPECT_TRUE(Contains(sheet.body, "Иванов И. И.")) << c.publicAddress;
     EXPECT_FALSE(Contains(sheet.body, "forged.example")) << c.publicAddress;
