@@ -351,7 +351,7 @@ HttpResponse InstructorPages::IssueCodes(const HttpRequest& request, const FormF
     return BadRequest("Группа — число от 1 до " + std::to_string(kGroupCount) + ".");
   }
   const std::string address = (request.secure ? "https://" : "http://") + request.host + "/";
-  return OnRegister([&] { return CodeSheet(*group, address); });
+  return OnRegister([&] { return CodeSheet(*group, address, *settings_.privateState); });
 }
 
 HttpResponse InstructorPages::CodesPage(const Session& session) {

@@ -13,7 +13,9 @@
 #include <optional>
 
 #include "access/instructor_password.h"
+#include "access/private_state.h"
 #include "numeric/fp_state.h"
+#include "platform/private_files.h"
 #include "register/register_file.h"
 #include "server/codes_beside_register.h"
 #include "server/http_server.h"
@@ -35,6 +37,7 @@ struct Settings {
   std::string tlsCertificate;
   std::string tlsKey;
   std::vector<std::string> labNetworks;
+  std::string state;
 };
 
 // With no folder named, the demo folder of a source tree, its register made from its class list
@@ -107,6 +110,16 @@ int Serve(const Settings& settings) {
   }
   // The window's routines find the register and its journal in the working folder.
   const fs::path absoluteFolder = fs::absolute(folder);
+  std::shared_ptr<const PrivateState> state;
+  try {
+    state = std::make_shared<const PrivateState>(
+        settings.state.empty() ? DefaultPrivateState(absoluteFolder) : fs::absolute(settings.state));
+  } catch (const NotPrivate& refused) {
+    std::cerr << "ortan-server: the private state " << refused.what()
+              << "; it must be a folder of the service's user that nobody else may write "
+                 "(chmod 700)\n";
+    return 2;
+  }
   if (::chdir(absoluteFolder.c_str()) != 0) {
     std::cerr << "ortan-server: cannot enter " << folder << ": " << std::strerror(errno) << "\n";
     return 1;
@@ -118,8 +131,9 @@ int Serve(const Settings& settings) {
   }
   RaiseOpenFileLimit();
 
-  students.codes = std::make_shared<CodesBesideRegister>();
+  students.codes = std::make_shared<CodesBesideRegister>(state);
   InstructorSettings instructor;
+  instructor.privateState = state;
   instructor.passwordMatches = [](std::string_view password) {
     return InstructorPasswordMatches(".", password);
   };
@@ -203,6 +217,9 @@ int main(int argc, char** argv) {
   app.add_option("--tls-key", settings.tlsKey, "The certificate's private key (PEM)");
   app.add_option("--lab-network", settings.labNetworks,
                  "A network (CIDR) whose clients check in without a code; repeatable");
+  app.add_option("--state", settings.state,
+                 "The service's private folder of keys, its user's alone (default: private "
+                 "beside DIR; created 0700)");
   std::string passwordFolder;
   CLI::App* password = app.add_subcommand(
       "password",
