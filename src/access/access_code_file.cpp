@@ -14,7 +14,8 @@ namespace ortan {
 
 namespace {
 
-constexpr std::string_view kHeading = "# ortan access codes: group, list number, hash of the code\n";
+constexpr std::string_view kHeading =
+    "# ortan access codes: group, list number, hash of the code\n";
 
 // "G N HASH" with G and N in range and nothing after the hash.
 std::optional<std::pair<PlaceId, std::string>> ParsedLine(const std::string& line) {

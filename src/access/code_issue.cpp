@@ -51,8 +51,7 @@ std::vector<IssuedCode> IssueCodes(const std::filesystem::path& registerFile, st
   const AccessCodeKey key = AccessCodeKeyOf(state);
   const CodesChangeLock lock = CodesChangeLock::Take(state);
   const std::filesystem::path codesFile = CodesFileFor(registerFile);
-  DrawnCodes drawn =
-      DrawCodes(registerFile, keySeed, key, selection, ReadAccessCodes(codesFile));
+  DrawnCodes drawn = DrawCodes(registerFile, keySeed, key, selection, ReadAccessCodes(codesFile));
   if (!drawn.issued.empty()) WriteAccessCodes(codesFile, drawn.codes);
   return std::move(drawn.issued);
 }

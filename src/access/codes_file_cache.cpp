@@ -8,8 +8,7 @@ std::shared_ptr<const AccessCodes> CodesFileCache::Current(const std::filesystem
   const std::lock_guard lock(mutex_);
   try {
     std::optional<OpenFile> file = OpenFile::OpenRegularIfAny(codesFile);
-    const std::optional<FileVersion> version =
-        file ? std::optional(file->Version()) : std::nullopt;
+    const std::optional<FileVersion> version = file ? std::optional(file->Version()) : std::nullopt;
     if (codes_ && file_ == codesFile && version_ == version) return codes_;
     codes_.reset();  // nothing kept while the file is damaged
     auto codes = std::make_shared<const AccessCodes>(file ? ReadAccessCodes(*file) : AccessCodes{});

@@ -16,7 +16,8 @@ void RequirePrivateFolder(const std::filesystem::path& folder) {
   }
   const DWORD attributes = ::GetFileAttributesW(folder.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) throw IoErrorFromWin32(::GetLastError());
-  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) throw NotPrivate(folder, PrivacyFault::Link);
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+    throw NotPrivate(folder, PrivacyFault::Link);
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
     throw NotPrivate(folder, PrivacyFault::NotAFolder);
   }

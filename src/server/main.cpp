@@ -15,6 +15,7 @@
 #include "access/instructor_password.h"
 #include "access/private_state.h"
 #include "numeric/fp_state.h"
+#include "platform/io_error.h"
 #include "platform/private_files.h"
 #include "register/register_file.h"
 #include "server/codes_beside_register.h"
@@ -91,9 +92,12 @@ int Serve(const Settings& settings) {
   }
 
   std::string folder = settings.folder;
+  fs::path stateFolder = settings.state;
   if (folder.empty()) {
     PrepareDemo();
     folder = kDemoFolder;
+    // Kept within the demo folder rather than beside it, in the source tree.
+    if (stateFolder.empty()) stateFolder = fs::path(kDemoFolder) / "private";
   }
   std::error_code error;
   if (!fs::is_directory(folder, error)) {
@@ -113,11 +117,16 @@ int Serve(const Settings& settings) {
   std::shared_ptr<const PrivateState> state;
   try {
     state = std::make_shared<const PrivateState>(
-        settings.state.empty() ? DefaultPrivateState(absoluteFolder) : fs::absolute(settings.state));
+        stateFolder.empty() ? DefaultPrivateState(absoluteFolder) : fs::absolute(stateFolder));
   } catch (const NotPrivate& refused) {
     std::cerr << "ortan-server: the private state " << refused.what()
               << "; it must be a folder of the service's user that nobody else may write "
                  "(chmod 700)\n";
+    return 2;
+  } catch (const IoError& failure) {
+    std::cerr << "ortan-server: cannot use the private state "
+              << (stateFolder.empty() ? DefaultPrivateState(absoluteFolder) : stateFolder).string()
+              << ": " << failure.what() << "\n";
     return 2;
   }
   if (::chdir(absoluteFolder.c_str()) != 0) {
