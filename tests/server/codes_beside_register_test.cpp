@@ -11,6 +11,7 @@
 #include "access/code_issue.h"
 #include "access/private_state.h"
 #include "access/secret_hash.h"
+#include "server/instructor_codes.h"
 #include "server/service_fixture.h"
 
 namespace ortan::testing {
@@ -96,7 +97,13 @@ TEST_F(CodesBesideRegisterTest, ADamagedCodesFileTurnsNobodyAwayForGood) {
   StudentApiSettings settings;
   settings.codes = std::make_shared<CodesBesideRegister>(state_);
   Service service(std::move(settings));
+  std::string garbled = good;
+  for (std::size_t at = garbled.find("$blake2b-keyed$"); at != std::string::npos;
+       at = garbled.find("$blake2b-keyed$", at + 1)) {
+    garbled[at + 1] = 'X';  // every hash of no form of ours
+  }
   const std::vector<std::string> damages = {
+      garbled,
       good + "1 2 not-a-hash\n",
       good + "garbage\n",
       std::string(kLargestCodesFile + 1, '#'),
@@ -116,6 +123,16 @@ TEST_F(CodesBesideRegisterTest, ADamagedCodesFileTurnsNobodyAwayForGood) {
 
   WriteBytes(codesFile_, good);
   EXPECT_EQ(CheckInThroughService(service, issued[0].code).status, 200);
+}
+
+// A sheet is not drawn over a codes file that cannot be read whole: the lines it could not read
+// would lose their codes.
+TEST_F(CodesBesideRegisterTest, NoSheetIsIssuedOverADamagedCodesFile) {
+  WriteBytes(codesFile_, "1 1 damaged\n");
+  const HttpResponse sheet = CodeSheet(1, "http://127.0.0.1/", *state_);
+  EXPECT_EQ(sheet.status, 503);
+  EXPECT_NE(sheet.body.find("Spisok.codes"), std::string::npos) << sheet.body;
+  EXPECT_EQ(ReadBytes(codesFile_), "1 1 damaged\n");
 }
 
 // A group's crowd pressing check-in at once: every right code gets in, none is told to wait.
