@@ -63,16 +63,16 @@ std::optional<OpenFile> OpenFile::OpenRegularIfAny(const std::filesystem::path& 
   }
   if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) throw IsALink();
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) throw IsAFolder();
-  const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  const HANDLE handle =
+      ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (handle == INVALID_HANDLE_VALUE) ThrowLastError();
   OpenFile file(reinterpret_cast<std::intptr_t>(handle));
   file.RequireRegular();
   return file;
 }
 
-std::optional<OpenFile> OpenFile::CreateNew(const std::filesystem::path& path,
-                                            bool /*ownerOnly*/) {
+std::optional<OpenFile> OpenFile::CreateNew(const std::filesystem::path& path, bool /*ownerOnly*/) {
   const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle != INVALID_HANDLE_VALUE) return OpenFile(reinterpret_cast<std::intptr_t>(handle));
@@ -187,11 +187,12 @@ FileIdentity OpenFile::Identity() {
 FileVersion OpenFile::Version() {
   BY_HANDLE_FILE_INFORMATION information{};
   if (!::GetFileInformationByHandle(Native(handle_), &information)) ThrowLastError();
-  return {{information.dwVolumeSerialNumber,
-           (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow},
-          (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow,
-          static_cast<std::int64_t>((std::uint64_t{information.ftLastWriteTime.dwHighDateTime} << 32) |
-                                    information.ftLastWriteTime.dwLowDateTime)};
+  return {
+      {information.dwVolumeSerialNumber,
+       (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow},
+      (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow,
+      static_cast<std::int64_t>((std::uint64_t{information.ftLastWriteTime.dwHighDateTime} << 32) |
+                                information.ftLastWriteTime.dwLowDateTime)};
 }
 
 void OpenFile::TakeAccessOf(const std::filesystem::path& /*existing*/) {

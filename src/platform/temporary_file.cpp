@@ -21,7 +21,8 @@ std::pair<std::filesystem::path, OpenFile> CreateBeside(const std::filesystem::p
     name += std::to_string(counter++);
     name += ".tmp";
     const std::filesystem::path path = target.parent_path() / name;
-    if (std::optional<OpenFile> file = OpenFile::CreateNew(path, access == ReplacementAccess::OwnerOnly)) {
+    if (std::optional<OpenFile> file =
+            OpenFile::CreateNew(path, access == ReplacementAccess::OwnerOnly)) {
       return {path, std::move(*file)};
     }
   }

@@ -10,12 +10,12 @@
 #include "access/code_issue.h"
 #include "access/codes_change_lock.h"
 #include "access/private_state.h"
-#include "tools/code_sheet.h"
 #include "number_text/plain_number.h"
 #include "platform/private_files.h"
 #include "platform/utf8_path.h"
 #include "register/key_table.h"
 #include "register/student_rec.h"
+#include "tools/code_sheet.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/output_target.h"
@@ -33,7 +33,8 @@ namespace {
 // Whether `sheet` is `file` itself; a link in the sheet's place is replaced, not followed.
 bool IsSameFile(const std::filesystem::path& sheet, const std::filesystem::path& file) {
   std::error_code error;
-  return !std::filesystem::is_symlink(sheet, error) && std::filesystem::equivalent(sheet, file, error);
+  return !std::filesystem::is_symlink(sheet, error) &&
+         std::filesystem::equivalent(sheet, file, error);
 }
 
 int RenewedNumber(const std::string& text, int max) {
@@ -121,8 +122,8 @@ AccessCodes KeptCodes(const std::filesystem::path& codesFile) {
     if (failure.fault() == CodesFault::TooLarge) {
       throw FileFailure(codesFile, Tr("is larger than a file of access codes can be (1 MiB)"));
     }
-    throw FileFailure(codesFile, Tr("is damaged at line {1}: nothing changed",
-                                    {std::to_string(failure.line())}));
+    throw FileFailure(
+        codesFile, Tr("is damaged at line {1}: nothing changed", {std::to_string(failure.line())}));
   }
 }
 
