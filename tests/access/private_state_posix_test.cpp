@@ -1,6 +1,7 @@
 #include "access/private_state.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,28 @@ TEST(PrivateState, AFolderOthersMayChangeIsRefused) {
       ::chmod((dir / c.name).c_str(), c.mode);
     }
     EXPECT_EQ(FaultOf(dir / c.name), c.fault) << c.name;
+  }
+}
+
+// Only a privileged test can give a folder or a file away to another user.
+TEST(PrivateState, AFolderOrKeyOfAnotherUserIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs to give files to another user";
+  constexpr uid_t kNobody = 65534;
+  const ScratchDir dir;
+  std::filesystem::create_directory(dir / "theirs");
+  ::chmod((dir / "theirs").c_str(), 0700);
+  ASSERT_EQ(::chown((dir / "theirs").c_str(), kNobody, kNobody), 0);
+  EXPECT_EQ(FaultOf(dir / "theirs"), PrivacyFault::OtherOwner);
+
+  const PrivateState state(dir / "private");
+  WriteBytes(dir / "private" / "theirs.key", std::string(kKeySize, 'k'));
+  ::chmod((dir / "private" / "theirs.key").c_str(), 0600);
+  ASSERT_EQ(::chown((dir / "private" / "theirs.key").c_str(), kNobody, kNobody), 0);
+  try {
+    state.Key("theirs.key", kKeySize);
+    ADD_FAILURE() << "a key of another user was used";
+  } catch (const NotPrivate& refused) {
+    EXPECT_EQ(refused.fault(), PrivacyFault::OtherOwner);
   }
 }
 
