@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "tools/code_sheet.h"
 #include "platform/io_error.h"
 #include "register/register_file.h"
 #include "register/student_rec.h"
@@ -15,7 +16,6 @@
 #include "server/instructor_html.h"
 #include "server/instructor_progress.h"
 #include "server/instructor_style.h"
-#include "tools/code_sheet.h"
 #include "tools/tool_error.h"
 #include "tools/translation.h"
 
