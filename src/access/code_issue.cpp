@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "access/access_code.h"
+#include "access/codes_change_lock.h"
 #include "register/cp1251.h"
 #include "register/key_table.h"
 #include "register/register_file.h"
@@ -22,7 +23,7 @@ bool Selected(const CodeSelection& selection, const AccessCodes& codes, PlaceId 
 }  // namespace
 
 DrawnCodes DrawCodes(const std::filesystem::path& registerFile, std::uint32_t keySeed,
-                     const CodeSelection& selection, AccessCodes kept) {
+                     const AccessCodeKey& key, const CodeSelection& selection, AccessCodes kept) {
   DrawnCodes drawn{{}, std::move(kept)};
   RegisterFile file(OpenFile::OpenRegular(registerFile, FileAccess::Read));
   // A short register is read as far as it goes.
@@ -38,7 +39,7 @@ DrawnCodes DrawCodes(const std::filesystem::path& registerFile, std::uint32_t ke
     std::string name = Cp1251ToUtf8(DecodeName(rec, keys.at(static_cast<std::size_t>(r))));
     if (name.empty()) continue;
     IssuedCode issued{place.group, place.number, std::move(name), NewAccessCode()};
-    drawn.codes[place] = HashAccessCode(issued.code);
+    drawn.codes[place] = HashAccessCode(key, place, issued.code);
     drawn.issued.push_back(std::move(issued));
   }
   file.Close();
@@ -46,9 +47,11 @@ DrawnCodes DrawCodes(const std::filesystem::path& registerFile, std::uint32_t ke
 }
 
 std::vector<IssuedCode> IssueCodes(const std::filesystem::path& registerFile, std::uint32_t keySeed,
-                                   CodeSelection selection) {
+                                   const PrivateState& state, CodeSelection selection) {
+  const AccessCodeKey key = AccessCodeKeyOf(state);
+  const CodesChangeLock lock = CodesChangeLock::Take(state);
   const std::filesystem::path codesFile = CodesFileFor(registerFile);
-  DrawnCodes drawn = DrawCodes(registerFile, keySeed, selection, ReadAccessCodes(codesFile));
+  DrawnCodes drawn = DrawCodes(registerFile, keySeed, key, selection, ReadAccessCodes(codesFile));
   if (!drawn.issued.empty()) WriteAccessCodes(codesFile, drawn.codes);
   return std::move(drawn.issued);
 }

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "access/access_code.h"
 #include "access/access_code_file.h"
 
 namespace ortan {
+
+class PrivateState;
 
 // Gives students access codes: each named place of the register gets a code, shown once on the
 // sheet and kept only as its hash in the register's codes file.
@@ -36,14 +39,15 @@ struct DrawnCodes {
 
 // Reads the names from the register (scrambled with the key table of `keySeed`, read only, as
 // far as it goes) and draws the selected places' codes beside the `kept` ones (those of the
-// codes file). A place without a name gets none, also when it is renewed. Throws IoError when
-// the register cannot be read.
+// codes file), hashed with `key`. A place without a name gets none, also when it is renewed.
+// Throws IoError when the register cannot be read.
 DrawnCodes DrawCodes(const std::filesystem::path& registerFile, std::uint32_t keySeed,
-                     const CodeSelection& selection, AccessCodes kept);
+                     const AccessCodeKey& key, const CodeSelection& selection, AccessCodes kept);
 
-// DrawCodes with the codes file beside the register, which is then rewritten when any code was
-// issued; returns the issued codes.
+// DrawCodes with the codes file beside the register and the key of `state`, the file then
+// rewritten when any code was issued, all under the CodesChangeLock; returns the issued codes.
+// Throws IoError, CodesUnavailable, CodesBusy and what AccessCodeKeyOf throws.
 std::vector<IssuedCode> IssueCodes(const std::filesystem::path& registerFile, std::uint32_t keySeed,
-                                   CodeSelection selection = {});
+                                   const PrivateState& state, CodeSelection selection = {});
 
 }  // namespace ortan

@@ -23,6 +23,15 @@ struct FileIdentity {
   auto operator<=>(const FileIdentity&) const = default;
 };
 
+// The version of a file's content as the file system tells it: which file, its length and its
+// last change. A file replaced or changed has another version.
+struct FileVersion {
+  FileIdentity identity;
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;  // in the system's units
+  auto operator<=>(const FileVersion&) const = default;
+};
+
 // One open file. The destructor closes quietly a file that Close() did not.
 class OpenFile {
  public:
@@ -32,8 +41,13 @@ class OpenFile {
   // The same for a regular file only: a folder, a pipe or a device in its place is refused with
   // IsAFolder(), IsAPipe() or IsADevice(), without waiting for a pipe's other end.
   static OpenFile OpenRegular(const std::filesystem::path& path, FileAccess access);
-  // Creates `path` for writing; nullopt when a file of that name exists already.
-  static std::optional<OpenFile> CreateNew(const std::filesystem::path& path);
+  // OpenRegular for reading without following a link in the name's own place: a link there is
+  // refused with IsALink(), as is what is not a regular file; nullopt when there is no file.
+  static std::optional<OpenFile> OpenRegularIfAny(const std::filesystem::path& path);
+  // Creates `path` for writing; nullopt when a file of that name exists already. `ownerOnly`:
+  // mode 0600 from the moment it is there (on Windows the folder's access list counts).
+  static std::optional<OpenFile> CreateNew(const std::filesystem::path& path,
+                                           bool ownerOnly = false);
   // Opens `path` for reading and writing, creating it empty when there is none; shared with
   // other processes like OpenExisting.
   static OpenFile OpenOrCreate(const std::filesystem::path& path);
@@ -59,8 +73,11 @@ class OpenFile {
   void Unlock(std::uint64_t offset, std::uint64_t length) noexcept;
   // Which file this is, for telling opens of one file by this process.
   FileIdentity Identity();
+  // Which file this is, with its length and last change.
+  FileVersion Version();
   // Gives the file the permissions and, where this process may set it, the owner of
-  // `existing`; nothing when there is no such file. For a file that replaces another.
+  // `existing`; nothing when there is no such file or a link is in its place (whose target is
+  // not the file replaced). For a file that replaces another.
   void TakeAccessOf(const std::filesystem::path& existing);
   // Lets only the file's owner read and write it (mode 0600), for a file of secrets. On Windows
   // the file keeps the access list of its folder.

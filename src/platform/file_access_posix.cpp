@@ -67,6 +67,25 @@ OpenFile OpenFile::OpenRegular(const std::filesystem::path& path, FileAccess acc
   return file;
 }
 
+std::optional<OpenFile> OpenFile::OpenRegularIfAny(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    ThrowErrno();
+  }
+  if (S_ISLNK(status.st_mode)) throw IsALink();
+  ThrowUnlessRegular(status.st_mode);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0 && errno == ENOENT) return std::nullopt;
+  if (fd < 0 && errno == ELOOP) throw IsALink();  // made a link since
+  if (fd < 0) ThrowErrno();
+  OpenFile file(fd);
+  file.RequireRegular();
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) ThrowErrno();
+  return file;
+}
+
 OpenFile OpenFile::OpenExisting(const std::filesystem::path& path, FileAccess access) {
   const int mode = access == FileAccess::ReadWrite ? O_RDWR : O_RDONLY;
   const int fd = ::open(path.c_str(), mode | O_CLOEXEC);
@@ -74,8 +93,9 @@ OpenFile OpenFile::OpenExisting(const std::filesystem::path& path, FileAccess ac
   return OpenFile(fd);
 }
 
-std::optional<OpenFile> OpenFile::CreateNew(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+std::optional<OpenFile> OpenFile::CreateNew(const std::filesystem::path& path, bool ownerOnly) {
+  const mode_t mode = ownerOnly ? S_IRUSR | S_IWUSR : 0666;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
   if (fd >= 0) return OpenFile(fd);
   if (errno == EEXIST) return std::nullopt;
   ThrowErrno();
@@ -173,9 +193,17 @@ FileIdentity OpenFile::Identity() {
   return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
 
+FileVersion OpenFile::Version() {
+  struct stat status {};
+  if (::fstat(Descriptor(handle_), &status) != 0) ThrowErrno();
+  return {{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
+          static_cast<std::uint64_t>(status.st_size),
+          std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
 void OpenFile::TakeAccessOf(const std::filesystem::path& existing) {
   struct stat status {};
-  if (::stat(existing.c_str(), &status) != 0) return;
+  if (::lstat(existing.c_str(), &status) != 0 || S_ISLNK(status.st_mode)) return;
   const int fd = Descriptor(handle_);
   if (::fchmod(fd, status.st_mode & 0777) != 0) ThrowErrno();
   // Only a privileged process may give a file away; others keep what they may: the group, if

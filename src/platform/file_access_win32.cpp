@@ -54,7 +54,25 @@ OpenFile OpenFile::OpenRegular(const std::filesystem::path& path, FileAccess acc
   return file;
 }
 
-std::optional<OpenFile> OpenFile::CreateNew(const std::filesystem::path& path) {
+std::optional<OpenFile> OpenFile::OpenRegularIfAny(const std::filesystem::path& path) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND) return std::nullopt;
+    throw IoErrorFromWin32(error);
+  }
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) throw IsALink();
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) throw IsAFolder();
+  const HANDLE handle =
+      ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) ThrowLastError();
+  OpenFile file(reinterpret_cast<std::intptr_t>(handle));
+  file.RequireRegular();
+  return file;
+}
+
+std::optional<OpenFile> OpenFile::CreateNew(const std::filesystem::path& path, bool /*ownerOnly*/) {
   const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle != INVALID_HANDLE_VALUE) return OpenFile(reinterpret_cast<std::intptr_t>(handle));
@@ -164,6 +182,17 @@ FileIdentity OpenFile::Identity() {
   if (!::GetFileInformationByHandle(Native(handle_), &information)) ThrowLastError();
   return {information.dwVolumeSerialNumber,
           (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+}
+
+FileVersion OpenFile::Version() {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!::GetFileInformationByHandle(Native(handle_), &information)) ThrowLastError();
+  return {
+      {information.dwVolumeSerialNumber,
+       (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow},
+      (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow,
+      static_cast<std::int64_t>((std::uint64_t{information.ftLastWriteTime.dwHighDateTime} << 32) |
+                                information.ftLastWriteTime.dwLowDateTime)};
 }
 
 void OpenFile::TakeAccessOf(const std::filesystem::path& /*existing*/) {

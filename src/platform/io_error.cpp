@@ -43,6 +43,10 @@ IoError IsADevice() {
   return IoError(152, "Is a device, not a file");
 }
 
+IoError IsALink() {
+  return IoError(153, "Is a link, not a file");
+}
+
 IoError OtherIoError(int code) {
   return IoError(code, "I/O error " + std::to_string(code));
 }

@@ -38,6 +38,7 @@ IoError OtherIoError(int code);
 IoError IsAFolder();
 IoError IsAPipe();
 IoError IsADevice();
+IoError IsALink();
 
 #ifdef _WIN32
 // The error for a failed Windows call, from its GetLastError value.

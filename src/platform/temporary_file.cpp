@@ -9,7 +9,8 @@ namespace ortan {
 namespace {
 
 // ".NAME.PROCESS.N.tmp" in the target's folder, with the first N that is free.
-std::pair<std::filesystem::path, OpenFile> CreateBeside(const std::filesystem::path& target) {
+std::pair<std::filesystem::path, OpenFile> CreateBeside(const std::filesystem::path& target,
+                                                        ReplacementAccess access) {
   static std::atomic<int> counter{0};
   for (;;) {
     std::filesystem::path name = ".";  // appended piece by piece: GCC 12 misreports a chain of +
@@ -20,7 +21,8 @@ std::pair<std::filesystem::path, OpenFile> CreateBeside(const std::filesystem::p
     name += std::to_string(counter++);
     name += ".tmp";
     const std::filesystem::path path = target.parent_path() / name;
-    if (std::optional<OpenFile> file = OpenFile::CreateNew(path)) {
+    if (std::optional<OpenFile> file =
+            OpenFile::CreateNew(path, access == ReplacementAccess::OwnerOnly)) {
       return {path, std::move(*file)};
     }
   }
@@ -29,7 +31,7 @@ std::pair<std::filesystem::path, OpenFile> CreateBeside(const std::filesystem::p
 }  // namespace
 
 TemporaryFile::TemporaryFile(const std::filesystem::path& target, ReplacementAccess access)
-    : TemporaryFile(target, access, CreateBeside(target)) {}
+    : TemporaryFile(target, access, CreateBeside(target, access)) {}
 
 TemporaryFile::TemporaryFile(const std::filesystem::path& target, ReplacementAccess access,
                              std::pair<std::filesystem::path, OpenFile> created)

@@ -22,6 +22,7 @@ class TemporaryFile {
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
   OpenFile& file() { return file_; }
+  const std::filesystem::path& path() const { return path_; }
   // Puts the content on stable storage, closes the file and replaces the target with it; the
   // file keeps the target's permissions (only the owner's with OwnerOnly) and owner.
   void ReplaceTarget();

@@ -1,8 +1,8 @@
 #include "server/instructor_codes.h"
 
-#include <mutex>
-
+#include "access/access_code_file.h"
 #include "access/code_issue.h"
+#include "access/codes_change_lock.h"
 #include "register/key_table.h"
 #include "register/register_file.h"
 #include "register/student_rec.h"
@@ -31,12 +31,23 @@ std::string CodesSection(std::string_view formToken, std::string_view publicAddr
          "</form>\n";
 }
 
-HttpResponse CodeSheet(int group, std::string_view serviceAddress) {
-  // Each sheet rewrites the whole codes file: two at once would lose one's codes.
-  static std::mutex oneSheetAtATime;
-  const std::lock_guard lock(oneSheetAtATime);
-  const std::vector<IssuedCode> issued =
-      IssueCodes(kRegisterFileName, KeySeedFromEnvironment(), {.group = group, .renew = {}});
+HttpResponse CodeSheet(int group, std::string_view serviceAddress, const PrivateState& state) {
+  std::vector<IssuedCode> issued;
+  try {
+    // Under the codes' change lock: two sheets at once, or a sheet and the tool, keep both's codes.
+    issued = IssueCodes(kRegisterFileName, KeySeedFromEnvironment(), state,
+                        {.group = group, .renew = {}});
+  } catch (const CodesUnavailable& failure) {
+    return MessagePage(503, "Коды доступа",
+                       "Файл кодов доступа " + CodesFileFor(kRegisterFileName).filename().string() +
+                           " повреждён или не читается: новые коды не выданы.");
+  } catch (const CodesBusy&) {
+    HttpResponse busy = MessagePage(503, "Коды доступа",
+                                    "Файл кодов доступа сейчас меняет другая программа: "
+                                    "повторите через несколько секунд.");
+    busy.headers.emplace_back("Retry-After", "5");
+    return busy;
+  }
   if (issued.empty()) {
     return MessagePage(200, "Коды доступа",
                        "В группе " + std::to_string(group) +

@@ -7,6 +7,8 @@
 
 namespace ortan {
 
+class PrivateState;
+
 // The form that asks for a group's code sheet, carrying `formToken`, and which address the
 // slips name (`publicAddress`, none when empty).
 std::string CodesSection(std::string_view formToken, std::string_view publicAddress);
@@ -15,7 +17,9 @@ std::string CodesSection(std::string_view formToken, std::string_view publicAddr
 inline constexpr std::string_view kCodeSheetStylesheetPath = "/instructor/code-sheet.css";
 
 // Issues access codes to the named places of `group` that have none yet and answers with their
-// sheet to print and hand out; `serviceAddress` is printed on each slip. Throws IoError.
-HttpResponse CodeSheet(int group, std::string_view serviceAddress);
+// sheet to print and hand out; `serviceAddress` is printed on each slip. The codes are hashed with
+// the key of `state`. A damaged codes file, or one that another program is changing, is told on
+// a page of its own. Throws IoError.
+HttpResponse CodeSheet(int group, std::string_view serviceAddress, const PrivateState& state);
 
 }  // namespace ortan

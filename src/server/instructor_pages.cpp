@@ -350,7 +350,8 @@ HttpResponse InstructorPages::IssueCodes(const FormFields& form) {
   if (!group || !form.OnlyNamed({"csrf", "group"})) {
     return BadRequest("Группа — число от 1 до " + std::to_string(kGroupCount) + ".");
   }
-  return OnRegister([&] { return CodeSheet(*group, settings_.publicAddress); });
+  return OnRegister(
+      [&] { return CodeSheet(*group, settings_.publicAddress, *settings_.privateState); });
 }
 
 HttpResponse InstructorPages::CodesPage(const Session& session) {

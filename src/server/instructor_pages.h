@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,12 +15,16 @@
 
 namespace ortan {
 
+class PrivateState;
+
 struct InstructorSettings {
   // Whether `password` is the instructor's; at most a few run at once.
   std::function<bool(std::string_view password)> passwordMatches;
   // Whether a password is set at all; without one the log-in page tells how to set it.
   std::function<bool()> passwordSet;
   std::chrono::milliseconds lockTimeout = kLockTimeout;
+  // Where the codes' key is, for the code sheets.
+  std::shared_ptr<const PrivateState> privateState;
   // The clock of the sessions and of the limits on wrong passwords.
   std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
   // Printed on the code slips for the students to open; none when empty. Never taken from a

@@ -13,7 +13,10 @@
 #include <optional>
 
 #include "access/instructor_password.h"
+#include "access/private_state.h"
 #include "numeric/fp_state.h"
+#include "platform/io_error.h"
+#include "platform/private_files.h"
 #include "register/register_file.h"
 #include "server/codes_beside_register.h"
 #include "server/http_server.h"
@@ -39,6 +42,7 @@ struct Settings {
   std::vector<std::string> labNetworks;
   bool allowWideLabNetwork = false;
   std::string publicAddress;
+  std::string state;
 };
 
 // What the service lets in without a code and names on the code slips, for the operator to see
@@ -131,9 +135,12 @@ int Serve(const Settings& settings) {
   }
 
   std::string folder = settings.folder;
+  fs::path stateFolder = settings.state;
   if (folder.empty()) {
     PrepareDemo();
     folder = kDemoFolder;
+    // Kept within the demo folder rather than beside it, in the source tree.
+    if (stateFolder.empty()) stateFolder = fs::path(kDemoFolder) / "private";
   }
   std::error_code error;
   if (!fs::is_directory(folder, error)) {
@@ -150,6 +157,21 @@ int Serve(const Settings& settings) {
   }
   // The window's routines find the register and its journal in the working folder.
   const fs::path absoluteFolder = fs::absolute(folder);
+  std::shared_ptr<const PrivateState> state;
+  try {
+    state = std::make_shared<const PrivateState>(
+        stateFolder.empty() ? DefaultPrivateState(absoluteFolder) : fs::absolute(stateFolder));
+  } catch (const NotPrivate& refused) {
+    std::cerr << "ortan-server: the private state " << refused.what()
+              << "; it must be a folder of the service's user that nobody else may write "
+                 "(chmod 700)\n";
+    return 2;
+  } catch (const IoError& failure) {
+    std::cerr << "ortan-server: cannot use the private state "
+              << (stateFolder.empty() ? DefaultPrivateState(absoluteFolder) : stateFolder).string()
+              << ": " << failure.what() << "\n";
+    return 2;
+  }
   if (::chdir(absoluteFolder.c_str()) != 0) {
     std::cerr << "ortan-server: cannot enter " << folder << ": " << std::strerror(errno) << "\n";
     return 1;
@@ -161,7 +183,8 @@ int Serve(const Settings& settings) {
   }
   RaiseOpenFileLimit();
 
-  students.codes = std::make_shared<CodesBesideRegister>();
+  students.codes = std::make_shared<CodesBesideRegister>(state);
+  instructor.privateState = state;
   const std::string startLines = StartLines(students.labNetworks, instructor.publicAddress);
   instructor.passwordMatches = [](std::string_view password) {
     return InstructorPasswordMatches(".", password);
@@ -250,6 +273,9 @@ int main(int argc, char** argv) {
                "Allow a --lab-network wider than an IPv4 /8 or an IPv6 /32");
   app.add_option("--public-address", settings.publicAddress,
                  "The URL students open (https://HOST[:PORT]/), printed on the code slips");
+  app.add_option("--state", settings.state,
+                 "The service's private folder of keys, its user's alone (default: private "
+                 "beside DIR; created 0700)");
   std::string passwordFolder;
   CLI::App* password = app.add_subcommand(
       "password",

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "access/access_code_file.h"
 #include "checker/journal_recorder.h"
 #include "server/api_requests.h"
 #include "server/api_responses.h"
@@ -22,6 +23,9 @@ constexpr const char* kAddressLimited =
     "Слишком много неверных кодов с этого адреса: попробуйте позже";
 constexpr const char* kVerificationsBusy =
     "Сервер проверяет много кодов сразу: нажмите кнопку ещё раз через секунду";
+constexpr const char* kCodesUnavailable =
+    "Коды доступа сейчас не удаётся прочитать: вход из дома временно невозможен, сообщите "
+    "преподавателю";
 constexpr const char* kTokenExpired =
     "Время проверки истекло: нажмите «ПРОВЕРКА ИСХОДНЫХ ДАННЫХ» ещё раз";
 
@@ -75,6 +79,9 @@ std::optional<HttpResponse> StudentApi::RefuseCode(const HttpRequest& request,
   } catch (const VerificationsBusy&) {
     return WithRetryAfter(ApiError(503, "service_busy", kVerificationsBusy),
                           std::chrono::seconds(1));
+  } catch (const CodesUnavailable&) {
+    // Neither the place nor the address typed anything wrong.
+    return ApiError(503, "codes_unavailable", kCodesUnavailable);
   } catch (const std::exception& failure) {
     return ApiError(500, "register_error", ErrorBox(failure.what()));
   }

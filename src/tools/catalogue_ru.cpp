@@ -39,6 +39,7 @@ const std::vector<std::pair<std::string_view, std::string_view>>& RussianCatalog
       {"Is a folder, not a file", "Это папка, а не файл"},
       {"Is a pipe, not a file", "Это канал, а не файл"},
       {"Is a device, not a file", "Это устройство, а не файл"},
+      {"Is a link, not a file", "Это ссылка, а не файл"},
       {"the output could not be written completely", "вывод не удалось записать полностью"},
       {"unknown command \"{1}\"; the commands are {2}", "неизвестная команда «{1}»; команды: {2}"},
       {"warning: {1} is {2} bytes long, not {3}; it is read as far as it goes",
@@ -203,6 +204,32 @@ const std::vector<std::pair<std::string_view, std::string_view>>& RussianCatalog
        "у всех мест с фамилией код уже есть: коды не выданы"},
       {"{1} codes issued; only their hashes are kept in {2}",
        "выдано кодов: {1}; хранятся только их хэши, в {2}"},
+      {"Write the page to this file (replaced if it exists, readable by you alone) instead of the "
+       "standard output",
+       "Записать страницу в этот файл (существующий заменяется, читать его можете только вы) "
+       "вместо стандартного вывода"},
+      {"The service's private folder, which keeps the codes' key (default: private beside the "
+       "register's folder)",
+       "Личная папка сервиса, в которой хранится ключ кодов (по умолчанию private рядом с папкой "
+       "журнала студентов)"},
+      {"is a link; the private folder and its files are never reached through one",
+       "это ссылка; к личной папке и её файлам не обращаются через ссылки"},
+      {"is not a folder", "это не папка"},
+      {"is not a regular file", "это не обычный файл"},
+      {"belongs to another user; run the tool as the service's user",
+       "принадлежит другому пользователю; запустите программу от имени пользователя сервиса"},
+      {"may be written by other users; it must be the service's user's alone (chmod 700)",
+       "в неё могут писать другие пользователи; она должна быть только у пользователя сервиса "
+       "(chmod 700)"},
+      {"may be read by other users; it must be the service's user's alone (chmod 600)",
+       "его могут читать другие пользователи; он должен быть только у пользователя сервиса "
+       "(chmod 600)"},
+      {"is damaged: it is not a key", "повреждён: это не ключ"},
+      {"is larger than a file of access codes can be (1 MiB)",
+       "больше, чем может быть файл кодов доступа (1 МиБ)"},
+      {"is damaged at line {1}: nothing changed", "повреждён в строке {1}: ничего не изменено"},
+      {"is being changed by another program; try again",
+       "его сейчас меняет другая программа; повторите попытку"},
   };
   return catalogue;
 }

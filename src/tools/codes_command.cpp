@@ -8,11 +8,14 @@
 
 #include "access/access_code_file.h"
 #include "access/code_issue.h"
-#include "tools/code_sheet.h"
+#include "access/codes_change_lock.h"
+#include "access/private_state.h"
 #include "number_text/plain_number.h"
+#include "platform/private_files.h"
 #include "platform/utf8_path.h"
 #include "register/key_table.h"
 #include "register/student_rec.h"
+#include "tools/code_sheet.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/output_target.h"
@@ -27,9 +30,11 @@ namespace ortan {
 
 namespace {
 
-bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+// Whether `sheet` is `file` itself; a link in the sheet's place is replaced, not followed.
+bool IsSameFile(const std::filesystem::path& sheet, const std::filesystem::path& file) {
   std::error_code error;
-  return std::filesystem::equivalent(a, b, error);
+  return !std::filesystem::is_symlink(sheet, error) &&
+         std::filesystem::equivalent(sheet, file, error);
 }
 
 int RenewedNumber(const std::string& text, int max) {
@@ -49,7 +54,7 @@ std::filesystem::path SheetFile(const std::string& requested, const std::filesys
     throw UsageError(
         Tr("the sheet would overwrite the register {1}", {ShortPrefix(requested, kShownPath)}));
   }
-  const std::filesystem::path target = OutputTarget(path);
+  const std::filesystem::path target = SecretOutputTarget(path);
   if (target.extension() == kCodesExtension) {
     throw FileFailure(path, Tr("is a file of access codes, which only this command writes"));
   }
@@ -69,6 +74,59 @@ std::string NothingIssued(const CodeSelection& selection, const std::string& reg
   return Tr("every named place has a code already: no code issued");
 }
 
+std::string PrivacyFaultText(PrivacyFault fault) {
+  switch (fault) {
+    case PrivacyFault::Link:
+      return Tr("is a link; the private folder and its files are never reached through one");
+    case PrivacyFault::NotAFolder:
+      return Tr("is not a folder");
+    case PrivacyFault::NotAFile:
+      return Tr("is not a regular file");
+    case PrivacyFault::OtherOwner:
+      return Tr("belongs to another user; run the tool as the service's user");
+    case PrivacyFault::OthersMayWrite:
+      return Tr("may be written by other users; it must be the service's user's alone (chmod 700)");
+    case PrivacyFault::OthersMayRead:
+      return Tr("may be read by other users; it must be the service's user's alone (chmod 600)");
+  }
+  return Tr("is not a regular file");
+}
+
+// The private state of `requested`, by default beside the register's folder as the service's is.
+PrivateState StateFor(const std::string& requested, const std::filesystem::path& registerFile) {
+  const std::filesystem::path folder =
+      requested.empty() ? DefaultPrivateState(std::filesystem::absolute(registerFile).parent_path())
+                        : PathFromUtf8(requested);
+  try {
+    return OnFile(folder, [&] { return PrivateState(folder); });
+  } catch (const NotPrivate& refused) {
+    throw FileFailure(refused.where(), PrivacyFaultText(refused.fault()));
+  }
+}
+
+AccessCodeKey KeyOf(const PrivateState& state) {
+  const std::filesystem::path keyFile = state.folder() / kAccessCodeKeyFile;
+  try {
+    return OnFile(keyFile, [&] { return AccessCodeKeyOf(state); });
+  } catch (const NotPrivate& refused) {
+    throw FileFailure(refused.where(), PrivacyFaultText(refused.fault()));
+  } catch (const DamagedKey&) {
+    throw FileFailure(keyFile, Tr("is damaged: it is not a key"));
+  }
+}
+
+AccessCodes KeptCodes(const std::filesystem::path& codesFile) {
+  try {
+    return OnFile(codesFile, [&] { return ReadAccessCodes(codesFile); });
+  } catch (const CodesUnavailable& failure) {
+    if (failure.fault() == CodesFault::TooLarge) {
+      throw FileFailure(codesFile, Tr("is larger than a file of access codes can be (1 MiB)"));
+    }
+    throw FileFailure(
+        codesFile, Tr("is damaged at line {1}: nothing changed", {std::to_string(failure.line())}));
+  }
+}
+
 }  // namespace
 
 void AddCodesCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
@@ -78,6 +136,7 @@ void AddCodesCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
     std::vector<std::string> renew;
     std::string address;
     std::string output;
+    std::string state;
   };
   auto options = std::make_shared<Options>();
   CLI::App* command = tool.add_subcommand(
@@ -99,8 +158,11 @@ void AddCodesCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
                       Tr("The address of the check-in service, printed on every slip"));
   CLI::Option* output =
       command->add_option("-o,--output", options->output,
-                          Tr("Write the page to this file (replaced if it exists) instead of "
-                             "the standard output"));
+                          Tr("Write the page to this file (replaced if it exists, readable by "
+                             "you alone) instead of the standard output"));
+  command->add_option("--state", options->state,
+                      Tr("The service's private folder, which keeps the codes' key (default: "
+                         "private beside the register's folder)"));
 
   command->callback([options, group, renew, output, &out, &err] {
     CodeSelection selection;
@@ -116,10 +178,20 @@ void AddCodesCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
     // Refuses a folder or a pipe in the register's place and warns of a register of another
     // length before anything is drawn.
     OnFile(file, [&] { OpenRegisterToRead(file, err).Close(); });
+    const PrivateState state = StateFor(options->state, file);
+    const AccessCodeKey key = KeyOf(state);
     const std::filesystem::path codesFile = CodesFileFor(file);
-    AccessCodes kept = OnFile(codesFile, [&] { return ReadAccessCodes(codesFile); });
+    // Held to the end: the service rewrites the file too when it rehashes a code.
+    const CodesChangeLock lock = OnFile(state.folder(), [&] {
+      try {
+        return CodesChangeLock::Take(state);
+      } catch (const CodesBusy&) {
+        throw FileFailure(codesFile, Tr("is being changed by another program; try again"));
+      }
+    });
+    AccessCodes kept = KeptCodes(codesFile);
     const DrawnCodes drawn = OnFile(file, [&] {
-      return DrawCodes(file, KeySeedFromEnvironment(), selection, std::move(kept));
+      return DrawCodes(file, KeySeedFromEnvironment(), key, selection, std::move(kept));
     });
     const std::string registerName = ShortPrefix(PathToUtf8(file), kShownPath);
     if (drawn.issued.empty()) {
@@ -131,7 +203,7 @@ void AddCodesCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
     // The sheet first: codes kept without their sheet could not be handed out.
     const std::string sheet = CodeSheetHtml(drawn.issued, options->address);
     if (sheetFile) {
-      WriteTextFile(*sheetFile, sheet);
+      WriteSecretTextFile(*sheetFile, sheet);
     } else if (!(out << sheet).flush()) {
       return;  // the tool reports the output that could not be written
     }

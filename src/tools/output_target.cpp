@@ -10,16 +10,17 @@
 
 namespace ortan {
 
-std::filesystem::path OutputTarget(const std::filesystem::path& requested) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(requested, error);
-  std::filesystem::path target = requested;
+namespace {
+
+// Refuses what is not a regular file in `requested`'s place (`status`) and a journal's name.
+void RequireWritable(const std::filesystem::path& requested,
+                     const std::filesystem::file_status& status,
+                     const std::filesystem::path& target) {
   switch (status.type()) {
     case std::filesystem::file_type::not_found:
     case std::filesystem::file_type::none:
-      break;
     case std::filesystem::file_type::regular:
-      target = ResolvedRegisterFile(requested);
+    case std::filesystem::file_type::symlink:
       break;
     case std::filesystem::file_type::directory:
       throw FileFailure(requested, TranslatedIoMessage(IsAFolder()));
@@ -32,7 +33,24 @@ std::filesystem::path OutputTarget(const std::filesystem::path& requested) {
   if (PathToUtf8(target.filename()).ends_with(kJournalExtension)) {
     throw FileFailure(requested, Tr("is a journal, which is never replaced"));
   }
+}
+
+}  // namespace
+
+std::filesystem::path OutputTarget(const std::filesystem::path& requested) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(requested, error);
+  const std::filesystem::path target = status.type() == std::filesystem::file_type::regular
+                                           ? ResolvedRegisterFile(requested)
+                                           : requested;
+  RequireWritable(requested, status, target);
   return target;
+}
+
+std::filesystem::path SecretOutputTarget(const std::filesystem::path& requested) {
+  std::error_code error;
+  RequireWritable(requested, std::filesystem::symlink_status(requested, error), requested);
+  return requested;
 }
 
 }  // namespace ortan

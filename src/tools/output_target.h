@@ -11,4 +11,9 @@ namespace ortan {
 // stays. Returns the file to replace; throws ToolFailure naming `requested`.
 std::filesystem::path OutputTarget(const std::filesystem::path& requested);
 
+// The same for a file of secrets (the sheet of access codes), which is never written through a
+// link: a link in its place is itself replaced by the new file, the file it leads to stays as it
+// was. Returns `requested`; throws ToolFailure naming it.
+std::filesystem::path SecretOutputTarget(const std::filesystem::path& requested);
+
 }  // namespace ortan

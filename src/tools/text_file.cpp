@@ -6,14 +6,26 @@
 
 namespace ortan {
 
-void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes) {
-  TemporaryFile temporary(file);
+namespace {
+
+void Replace(const std::filesystem::path& file, std::string_view bytes, ReplacementAccess access) {
+  TemporaryFile temporary(file, access);
   temporary.file().WriteAt(0, bytes.data(), bytes.size());
   temporary.ReplaceTarget();
 }
 
+}  // namespace
+
+void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes) {
+  Replace(file, bytes, ReplacementAccess::Target);
+}
+
 void WriteTextFile(const std::filesystem::path& file, std::string_view text) {
   OnFile(file, [&] { ReplaceFileContents(file, text); });
+}
+
+void WriteSecretTextFile(const std::filesystem::path& file, std::string_view text) {
+  OnFile(file, [&] { Replace(file, text, ReplacementAccess::OwnerOnly); });
 }
 
 }  // namespace ortan

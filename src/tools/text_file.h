@@ -14,4 +14,8 @@ void ReplaceFileContents(const std::filesystem::path& file, std::string_view byt
 // The same, with a failure thrown as ToolFailure naming the file.
 void WriteTextFile(const std::filesystem::path& file, std::string_view text);
 
+// WriteTextFile for a file of secrets: readable and writable by its owner alone (mode 0600) from
+// the moment it is created, whatever the file it replaces allowed.
+void WriteSecretTextFile(const std::filesystem::path& file, std::string_view text);
+
 }  // namespace ortan

@@ -47,26 +47,56 @@ TEST(CodesFile, NoFileHasNoCodes) {
   EXPECT_EQ(ReadAccessCodes(dir / "Spisok.codes"), AccessCodes{});
 }
 
-TEST(CodesFile, PassesOverLinesThatAreNoPlaceAndHash) {
+TEST(CodesFile, PassesOverCommentsAndEmptyLines) {
   const ScratchDir dir;
   WriteBytes(dir / "Spisok.codes",
              "# comment\n"
              "1 1 $argon2id$good\n"
              "2 7 $argon2id$windows\r\n"
              "\n"
-             "garbage\n"
-             "0 1 $argon2id$group0\n"
-             "13 1 $argon2id$group13\n"
-             "1 0 $argon2id$number0\n"
-             "1 41 $argon2id$number41\n"
-             "1 2\n"
-             "1 3 nohash\n"
-             "1 4 $argon2id$a extra\n"
-             "x 5 $argon2id$x\n"
+             "\r\n"
+             "3 3 $blake2b-keyed$v=1$AAAAAAAAAAAAAAAAAAAAAA$"
+             "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\n"
              "1 6 $argon2id$torn");  // a last line without its end still counts
   const AccessCodes expected = {
-      {{1, 1}, "$argon2id$good"}, {{2, 7}, "$argon2id$windows"}, {{1, 6}, "$argon2id$torn"}};
+      {{1, 1}, "$argon2id$good"},
+      {{2, 7}, "$argon2id$windows"},
+      {{3, 3},
+       "$blake2b-keyed$v=1$AAAAAAAAAAAAAAAAAAAAAA$AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"},
+      {{1, 6}, "$argon2id$torn"}};
   EXPECT_EQ(ReadAccessCodes(dir / "Spisok.codes"), expected);
+}
+
+// A line that is not a place in range with a hash of ours makes the whole file unknown: passing
+// it over would turn that place's right code wrong.
+TEST(CodesFile, ALineThatIsNoPlaceAndHashIsDamage) {
+  const ScratchDir dir;
+  for (const char* line :
+       {"garbage", "0 1 $argon2id$group0", "13 1 $argon2id$group13", "1 0 $argon2id$number0",
+        "1 41 $argon2id$number41", "1 2", "1 3 nohash", "1 4 $argon2id$a extra", "x 5 $argon2id$x",
+        "1 5 $argon2i$v=19$m=4096,t=3,p=1$c2FsdA$aGFzaA", "1 7 $blake2b-keyed$v=1$short$short"}) {
+    WriteBytes(dir / "Spisok.codes", std::string("# codes\n1 1 $argon2id$good\n") + line + "\n");
+    try {
+      ReadAccessCodes(dir / "Spisok.codes");
+      ADD_FAILURE() << line;
+    } catch (const CodesUnavailable& damaged) {
+      EXPECT_EQ(damaged.fault(), CodesFault::Damaged) << line;
+      EXPECT_EQ(damaged.line(), 3) << line;
+    }
+  }
+}
+
+TEST(CodesFile, AFileLargerThanAnyCodesFileIsRefused) {
+  const ScratchDir dir;
+  WriteBytes(dir / "Spisok.codes", std::string(kLargestCodesFile, '#'));
+  EXPECT_EQ(ReadAccessCodes(dir / "Spisok.codes"), AccessCodes{}) << "a comment up to the limit";
+  WriteBytes(dir / "Spisok.codes", std::string(kLargestCodesFile + 1, '#'));
+  try {
+    ReadAccessCodes(dir / "Spisok.codes");
+    ADD_FAILURE() << "read";
+  } catch (const CodesUnavailable& tooLarge) {
+    EXPECT_EQ(tooLarge.fault(), CodesFault::TooLarge);
+  }
 }
 
 TEST(CodesFile, AFolderInItsPlaceIsAnError) {

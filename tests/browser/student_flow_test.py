@@ -33,7 +33,8 @@ def tool(*arguments):
 
 def issue_codes(folder):
     """(group, number) -> code, read off the sheet the tool prints."""
-    sheet = tool("codes", os.path.join(folder, "Spisok.dat"))
+    sheet = tool("codes", os.path.join(folder, "Spisok.dat"),
+                 "--state", os.path.join(folder, "private"))
     codes = {}
     for slip in sheet.split('<div class="slip">')[1:]:
         group = int(re.search(r"Группа: (\d+)", slip).group(1))

@@ -26,8 +26,9 @@ class ServerProcess {
  public:
   ServerProcess(const std::filesystem::path& folder, const std::filesystem::path& log,
                 const std::vector<std::string>& options) {
-    std::vector<std::string> arguments = {ORTAN_SERVER_PROGRAM, folder.string(), "--listen",
-                                          "127.0.0.1:0"};
+    std::vector<std::string> arguments = {
+        ORTAN_SERVER_PROGRAM, folder.string(), "--listen",
+        "127.0.0.1:0",        "--state",       (folder / "private").string()};
     arguments.insert(arguments.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "access/private_state.h"
 #include "checker/journal_line.h"
 #include "server/service.h"
 #include "support/scratch_dir.h"
@@ -101,6 +102,8 @@ class InstructorTest : public ToolTest {
                 },
             .passwordSet = [this] { return passwordSet_; },
             .lockTimeout = std::chrono::milliseconds(200),
+            .privateState =
+                std::make_shared<const PrivateState>(std::filesystem::current_path() / "private"),
             .now = [this] { return now_; }};
   }
 

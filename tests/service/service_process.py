@@ -94,7 +94,8 @@ def stop_process(process, output):
 class RunningServer:
     def __init__(self, folder, *options):
         self.process = subprocess.Popen(
-            [os.environ["ORTAN_SERVER"], folder, "--listen", "127.0.0.1:0", *options],
+            [os.environ["ORTAN_SERVER"], folder, "--listen", "127.0.0.1:0",
+             "--state", os.path.join(folder, "private"), *options],
             stderr=subprocess.PIPE, text=True)
         # ask_port stops a server that does not serve.
         self.port, self.output = ask_port(self.process)

@@ -109,7 +109,8 @@ class Ipv6Server:
 
     def __init__(self, folder):
         self.process = subprocess.Popen(
-            [os.environ["ORTAN_SERVER"], folder, "--listen", "[::1]:0", "--lab-network", "::1/128"],
+            [os.environ["ORTAN_SERVER"], folder, "--listen", "[::1]:0", "--lab-network", "::1/128",
+             "--state", os.path.join(folder, "private")],
             stderr=subprocess.PIPE, text=True)
         self.output, match = await_line(self.process, r"serving .* at (http://\[::1\]:\d+/)")
         self.url = match.group(1) if match else None

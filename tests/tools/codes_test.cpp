@@ -1,4 +1,3 @@
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -8,42 +7,14 @@
 #include "access/access_code_file.h"
 #include "checker/journal_recorder.h"
 #include "support/missing_folder.h"
-#include "tools/register_commands_fixture.h"
+#include "tools/codes_fixture.h"
 #include "tools/tool.h"
 
 namespace ortan {
 namespace {
 
-struct SlipCode {
-  std::string group;
-  std::string number;
-  std::string code;
-};
-
-// The place and code of every slip on a sheet.
-std::vector<SlipCode> SlipCodes(const std::string& sheet) {
-  static const std::regex slip(
-      "Группа: (\\d+)</p>\\n<p class=\"place\">Номер по списку: (\\d+)</p>\\n"
-      "<p class=\"place\">Код доступа:</p>\\n<p class=\"code\">([A-Z0-9-]+)</p>");
-  std::vector<SlipCode> codes;
-  for (auto match = std::sregex_iterator(sheet.begin(), sheet.end(), slip);
-       match != std::sregex_iterator(); ++match) {
-    codes.push_back({(*match)[1], (*match)[2], (*match)[3]});
-  }
-  return codes;
-}
-
-class Codes : public RegisterCommands {
- protected:
-  void SetUp() override {
-    RegisterCommands::SetUp();
-    ASSERT_EQ(Init(kSmallClass).status, kExitDone);
-  }
-  std::filesystem::path CodesFile() const { return dir / "Spisok.codes"; }
-};
-
 TEST_F(Codes, IssuesACodeToEveryNamedPlaceAndKeepsOnlyItsHash) {
-  const ToolRun run = Run({"codes", registerFile, "--address", "https://ortan.example/"});
+  const ToolRun run = RunCodes({registerFile, "--address", "https://ortan.example/"});
   ASSERT_EQ(run.status, kExitDone) << run.err;
   EXPECT_EQ(run.err,
             "ortan-register: 3 codes issued; only their hashes are kept in "
@@ -58,7 +29,7 @@ TEST_F(Codes, IssuesACodeToEveryNamedPlaceAndKeepsOnlyItsHash) {
   for (const SlipCode& slip : slips) {
     const PlaceId place{std::stoi(slip.group), std::stoi(slip.number)};
     ASSERT_TRUE(codes.contains(place)) << slip.group << ' ' << slip.number;
-    EXPECT_TRUE(AccessCodeMatches(codes.at(place), slip.code)) << slip.code;
+    EXPECT_TRUE(AccessCodeMatches(Key(), place, codes.at(place), slip.code)) << slip.code;
     EXPECT_FALSE(Contains(ReadBytes(CodesFile()), slip.code));
   }
   EXPECT_EQ(slips[0].group + " " + slips[0].number, "1 1");
@@ -66,9 +37,9 @@ TEST_F(Codes, IssuesACodeToEveryNamedPlaceAndKeepsOnlyItsHash) {
 }
 
 TEST_F(Codes, ASecondRunIssuesNothingAndSaysSo) {
-  ASSERT_EQ(Run({"codes", registerFile}).status, kExitDone);
+  ASSERT_EQ(RunCodes({registerFile}).status, kExitDone);
   const std::string before = ReadBytes(CodesFile());
-  const ToolRun again = Run({"codes", registerFile});
+  const ToolRun again = RunCodes({registerFile});
   EXPECT_EQ(again.status, kExitDone);
   EXPECT_EQ(again.out, "");
   EXPECT_EQ(again.err, "ortan-register: every named place has a code already: no code issued\n");
@@ -76,22 +47,22 @@ TEST_F(Codes, ASecondRunIssuesNothingAndSaysSo) {
 }
 
 TEST_F(Codes, AGroupAloneThenTheRest) {
-  const ToolRun group = Run({"codes", registerFile, "--group", "2"});
+  const ToolRun group = RunCodes({registerFile, "--group", "2"});
   ASSERT_EQ(group.status, kExitDone) << group.err;
   ASSERT_EQ(SlipCodes(group.out).size(), 1u);
   EXPECT_EQ(SlipCodes(group.out)[0].number, "5");
-  const ToolRun empty = Run({"codes", registerFile, "--group", "3"});
+  const ToolRun empty = RunCodes({registerFile, "--group", "3"});
   EXPECT_EQ(empty.status, kExitDone);
   EXPECT_EQ(empty.err,
             "ortan-register: every named place of group 3 has a code already: no code issued\n");
-  EXPECT_EQ(SlipCodes(Run({"codes", registerFile}).out).size(), 2u);
+  EXPECT_EQ(SlipCodes(RunCodes({registerFile}).out).size(), 2u);
   EXPECT_EQ(ReadAccessCodes(CodesFile()).size(), 3u);
 }
 
 TEST_F(Codes, RenewReplacesOnePlacesCode) {
-  ASSERT_EQ(Run({"codes", registerFile}).status, kExitDone);
+  ASSERT_EQ(RunCodes({registerFile}).status, kExitDone);
   const AccessCodes before = ReadAccessCodes(CodesFile());
-  const ToolRun renew = Run({"codes", registerFile, "--renew", "2", "05"});
+  const ToolRun renew = RunCodes({registerFile, "--renew", "2", "05"});
   ASSERT_EQ(renew.status, kExitDone) << renew.err;
   const std::vector<SlipCode> slips = SlipCodes(renew.out);
   ASSERT_EQ(slips.size(), 1u);
@@ -99,9 +70,9 @@ TEST_F(Codes, RenewReplacesOnePlacesCode) {
   EXPECT_EQ(after.at({1, 1}), before.at({1, 1}));
   EXPECT_EQ(after.at({12, 40}), before.at({12, 40}));
   EXPECT_NE(after.at({2, 5}), before.at({2, 5}));
-  EXPECT_TRUE(AccessCodeMatches(after.at({2, 5}), slips[0].code));
+  EXPECT_TRUE(AccessCodeMatches(Key(), {2, 5}, after.at({2, 5}), slips[0].code));
 
-  const ToolRun unnamed = Run({"codes", registerFile, "--renew", "2", "6"});
+  const ToolRun unnamed = RunCodes({registerFile, "--renew", "2", "6"});
   EXPECT_EQ(unnamed.status, kExitFailed);
   EXPECT_TRUE(Contains(unnamed.err, "place 2 6 has no name in")) << unnamed.err;
   EXPECT_EQ(ReadAccessCodes(CodesFile()), after);
@@ -109,7 +80,7 @@ TEST_F(Codes, RenewReplacesOnePlacesCode) {
 
 TEST_F(Codes, OutputOptionWritesTheSheetToAFile) {
   const std::filesystem::path sheet = dir / "codes.html";
-  const ToolRun run = Run({"codes", registerFile, "-o", sheet.string()});
+  const ToolRun run = RunCodes({registerFile, "-o", sheet.string()});
   ASSERT_EQ(run.status, kExitDone) << run.err;
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(SlipCodes(ReadBytes(sheet)).size(), 3u);
@@ -124,7 +95,7 @@ TEST_F(Codes, RefusesToWriteTheSheetOverWhatItMustNot) {
   const std::string registerBytes = ReadBytes(registerFile);
   for (const std::filesystem::path& target :
        {dir / "." / "Spisok.dat", JournalFileFor(registerFile), CodesFile(), dir / "Other.codes"}) {
-    const ToolRun run = Run({"codes", registerFile, "-o", target.string()});
+    const ToolRun run = RunCodes({registerFile, "-o", target.string()});
     EXPECT_NE(run.status, kExitDone) << target;
     EXPECT_TRUE(run.err.starts_with("ortan-register: ")) << run.err;
     EXPECT_EQ(run.out, "");
@@ -138,21 +109,35 @@ TEST_F(Codes, RefusesToWriteTheSheetOverWhatItMustNot) {
 TEST_F(Codes, FailuresNameTheirFile) {
   // A sheet that cannot be written keeps its codes from being kept.
   const std::string missing = (dir / "nowhere" / "codes.html").string();
-  const ToolRun unwritable = Run({"codes", registerFile, "-o", missing});
+  const ToolRun unwritable = RunCodes({registerFile, "-o", missing});
   EXPECT_EQ(unwritable.status, kExitFailed);
   EXPECT_EQ(unwritable.err, "ortan-register: " + missing + ": " + kMissingFolderMessage + "\n");
   EXPECT_FALSE(std::filesystem::exists(CodesFile()));
 
   const std::string absent = (dir / "Absent.dat").string();
-  const ToolRun noRegister = Run({"codes", absent});
+  const ToolRun noRegister = RunCodes({absent});
   EXPECT_EQ(noRegister.status, kExitFailed);
   EXPECT_EQ(noRegister.err, "ortan-register: " + absent + ": File not found\n");
 
   std::filesystem::create_directory(CodesFile());
-  const ToolRun folder = Run({"codes", registerFile});
+  const ToolRun folder = RunCodes({registerFile});
   EXPECT_EQ(folder.status, kExitFailed);
   EXPECT_EQ(folder.err, "ortan-register: " + CodesFile().string() + ": Is a folder, not a file\n");
   EXPECT_EQ(folder.out, "");
+}
+
+// A codes file the tool cannot make sense of is left as it is and no code is issued: writing it
+// back without the lines it could not read would take their places' codes away.
+TEST_F(Codes, ADamagedCodesFileIsLeftAloneAndNothingIssued) {
+  ASSERT_EQ(RunCodes({registerFile, "--group", "1"}).status, kExitDone);
+  const std::string damaged = ReadBytes(CodesFile()) + "2 5 damaged\n";
+  WriteBytes(CodesFile(), damaged);
+  const ToolRun run = RunCodes({registerFile});
+  EXPECT_EQ(run.status, kExitFailed);
+  EXPECT_EQ(run.err, "ortan-register: " + CodesFile().string() +
+                         ": is damaged at line 3: nothing changed\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(ReadBytes(CodesFile()), damaged);
 }
 
 class CodesUsage : public ToolTest, public testing::WithParamInterface<std::vector<std::string>> {};

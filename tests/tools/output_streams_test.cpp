@@ -38,7 +38,8 @@ class FullOutput : public std::streambuf {
 
 struct FullOutputCase {
   const char* name;
-  std::vector<std::string> args;  // "REGISTER" stands for the register file
+  std::vector<std::string> args;  // "REGISTER" stands for the register file, "STATE" for a
+                                  // private folder beside it
 };
 
 class OutputOnAFullDisk : public RegisterCommands,
@@ -50,6 +51,7 @@ TEST_P(OutputOnAFullDisk, FailsWithAMessageAndStatusOne) {
   std::vector<std::string> args = GetParam().args;
   for (std::string& arg : args) {
     if (arg == "REGISTER") arg = registerFile;
+    if (arg == "STATE") arg = (dir / "private").string();
   }
   for (const std::size_t room : {std::size_t{0}, std::size_t{10}}) {
     FullOutput full(room);
@@ -70,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FullOutputCase{"history", {"history", "REGISTER"}},
                     FullOutputCase{"history_table", {"history", "REGISTER", "--format", "table"}},
                     FullOutputCase{"answers", {"answers", "--topic", "1", "--group", "1"}},
-                    FullOutputCase{"codes", {"codes", "REGISTER"}},
+                    FullOutputCase{"codes", {"codes", "REGISTER", "--state", "STATE"}},
                     FullOutputCase{"help", {"--help"}}),
     [](const testing::TestParamInfo<FullOutputCase>& param) { return param.param.name; });
 
