@@ -12,7 +12,7 @@ namespace ortan {
 // the next one makes the key wait `firstWait` and each further one doubles the wait, up to
 // `longestWait`. One failure is forgiven for every `forgiveEach` that passes, so a key that
 // stops failing is soon free again, and one that keeps failing is held to about one failure per
-// `forgiveEach` (or per `longestWait`, whichever is longer).
+// `forgiveEach` (or per `longestWait`, should that be shorter).
 struct FailurePolicy {
   using Duration = std::chrono::steady_clock::duration;
   int freeFailures = 0;
