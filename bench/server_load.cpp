@@ -148,11 +148,19 @@ struct Reply {
   json body;
 };
 
-// One client's keep-alive connection, made again when the server closes it.
+// One client's keep-alive connection, made again when the server closes it or the client moves
+// to another source address.
 class Connection {
  public:
-  Connection(asio::any_io_executor executor, ssl::context* tls, const Target& target)
-      : executor_(std::move(executor)), tls_(tls), target_(target) {}
+  Connection(asio::any_io_executor executor, ssl::context* tls, const Target& target,
+             asio::ip::address_v4 source)
+      : executor_(std::move(executor)), tls_(tls), target_(target), source_(source) {}
+
+  // The next request goes on a new connection from `source`.
+  void MoveTo(asio::ip::address_v4 source) {
+    source_ = source;
+    open_ = false;
+  }
 
   asio::awaitable<Reply> Post(const char* path, const json& body) {
     if (!open_) co_await Open();
@@ -189,20 +197,21 @@ class Connection {
     buffer_.clear();
     if (tls_) {
       secure_.emplace(executor_, *tls_);
-      beast::get_lowest_layer(*secure_).expires_after(kRequestTimeout);
-      co_await beast::get_lowest_layer(*secure_).async_connect(server, asio::use_awaitable);
-      co_await secure_->async_handshake(ssl::stream_base::client, asio::use_awaitable);
     } else {
       plain_.emplace(executor_);
-      plain_->expires_after(kRequestTimeout);
-      co_await plain_->async_connect(server, asio::use_awaitable);
     }
+    Lowest().socket().open(tcp::v4());
+    Lowest().socket().bind(tcp::endpoint(source_, 0));
+    Lowest().expires_after(kRequestTimeout);
+    co_await Lowest().async_connect(server, asio::use_awaitable);
+    if (tls_) co_await secure_->async_handshake(ssl::stream_base::client, asio::use_awaitable);
     open_ = true;
   }
 
   asio::any_io_executor executor_;
   ssl::context* tls_;
   Target target_;
+  asio::ip::address_v4 source_;
   bool open_ = false;
   std::optional<beast::tcp_stream> plain_;
   std::optional<beast::ssl_stream<beast::tcp_stream>> secure_;
@@ -288,10 +297,26 @@ asio::awaitable<bool> CheckPair(Connection& connection, const Identification& pa
   }
 }
 
-asio::awaitable<void> Client(ssl::context* tls, Target target, Pauses pauses, PairQueue& queue,
-                             Budget& budget, Tally& tally) {
-  Connection connection(co_await asio::this_coro::executor, tls, target);
-  while (!budget.Over()) {
+// The service limits check-ins per client address, as a lab's PCs each have their own: client
+// `index` of `clients` comes from loopback addresses of its own (127.0.0.1 is the service's),
+// a new one after every kCheckInsPerSource check-ins, far below that limit.
+constexpr int kCheckInsPerSource = 50;
+
+asio::ip::address_v4 SourceAddress(int index, int clients, long moves) {
+  constexpr long kLoopbackHosts = (1L << 24) - 2;
+  const long host = (1 + index + moves * clients) % kLoopbackHosts + 1;
+  return asio::ip::address_v4(asio::ip::address_v4::loopback().to_uint() - 1 +
+                              static_cast<asio::ip::address_v4::uint_type>(host));
+}
+
+asio::awaitable<void> Client(ssl::context* tls, Target target, int index, int clients,
+                             Pauses pauses, PairQueue& queue, Budget& budget, Tally& tally) {
+  Connection connection(co_await asio::this_coro::executor, tls, target,
+                        SourceAddress(index, clients, 0));
+  for (long pairs = 0; !budget.Over(); ++pairs) {
+    if (pairs > 0 && pairs % kCheckInsPerSource == 0) {
+      connection.MoveTo(SourceAddress(index, clients, pairs / kCheckInsPerSource));
+    }
     const std::optional<Identification> pair = queue.Take();
     if (!pair) {
       tally.ranOut = true;
@@ -372,7 +397,9 @@ int Run(const Settings& settings) {
   std::vector<Tally> tallies(static_cast<std::size_t>(settings.clients));
   for (std::size_t i = 0; i < tallies.size(); ++i) {
     const Pauses pauses(settings.pauseMilliseconds, static_cast<unsigned>(i + 1));
-    asio::co_spawn(io, Client(tls ? &*tls : nullptr, *target, pauses, queue, budget, tallies[i]),
+    asio::co_spawn(io,
+                   Client(tls ? &*tls : nullptr, *target, static_cast<int>(i), settings.clients,
+                          pauses, queue, budget, tallies[i]),
                    asio::detached);
   }
   io.run();

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "server/client_key.h"
 #include "server/semaphore_turn.h"
 
 namespace ortan {
 
 namespace {
 
-// The key of the limit over all addresses.
-const std::string kEveryAddress;
+// The key of the limit over all clients.
+const std::string kEveryClient;
 
 }  // namespace
 
@@ -21,38 +22,40 @@ bool InstructorLogin::PasswordSet() const {
   return passwordMatches_ && passwordSet_ && passwordSet_();
 }
 
-bool InstructorLogin::Blocked(const std::string& clientAddress,
-                              FailureLimit::Clock::time_point now) {
-  return addressFailures_.Blocked(clientAddress, now) || allFailures_.Blocked(kEveryAddress, now);
+std::chrono::seconds InstructorLogin::Wait(const std::string& client,
+                                           FailureLimit::Clock::time_point now) {
+  const auto own = clientFailures_.Wait(client, now);
+  if (own.count() > 0 || !clientFailures_.Failing(client, now)) return own;
+  return allFailures_.Wait(kEveryClient, now);
 }
 
 LoginVerdict InstructorLogin::Attempt(const std::string& clientAddress, std::string_view password,
                                       FailureLimit::Clock::time_point now) {
   if (!PasswordSet()) return LoginVerdict::NoPassword;
-  if (Blocked(clientAddress, now)) return LoginVerdict::TooManyFailures;
+  const std::string client = ClientKey(clientAddress);
+  if (Wait(client, now).count() > 0) return LoginVerdict::TooManyFailures;
   if (!verifications_.try_acquire_for(kTurnWait)) return LoginVerdict::Busy;
-  bool blocked = false;
+  bool waits = false;
   bool matches = false;
   {
     const SemaphoreTurn turn(verifications_);
     // Failures may have come in while this one waited its turn.
-    blocked = Blocked(clientAddress, now);
-    if (!blocked) matches = passwordMatches_(password);
+    waits = Wait(client, now).count() > 0;
+    if (!waits) matches = passwordMatches_(password);
   }
-  if (blocked) return LoginVerdict::TooManyFailures;
+  if (waits) return LoginVerdict::TooManyFailures;
   if (matches) {
-    addressFailures_.Clear(clientAddress);
+    clientFailures_.Clear(client);
     return LoginVerdict::Accepted;
   }
-  addressFailures_.Fail(clientAddress, now);
-  allFailures_.Fail(kEveryAddress, now);
+  clientFailures_.Fail(client, now);
+  allFailures_.Fail(kEveryClient, now);
   return LoginVerdict::WrongPassword;
 }
 
 std::chrono::seconds InstructorLogin::RetryAfter(const std::string& clientAddress,
                                                  FailureLimit::Clock::time_point now) {
-  return std::max({addressFailures_.RetryAfter(clientAddress, now),
-                   allFailures_.RetryAfter(kEveryAddress, now), std::chrono::seconds(1)});
+  return std::max(Wait(ClientKey(clientAddress), now), std::chrono::seconds(1));
 }
 
 }  // namespace ortan

@@ -13,19 +13,26 @@ namespace ortan {
 enum class LoginVerdict {
   Accepted,
   WrongPassword,
-  TooManyFailures,  // from this address or from all of them: see RetryAfter
+  TooManyFailures,  // from this client, or from it while many fail: see RetryAfter
   Busy,             // the verifications at once are at their limit
   NoPassword,       // none is set
 };
 
-// The instructor's password check, behind limits: the password is one for all, so wrong ones are
-// limited per client address and over all addresses, and each verification (memory-hard, tens of
+// The instructor's password check, behind limits: a client (ClientKey) that keeps sending wrong
+// passwords waits longer and longer, and while wrong passwords come from many clients every
+// client that has sent one waits too. A client that has not been failing is verified at once,
+// so that guessing never shuts the instructor out. Each verification (memory-hard, tens of
 // megabytes) waits its turn among a few at once.
 class InstructorLogin {
  public:
-  static constexpr int kWrongPerAddress = 10;
-  static constexpr int kWrongOverall = 50;
-  static constexpr std::chrono::minutes kLockout{15};
+  static constexpr FailurePolicy kPerClient{.freeFailures = 5,
+                                            .firstWait = std::chrono::seconds(1),
+                                            .longestWait = std::chrono::hours(1),
+                                            .forgiveEach = std::chrono::minutes(15)};
+  static constexpr FailurePolicy kOverall{.freeFailures = 20,
+                                          .firstWait = std::chrono::seconds(1),
+                                          .longestWait = std::chrono::minutes(15),
+                                          .forgiveEach = std::chrono::minutes(15)};
   static constexpr std::ptrdiff_t kVerificationsAtOnce = 2;
   static constexpr std::chrono::seconds kTurnWait{5};
 
@@ -40,12 +47,13 @@ class InstructorLogin {
                                   FailureLimit::Clock::time_point now);
 
  private:
-  bool Blocked(const std::string& clientAddress, FailureLimit::Clock::time_point now);
+  // How long the client must wait before its password is verified; zero when it need not.
+  std::chrono::seconds Wait(const std::string& client, FailureLimit::Clock::time_point now);
 
   const std::function<bool(std::string_view)> passwordMatches_;
   const std::function<bool()> passwordSet_;
-  FailureLimit addressFailures_{kWrongPerAddress, kLockout};
-  FailureLimit allFailures_{kWrongOverall, kLockout};
+  FailureLimit clientFailures_{kPerClient};
+  FailureLimit allFailures_{kOverall, 1};
   std::counting_semaphore<kVerificationsAtOnce> verifications_{kVerificationsAtOnce};
 };
 

@@ -15,6 +15,7 @@
 #include "server/instructor_html.h"
 #include "server/instructor_progress.h"
 #include "server/instructor_style.h"
+#include "server/wait_text.h"
 #include "tools/code_sheet.h"
 #include "tools/tool_error.h"
 #include "tools/translation.h"
@@ -274,10 +275,10 @@ HttpResponse InstructorPages::LogIn(const HttpRequest& request, const FormFields
     case LoginVerdict::WrongPassword:
       return LoginPage(request, 401, "Неверный пароль");
     case LoginVerdict::TooManyFailures: {
-      HttpResponse response =
-          LoginPage(request, 429, "Слишком много неверных паролей: вход закрыт, попробуйте позже");
-      response.headers.emplace_back(
-          "Retry-After", std::to_string(login_.RetryAfter(request.clientAddress, now).count()));
+      const std::chrono::seconds wait = login_.RetryAfter(request.clientAddress, now);
+      HttpResponse response = LoginPage(
+          request, 429, "Слишком много неверных паролей: повторите вход через " + WaitText(wait));
+      response.headers.emplace_back("Retry-After", std::to_string(wait.count()));
       return response;
     }
     case LoginVerdict::Busy: {

@@ -6,7 +6,9 @@
 #include "checker/journal_recorder.h"
 #include "server/api_requests.h"
 #include "server/api_responses.h"
+#include "server/client_key.h"
 #include "server/codes_beside_register.h"
+#include "server/wait_text.h"
 #include "server/window_runs.h"
 
 namespace ortan {
@@ -18,9 +20,11 @@ using nlohmann::json;
 constexpr const char* kCodeRequired = "Введите код доступа";
 constexpr const char* kWrongCode = "Неверный код доступа";
 constexpr const char* kPlaceLocked =
-    "Слишком много неверных кодов: вход на это место закрыт на 15 минут";
+    "Слишком много неверных кодов для этого места: повторите через ";
 constexpr const char* kAddressLimited =
-    "Слишком много неверных кодов с этого адреса: попробуйте позже";
+    "Слишком много неверных кодов с этого адреса: повторите через ";
+constexpr const char* kLabCheckInsLimited =
+    "Слишком много входов с этого компьютера: повторите через ";
 constexpr const char* kVerificationsBusy =
     "Сервер проверяет много кодов сразу: нажмите кнопку ещё раз через секунду";
 constexpr const char* kCodesUnavailable =
@@ -29,14 +33,16 @@ constexpr const char* kCodesUnavailable =
 constexpr const char* kTokenExpired =
     "Время проверки истекло: нажмите «ПРОВЕРКА ИСХОДНЫХ ДАННЫХ» ещё раз";
 
-std::string PlaceKey(const Identification& place) {
-  return std::to_string(place.group) + "/" + std::to_string(place.number);
-}
-
 HttpResponse WithRetryAfter(HttpResponse response, std::chrono::seconds wait) {
   response.headers.emplace_back("Retry-After",
                                 std::to_string(std::max<long long>(1, wait.count())));
   return response;
+}
+
+// 429 with the wait, in the header and told in the message ("... через 2 мин 5 с").
+HttpResponse WaitResponse(std::string_view error, std::string_view message,
+                          std::chrono::seconds wait) {
+  return WithRetryAfter(ApiError(429, error, std::string(message) + WaitText(wait)), wait);
 }
 
 HttpResponse StopResponse(const WindowStop& stop) {
@@ -57,21 +63,30 @@ HttpResponse StopResponse(const WindowStop& stop) {
 
 StudentApi::StudentApi(StudentApiSettings settings) : settings_(std::move(settings)) {}
 
-std::optional<HttpResponse> StudentApi::RefuseCode(const HttpRequest& request,
+std::optional<HttpResponse> StudentApi::RefuseCheckIn(const std::string& client,
+                                                      const HttpRequest& request,
+                                                      const Identification& place,
+                                                      const std::optional<std::string>& code) {
+  if (!settings_.labNetworks.Contains(request.clientAddress)) {
+    return RefuseCode(client, place, code);
+  }
+  if (const auto wait = labCheckIns_.Take(client, settings_.now()); wait.count() > 0) {
+    return WaitResponse("too_many_requests", kLabCheckInsLimited, wait);
+  }
+  return std::nullopt;
+}
+
+std::optional<HttpResponse> StudentApi::RefuseCode(const std::string& client,
                                                    const Identification& place,
                                                    const std::optional<std::string>& code) {
-  if (settings_.labNetworks.Contains(request.clientAddress)) return std::nullopt;
-  const auto now = FailureLimit::Clock::now();
-  const std::string& address = request.clientAddress;
-  if (addressFailures_.Blocked(address, now)) {
-    return WithRetryAfter(ApiError(429, "too_many_requests", kAddressLimited),
-                          addressFailures_.RetryAfter(address, now));
+  const auto now = settings_.now();
+  const CodeWait before = guesses_.Before(client, place, now);
+  if (before.waitFor == CodeWaitFor::Client) {
+    return WaitResponse("too_many_requests", kAddressLimited, before.wait);
   }
   if (!code || code->empty()) return ApiError(401, "code_required", kCodeRequired);
-  const std::string placeKey = PlaceKey(place);
-  if (placeFailures_.Blocked(placeKey, now)) {
-    return WithRetryAfter(ApiError(429, "place_locked", kPlaceLocked),
-                          placeFailures_.RetryAfter(placeKey, now));
+  if (before.waitFor == CodeWaitFor::Place) {
+    return WaitResponse("place_locked", kPlaceLocked, before.wait);
   }
   bool matches = false;
   try {
@@ -86,11 +101,10 @@ std::optional<HttpResponse> StudentApi::RefuseCode(const HttpRequest& request,
     return ApiError(500, "register_error", ErrorBox(failure.what()));
   }
   if (matches) {
-    placeFailures_.Clear(placeKey);
+    guesses_.Right(client, place);
     return std::nullopt;
   }
-  placeFailures_.Fail(placeKey, now);
-  addressFailures_.Fail(address, now);
+  guesses_.Wrong(client, place, now);
   return ApiError(401, "wrong_code", kWrongCode);
 }
 
@@ -100,7 +114,8 @@ HttpResponse StudentApi::CheckIn(const HttpRequest& request) {
     return ApiError(400, "bad_request", bad->message);
   }
   const CheckInRequest& checkIn = std::get<CheckInRequest>(read);
-  if (auto refusal = RefuseCode(request, checkIn.place, checkIn.code)) return *refusal;
+  const std::string client = ClientKey(request.clientAddress);
+  if (auto refusal = RefuseCheckIn(client, request, checkIn.place, checkIn.code)) return *refusal;
 
   const CheckInShown shown = CheckInThroughWindow(checkIn.place, settings_.lockTimeout);
   if (shown.stop) return StopResponse(*shown.stop);
@@ -111,7 +126,7 @@ HttpResponse StudentApi::CheckIn(const HttpRequest& request) {
                             {"heading", shown.heading},
                             {"found", found},
                             {"confirm", BoxJson(shown.confirm)},
-                            {"token", tokens_.Issue(checkIn.place, CheckTokens::Clock::now())}});
+                            {"token", tokens_.Issue(checkIn.place, client, settings_.now())}});
 }
 
 HttpResponse StudentApi::Check(const HttpRequest& request) {
@@ -120,7 +135,7 @@ HttpResponse StudentApi::Check(const HttpRequest& request) {
     return ApiError(400, "bad_request", bad->message);
   }
   const CheckRequest& check = std::get<CheckRequest>(read);
-  const auto place = tokens_.Find(check.token, CheckTokens::Clock::now());
+  const auto place = tokens_.Find(check.token, settings_.now());
   if (!place) return ApiError(401, "token_expired", kTokenExpired);
 
   const JournalOrigin origin(request.clientAddress);

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "register/record_lock.h"
 #include "server/access_code_check.h"
 #include "server/check_tokens.h"
-#include "server/failure_limit.h"
+#include "server/code_guess_limits.h"
 #include "server/http_types.h"
 #include "server/lab_networks.h"
+#include "server/rate_limit.h"
 
 namespace ortan {
 
@@ -16,15 +18,19 @@ struct StudentApiSettings {
   std::chrono::milliseconds lockTimeout = kLockTimeout;
   LabNetworks labNetworks;  // their clients need no code
   std::shared_ptr<AccessCodeCheck> codes;
+  // The clock of the limits on wrong codes and on check-ins, and of the tokens.
+  std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
 };
 
 // POST /api/v1/check-in and /api/v1/check: the window's check-in and check, behind the access
 // code.
 class StudentApi {
  public:
-  static constexpr int kWrongCodesPerPlace = 5;
-  static constexpr int kWrongCodesPerAddress = 20;
-  static constexpr std::chrono::minutes kLockout{15};
+  // A lab's PC checks in without a code: a burst of this many check-ins, then one per
+  // kLabCheckInEach (100 a second, which a load of the service from one PC stays below, while a
+  // flood of check-ins is slowed a hundredfold and more).
+  static constexpr int kLabCheckInBurst = 100;
+  static constexpr std::chrono::milliseconds kLabCheckInEach{10};
 
   explicit StudentApi(StudentApiSettings settings);
 
@@ -33,13 +39,16 @@ class StudentApi {
 
  private:
   // Nothing when the client may check the place in; otherwise the refusal.
-  std::optional<HttpResponse> RefuseCode(const HttpRequest& request, const Identification& place,
+  std::optional<HttpResponse> RefuseCheckIn(const std::string& client, const HttpRequest& request,
+                                            const Identification& place,
+                                            const std::optional<std::string>& code);
+  std::optional<HttpResponse> RefuseCode(const std::string& client, const Identification& place,
                                          const std::optional<std::string>& code);
 
   StudentApiSettings settings_;
   CheckTokens tokens_;
-  FailureLimit placeFailures_{kWrongCodesPerPlace, kLockout};
-  FailureLimit addressFailures_{kWrongCodesPerAddress, kLockout};
+  CodeGuessLimits guesses_;
+  RateLimit labCheckIns_{kLabCheckInBurst, kLabCheckInEach};
 };
 
 }  // namespace ortan

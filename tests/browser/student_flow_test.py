@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """A student at home: the real ortan-server, its page in a headless chromium, codes issued by the
-instructor's tool. Wrong code, lockout, check-in, three right answers and one wrong, the 14th
-check refused; the register and journal show what the page showed, and no page or answer the
-browser received holds a reference answer. Run over HTTP, then over HTTPS with a certificate
+instructor's tool. Wrong code, the wait after wrong codes, check-in, three right answers and one
+wrong, the 14th check refused; the register and journal show what the page showed, and no page or
+answer the browser received holds a reference answer. Run over HTTP, then over HTTPS with a certificate
 made for the test.
 
 Needs ORTAN_SERVER, ORTAN_REGISTER_TOOL, ORTAN_CLASS_LIST (see tests/CMakeLists.txt)."""
@@ -14,6 +14,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "service"))
@@ -175,16 +176,29 @@ class StudentFlow(unittest.TestCase):
         page.shows(lambda: [page.element(f"Edit{5 + i}").is_enabled() for i in range(6)],
                    [False, False, False, True, True, True], "the answers found, locked")
 
-    def test_five_wrong_codes_lock_the_place(self):
+    def test_wrong_codes_make_the_browser_wait(self):
         page = StudentPage(self.driver, self.url)
-        for _ in range(5):
-            self.assertEqual(page.check_in(1, 2, "WRONG")[1], "Неверный код доступа")
+        place_waits = re.compile(r"Слишком много неверных кодов для этого места: повторите через "
+                                 r"(\d+) с")
+        # The place takes 4 wrong codes freely; each further one doubles the wait (1, 2, 4, 8 s).
+        # Tries while the browser waits are refused, until the wait is over.
+        wrong = 0
+        deadline = time.monotonic() + 60
+        while wrong < 8:
+            self.assertLess(time.monotonic(), deadline, f"{wrong} wrong codes verified")
+            kind, text = page.check_in(1, 2, "WRONG")
             page.press("\n")
-        box = page.check_in(1, 2, self.codes[(1, 2)])
-        self.assertEqual(box, ("MessageBox",
-                               "Слишком много неверных кодов: вход на это место закрыт на 15 минут"))
+            if text == "Неверный код доступа":
+                wrong += 1
+            else:
+                self.assertEqual(kind, "MessageBox")
+                self.assertRegex(text, place_waits)
+        # The 8th made it wait 8 s: the right code from this browser waits too, told how long.
+        kind, text = page.check_in(1, 2, self.codes[(1, 2)])
+        self.assertEqual(kind, "MessageBox")
+        self.assertIn(int(place_waits.fullmatch(text).group(1)), range(1, 9), text)
         page.press("\n")
-        page.shows(lambda: page.value("Edit4"), "", "the name after the lockout")
+        page.shows(lambda: page.value("Edit4"), "", "no name while waiting")
 
     def test_the_fourteenth_check_is_refused(self):
         tool("set", os.path.join(self.folder, "Spisok.dat"), "1", "3", str(TOPIC), "--count", "12")

@@ -11,6 +11,7 @@
 #include "access/code_issue.h"
 #include "access/private_state.h"
 #include "access/secret_hash.h"
+#include "server/code_guess_limits.h"
 #include "server/instructor_codes.h"
 #include "server/service_fixture.h"
 
@@ -110,7 +111,7 @@ TEST_F(CodesBesideRegisterTest, ADamagedCodesFileTurnsNobodyAwayForGood) {
   };
   for (const std::string& damaged : damages) {
     WriteBytes(codesFile_, damaged);
-    for (int i = 0; i < StudentApi::kWrongCodesPerPlace + 1; ++i) {
+    for (int i = 0; i < CodeGuessLimits::kPerPlace.freeFailures + 2; ++i) {
       const HttpResponse response = CheckInThroughService(service, issued[0].code);
       EXPECT_EQ(response.status, 503) << response.body;
       EXPECT_NE(response.body.find("\"codes_unavailable\""), std::string::npos) << response.body;

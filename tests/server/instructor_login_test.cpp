@@ -75,30 +75,52 @@ TEST_F(InstructorLogInPage, WrongPasswordShowsTheFormAgain) {
   EXPECT_EQ(LogIn().status, 303) << "the form still works";
 }
 
-TEST_F(InstructorLogInPage, TenWrongPasswordsFromAnAddressCloseItFor15Minutes) {
-  for (int attempt = 1; attempt <= 10; ++attempt) {
+TEST_F(InstructorLogInPage, AnAddressThatKeepsFailingWaitsTwiceAsLongEachTime) {
+  const int free = InstructorLogin::kPerClient.freeFailures;
+  for (int attempt = 1; attempt <= free; ++attempt) {
     ASSERT_EQ(LogIn("неверный").status, 401) << attempt;
   }
-  const HttpResponse limited = LogIn();
-  EXPECT_EQ(limited.status, 429);
-  EXPECT_FALSE(Header(limited, "Retry-After").empty());
-  EXPECT_EQ(verifications_.load(), 10) << "a closed address's password is not verified";
+  std::vector<std::string> waits;
+  for (int failure = 1; failure <= 5; ++failure) {
+    ASSERT_EQ(LogIn("неверный").status, 401) << failure;
+    const int verified = verifications_.load();
+    const HttpResponse limited = LogIn();
+    ASSERT_EQ(limited.status, 429);
+    EXPECT_EQ(verifications_.load(), verified) << "a waiting address's password is not verified";
+    waits.push_back(Header(limited, "Retry-After"));
+    EXPECT_TRUE(Contains(limited.body, "повторите вход через " + waits.back() + " с"));
+    Advance(std::chrono::seconds(std::stoi(waits.back())));
+  }
+  EXPECT_EQ(waits, (std::vector<std::string>{"1", "2", "4", "8", "16"}));
   EXPECT_EQ(cookies_.count("ortan_session"), 0u);
-
-  EXPECT_EQ(LogIn(kPassword, "192.0.2.8").status, 303) << "another address may log in";
+  EXPECT_EQ(LogIn(kPassword, "192.0.2.8").status, 303) << "another address logs in at once";
   cookies_.clear();
-  Advance(minutes(15));
-  EXPECT_EQ(LogIn().status, 303);
+  EXPECT_EQ(LogIn().status, 303) << "after its wait the address logs in";
 }
 
-TEST_F(InstructorLogInPage, WrongPasswordsFromManyAddressesCloseTheLogInForAll) {
-  for (int address = 1; address <= 10; ++address) {
-    for (int attempt = 1; attempt <= 5; ++attempt) {
-      ASSERT_EQ(LogIn("неверный", "198.51.100." + std::to_string(address)).status, 401);
+TEST_F(InstructorLogInPage, FailuresAreForgivenOneEach15Minutes) {
+  const int free = InstructorLogin::kPerClient.freeFailures;
+  for (int attempt = 0; attempt <= free; ++attempt) ASSERT_EQ(LogIn("неверный").status, 401);
+  Advance(minutes(30));  // 2 of 6 forgiven: one more is free, the next waits a second
+  EXPECT_EQ(LogIn("неверный").status, 401);
+  EXPECT_EQ(LogIn("неверный").status, 401);
+  const HttpResponse limited = LogIn();
+  EXPECT_EQ(limited.status, 429);
+  EXPECT_EQ(Header(limited, "Retry-After"), "1");
+}
+
+TEST_F(InstructorLogInPage, GuessingFromManyAddressesLeavesTheInstructorIn) {
+  // 50 wrong passwords from 5 addresses, as fast as they are answered.
+  for (int address = 1; address <= 5; ++address) {
+    for (int attempt = 1; attempt <= 10; ++attempt) {
+      const int status = LogIn("неверный", "198.51.100." + std::to_string(address)).status;
+      ASSERT_TRUE(status == 401 || status == 429) << status;
     }
   }
-  EXPECT_EQ(LogIn(kPassword, "203.0.113.1").status, 429);
-  EXPECT_EQ(verifications_.load(), 50);
+  EXPECT_EQ(LogIn("неверный", "198.51.100.6").status, 401);
+  EXPECT_EQ(LogIn(kPassword, "198.51.100.6").status, 429)
+      << "while many fail, an address that failed waits";
+  EXPECT_EQ(LogIn(kPassword, "203.0.113.1").status, 303) << "one that did not gets in at once";
 }
 
 TEST_F(InstructorLogInPage, AtMostTwoPasswordsAreVerifiedAtOnce) {

@@ -62,6 +62,7 @@ class ServiceFixture : public ::testing::Test {
     StudentApiSettings settings;
     settings.lockTimeout = lockTimeout;
     settings.codes = codes_;
+    if (clock_) settings.now = clock_;
     if (!labNetwork.empty()) settings.labNetworks.Add(labNetwork);
     service_ = std::make_unique<Service>(std::move(settings));
     options.port = 0;
@@ -119,6 +120,8 @@ class ServiceFixture : public ::testing::Test {
   // Told of each request as it reaches the service, on the server's worker; set before
   // StartServer.
   std::function<void(const HttpRequest&)> onRequest_;
+  // The service's clock, when set before StartServer; else the steady clock.
+  std::function<std::chrono::steady_clock::time_point()> clock_;
   std::unique_ptr<Service> service_;
   std::unique_ptr<HttpServer> server_;
   std::thread thread_;

@@ -93,31 +93,48 @@ TEST_F(StudentApiTest, TheCodeIsAskedOutsideTheLabNetworks) {
   EXPECT_EQ(CheckIn(2, 5, kTopic, R"(,"code":"ABCD-EFGH-JKMN")").status, 401);
 }
 
-TEST_F(StudentApiTest, FiveWrongCodesLockThePlaceEvenForTheRightCode) {
+TEST_F(StudentApiTest, WrongCodesAtAPlaceMakeTheirSenderWait) {
+  clock_ = [] { return std::chrono::steady_clock::time_point(std::chrono::hours(1000)); };
   StartServer();
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i <= CodeGuessLimits::kPerPlace.freeFailures; ++i) {
     EXPECT_EQ(CheckIn(1, 1, kTopic, R"(,"code":"WRONG")").status, 401);
   }
-  const HttpReply locked = CheckIn(1, 1, kTopic, R"(,"code":"ABCD-EFGH-JKMN")");
-  EXPECT_EQ(locked.status, 429);
-  EXPECT_EQ(locked.Json()["error"], "place_locked");
-  EXPECT_GT(std::stoi(locked.Header("retry-after")), 14 * 60);
-  // Another place is not locked.
+  const HttpReply waits = CheckIn(1, 1, kTopic, R"(,"code":"ABCD-EFGH-JKMN")");
+  EXPECT_EQ(waits.status, 429);
+  EXPECT_EQ(waits.Json()["error"], "place_locked");
+  EXPECT_EQ(waits.Header("retry-after"), "1");
+  EXPECT_EQ(waits.Json()["message"],
+            "Слишком много неверных кодов для этого места: повторите через 1 с");
+  // Another place is not held up.
   codes_->Set(2, 5, "2222-3333-4444");
   EXPECT_EQ(CheckIn(2, 5, kTopic, R"(,"code":"2222-3333-4444")").status, 200);
 }
 
 TEST_F(StudentApiTest, OneAddressGuessingAtManyPlacesIsStopped) {
+  clock_ = [] { return std::chrono::steady_clock::time_point(std::chrono::hours(1000)); };
   StartServer();
   int refused = 0;
   for (int number = 1; number <= 30; ++number) {
     const HttpReply reply = CheckIn(3, number, kTopic, R"(,"code":"GUESS")");
     if (reply.status == 429) {
       EXPECT_EQ(reply.Json()["error"], "too_many_requests");
+      EXPECT_EQ(reply.Header("retry-after"), "1");
       ++refused;
     }
   }
-  EXPECT_EQ(refused, 30 - StudentApi::kWrongCodesPerAddress);
+  EXPECT_EQ(refused, 30 - (CodeGuessLimits::kPerClient.freeFailures + 1));
+}
+
+TEST_F(StudentApiTest, ALabPcChecksInInBurstsThenAtARate) {
+  clock_ = [] { return std::chrono::steady_clock::time_point(std::chrono::hours(1000)); };
+  StartServer("127.0.0.0/8");
+  for (int i = 0; i < StudentApi::kLabCheckInBurst; ++i) {
+    ASSERT_EQ(CheckIn(1, 1).status, 200) << i;
+  }
+  const HttpReply limited = CheckIn(1, 1);
+  EXPECT_EQ(limited.status, 429);
+  EXPECT_EQ(limited.Json()["error"], "too_many_requests");
+  EXPECT_EQ(limited.Header("retry-after"), "1");
 }
 
 TEST_F(StudentApiTest, AnUnknownTokenChecksNothing) {
