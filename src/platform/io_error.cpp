@@ -43,6 +43,14 @@ IoError IsADevice() {
   return IoError(152, "Is a device, not a file");
 }
 
+IoError IsALink() {
+  return IoError(153, "Is a link, not a file");
+}
+
+IoError HasOtherNames() {
+  return IoError(154, "Has other names, not a file of its own");
+}
+
 IoError OtherIoError(int code) {
   return IoError(code, "I/O error " + std::to_string(code));
 }

@@ -5,8 +5,9 @@
 #include <cctype>
 #include <filesystem>
 
-#include "tools/code_sheet.h"
 #include "platform/io_error.h"
+#include "platform/utf8_path.h"
+#include "register/journal_file.h"
 #include "register/register_file.h"
 #include "register/student_rec.h"
 #include "server/check_tokens.h"
@@ -16,6 +17,7 @@
 #include "server/instructor_html.h"
 #include "server/instructor_progress.h"
 #include "server/instructor_style.h"
+#include "tools/code_sheet.h"
 #include "tools/tool_error.h"
 #include "tools/translation.h"
 
@@ -33,6 +35,8 @@ constexpr std::string_view kLogin = "/instructor/login";
 constexpr std::string_view kLogout = "/instructor/logout";
 constexpr std::string_view kHistory = "/instructor/history";
 constexpr std::string_view kCorrect = "/instructor/correct";
+// The highest page number a history's address may name.
+constexpr int kLastHistoryPage = 1'000'000;
 constexpr std::string_view kCodes = "/instructor/codes";
 
 struct Route {
@@ -149,6 +153,10 @@ HttpResponse OnRegister(Work&& work) {
   if (!std::filesystem::exists(kRegisterFileName)) return NoRegister();
   try {
     return std::forward<Work>(work)();
+  } catch (const JournalUnavailable& failure) {
+    return MessagePage(503, "Журнал проверок недоступен",
+                       "Журнал проверок " + PathToUtf8(failure.journal()) + ": " + failure.what() +
+                           ". Ничего не изменено.");
   } catch (const IoError& failure) {
     if (failure.code() == kLockViolation) {
       HttpResponse busy = MessagePage(503, "Запись занята", failure.what());
@@ -320,13 +328,17 @@ HttpResponse InstructorPages::HistoryPage(const HttpRequest& request, const Sess
   };
   const auto group = field("group", kGroupCount);
   const auto number = field("number", kPlacesPerGroup);
-  if (!group || !number || !query->OnlyNamed({"group", "number"})) {
+  // A page number beyond the last shows the last page.
+  const bool paged = query && query->One("page");
+  const auto page = paged ? field("page", kLastHistoryPage) : std::optional<int>(1);
+  if (!group || !number || !page || !query->OnlyNamed({"group", "number", "page"})) {
     return BadRequest("Адрес истории: группа от 1 до " + std::to_string(kGroupCount) +
                       " и номер от 1 до " + std::to_string(kPlacesPerGroup) + ".");
   }
   return OnRegister([&] {
-    return SessionPage(200, "История", session.formToken,
-                       HistorySection(kRegisterFileName, *group, *number, session.formToken));
+    return SessionPage(
+        200, "История", session.formToken,
+        HistorySection(kRegisterFileName, *group, *number, session.formToken, *page));
   });
 }
 
