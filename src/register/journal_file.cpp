@@ -10,15 +10,12 @@
 namespace ortan {
 
 namespace {
-// The appenders lock one byte far beyond any journal's end, so that the lock never covers the
-// lines themselves and a reader (Windows locks are mandatory) is never kept out.
-constexpr std::uint64_t kAppendLockOffset = std::uint64_t{1} << 62;
 constexpr std::size_t kReadPiece = std::size_t{1} << 20;
 
 // Ends the append lock when it goes out of scope, whatever happened.
 struct AppendLockRelease {
   OpenFile& journal;
-  ~AppendLockRelease() { journal.Unlock(kAppendLockOffset, 1); }
+  ~AppendLockRelease() { journal.Unlock(kJournalAppendLockOffset, 1); }
 };
 }  // namespace
 
@@ -29,7 +26,7 @@ void AppendJournalLine(const std::filesystem::path& file, std::string_view heade
     OpenFile journal = OpenFile::OpenOrCreateOwnFile(file);
     {
       const LockQueues::Turn turn =
-          LockWaiting(journal, kAppendLockOffset, 1, LockKind::Exclusive, timeout);
+          LockWaiting(journal, kJournalAppendLockOffset, 1, LockKind::Exclusive, timeout);
       // The next appender need not wait for this line's flush; the lock ends before the turn.
       const AppendLockRelease release{journal};
       const std::uint64_t end = journal.Size();

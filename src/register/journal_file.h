@@ -16,6 +16,10 @@
 
 namespace ortan {
 
+// The appenders lock one byte far beyond any journal's end, so that the lock never covers the
+// lines themselves and a reader (Windows locks are mandatory) is never kept out.
+inline constexpr std::uint64_t kJournalAppendLockOffset = std::uint64_t{1} << 62;
+
 // A journal that could not take a line: anything but a regular file of its own in its place (a
 // link, a second name of another file, a folder, a pipe, a device), or a failed open, write or
 // flush. Nothing was written anywhere else. Carries the journal and the cause.

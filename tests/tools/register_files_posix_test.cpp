@@ -112,8 +112,12 @@ TEST_F(RegisterCommands, APipeInTheJournalsPlaceIsRefusedByHistoryAndPassedOverB
   const ToolRun report = Run({"report", registerFile});
   EXPECT_EQ(report.status, kExitDone) << report.err;
   EXPECT_TRUE(Contains(report.out, "</html>"));
-  // A correction still goes through; its line is lost, not written into the pipe.
-  EXPECT_EQ(Run({"set", registerFile, "1", "1", "1", "--count", "4"}).status, kExitDone);
+  // A correction is not made without its line, and never waits on the pipe.
+  const std::string before = ReadBytes(registerFile);
+  const ToolRun set = Run({"set", registerFile, "1", "1", "1", "--count", "4"});
+  EXPECT_EQ(set.status, kExitFailed);
+  EXPECT_EQ(set.err, "ortan-register: " + journal + ": Is a pipe, not a file\n");
+  EXPECT_EQ(ReadBytes(registerFile), before);
 }
 
 struct ModeCase {
