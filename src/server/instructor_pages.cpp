@@ -35,8 +35,8 @@ constexpr std::string_view kLogin = "/instructor/login";
 constexpr std::string_view kLogout = "/instructor/logout";
 constexpr std::string_view kHistory = "/instructor/history";
 constexpr std::string_view kCorrect = "/instructor/correct";
-// The highest page number a history's address may name.
-constexpr int kLastHistoryPage = 1'000'000;
+// The highest page number a history's address may name (four digits, as every number there).
+constexpr int kLastHistoryPage = 9999;
 constexpr std::string_view kCodes = "/instructor/codes";
 
 struct Route {
@@ -329,7 +329,7 @@ HttpResponse InstructorPages::HistoryPage(const HttpRequest& request, const Sess
   const auto group = field("group", kGroupCount);
   const auto number = field("number", kPlacesPerGroup);
   // A page number beyond the last shows the last page.
-  const bool paged = query && query->One("page");
+  const bool paged = query && !query->All("page").empty();
   const auto page = paged ? field("page", kLastHistoryPage) : std::optional<int>(1);
   if (!group || !number || !page || !query->OnlyNamed({"group", "number", "page"})) {
     return BadRequest("Адрес истории: группа от 1 до " + std::to_string(kGroupCount) +

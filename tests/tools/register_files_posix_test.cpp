@@ -156,6 +156,34 @@ INSTANTIATE_TEST_SUITE_P(Files, ReplacedFile,
                            return param.param.name;
                          });
 
+struct JournalModeCase {
+  const char* name;
+  mode_t mode;  // the register's
+};
+
+class NewJournal : public RegisterCommands, public testing::WithParamInterface<JournalModeCase> {};
+
+// Whoever may write the register may write its journal, and nobody else: a lab share's group
+// keeps writing both, a service's register and journal stay its own, whatever the umask.
+TEST_P(NewJournal, TakesTheRegistersMode) {
+  ASSERT_EQ(Init(kSmallClass).status, kExitDone);
+  ASSERT_EQ(::chmod(registerFile.c_str(), GetParam().mode), 0);
+  const mode_t umask = ::umask(022);
+  const ToolRun run = Run({"set", registerFile, "1", "1", "1", "--count", "4"});
+  ::umask(umask);
+  ASSERT_EQ(run.status, kExitDone) << run.err;
+  struct stat status {};
+  ASSERT_EQ(::stat(JournalFileFor(registerFile).c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, GetParam().mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, NewJournal,
+                         testing::Values(JournalModeCase{"service", 0600},
+                                         JournalModeCase{"lab_share", 0660}),
+                         [](const testing::TestParamInfo<JournalModeCase>& param) {
+                           return param.param.name;
+                         });
+
 TEST_F(RegisterCommands, InitThroughALinkReplacesTheFileItLeadsTo) {
   ASSERT_EQ(Init(kSmallClass).status, kExitDone);
   const std::string link = (dir / "link.dat").string();
