@@ -108,9 +108,9 @@ std::string JournalRow(const HistoryLine& line, const JournalEntry* entry) {
          std::to_string(entry->after->count) + "</td></tr>\n";
 }
 
-// The place's lines newest first: by where they are in the journal, a check not on record just
-// before (older than) the next line of its topic.
-std::vector<HistoryLine> NewestFirst(std::vector<HistoryLine> lines) {
+// The indexes of the place's lines newest first: by where they are in the journal, a check not
+// on record just before (older than) the next line of its topic.
+std::vector<std::size_t> NewestFirst(const std::vector<HistoryLine>& lines) {
   std::vector<std::pair<std::uint64_t, std::size_t>> order;  // (place in time, index)
   order.reserve(lines.size());
   std::uint64_t following = UINT64_MAX;  // the next journal line's offset in the same topic
@@ -122,10 +122,10 @@ std::vector<HistoryLine> NewestFirst(std::vector<HistoryLine> lines) {
   // Within one place in time (a check not on record and the line after it) the later index is
   // the newer.
   std::ranges::sort(order, std::greater<>());
-  std::vector<HistoryLine> sorted;
-  sorted.reserve(lines.size());
-  for (const auto& [at, index] : order) sorted.push_back(lines[index]);
-  return sorted;
+  std::vector<std::size_t> indexes;
+  indexes.reserve(order.size());
+  for (const auto& [at, index] : order) indexes.push_back(index);
+  return indexes;
 }
 
 std::string PageLink(int group, int number, int page, std::string_view text) {
@@ -158,16 +158,18 @@ std::string JournalTable(const std::filesystem::path& registerFile,
   return OnFile(JournalFileFor(registerFile), [&] {
     RegisterJournal journal(registerFile);
     const std::vector<HistoryLine> lines =
-        NewestFirst(BuildHistory(journal, progress, PlaceSelection{group, number, std::nullopt}));
+        BuildHistory(journal, progress, PlaceSelection{group, number, std::nullopt});
     if (lines.empty()) return std::string("<p>В журнале нет записей об этом месте.</p>\n");
     const int pages = static_cast<int>((lines.size() + kHistoryPageLines - 1) / kHistoryPageLines);
     page = std::min(page, pages);
     const std::size_t first = static_cast<std::size_t>(page - 1) * kHistoryPageLines;
     const std::size_t end = std::min(lines.size(), first + kHistoryPageLines);
+    const std::vector<std::size_t> newestFirst = NewestFirst(lines);
     // Only this page's lines are read back.
     std::vector<std::uint64_t> offsets;
     for (std::size_t i = first; i < end; ++i) {
-      if (lines[i].journalOffset) offsets.push_back(*lines[i].journalOffset);
+      if (lines[newestFirst[i]].journalOffset)
+        offsets.push_back(*lines[newestFirst[i]].journalOffset);
     }
     std::ranges::sort(offsets);
     std::map<std::uint64_t, JournalEntry> entries;
@@ -181,7 +183,7 @@ std::string JournalTable(const std::filesystem::path& registerFile,
         "<th scope=\"col\">Пользователь</th><th scope=\"col\">Запись</th><th scope=\"col\">"
         "Ответы</th><th scope=\"col\">Вердикты</th></tr></thead>\n<tbody>\n";
     for (std::size_t i = first; i < end; ++i) {
-      const HistoryLine& line = lines[i];
+      const HistoryLine& line = lines[newestFirst[i]];
       const auto found = line.journalOffset ? entries.find(*line.journalOffset) : entries.end();
       table += JournalRow(line, found == entries.end() ? nullptr : &found->second);
     }
