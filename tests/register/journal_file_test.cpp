@@ -12,7 +12,6 @@
 #include "platform/io_error.h"
 #include "register/journal_fixture.h"
 #include "support/scratch_dir.h"
-#include "support/under_ci.h"
 
 namespace ortan {
 namespace {
@@ -66,42 +65,22 @@ TEST(JournalFile, AFolderInItsPlaceIsAnError) {
   EXPECT_THROW(AppendJournalLine(dir / "journal.csv", kJournalHeader, "a\n"), JournalUnavailable);
 }
 
-// Lab PCs may put a link in the journal's place; on Windows a symbolic link is a reparse point.
-TEST(JournalFile, ALinkOrASecondNameInItsPlaceIsRefusedAndTheOtherFileLeftAlone) {
-  struct Case {
-    const char* name;
-    void (*make)(const std::filesystem::path& to, const std::filesystem::path& link,
-                 std::error_code& error);
-    const char* message;
-  };
-  const Case cases[] = {
-      {"symbolic link",
-       [](const std::filesystem::path& to, const std::filesystem::path& link,
-          std::error_code& error) { std::filesystem::create_symlink(to, link, error); },
-       "Is a link, not a file"},
-      {"hard link",
-       [](const std::filesystem::path& to, const std::filesystem::path& link,
-          std::error_code& error) { std::filesystem::create_hard_link(to, link, error); },
-       "Has other names, not a file of its own"}};
-  for (const Case& c : cases) {
-    const ScratchDir dir;
-    const auto other = dir / "other.txt";
-    WriteBytes(other, "kept\n");
-    const auto journal = dir / "journal.csv";
-    std::error_code error;
-    c.make(other, journal, error);
-    if (error) {
-      ORTAN_CANNOT_RUN("cannot make a " << c.name << " here: " << error.message());
-    }
-    try {
-      AppendJournalLine(journal, kJournalHeader, "a\n");
-      ADD_FAILURE() << c.name << ": appended";
-    } catch (const JournalUnavailable& failure) {
-      EXPECT_EQ(failure.journal(), journal) << c.name;
-      EXPECT_STREQ(failure.what(), c.message) << c.name;
-    }
-    EXPECT_EQ(ReadBytes(other), "kept\n") << c.name;
+// Lab PCs may give the journal's name to another file of the folder (symbolic links: the
+// tests of each system).
+TEST(JournalFile, ASecondNameOfAnotherFileInItsPlaceIsRefusedAndThatFileLeftAlone) {
+  const ScratchDir dir;
+  const auto other = dir / "other.txt";
+  WriteBytes(other, "kept\n");
+  const auto journal = dir / "journal.csv";
+  std::filesystem::create_hard_link(other, journal);
+  try {
+    AppendJournalLine(journal, kJournalHeader, "a\n");
+    ADD_FAILURE() << "appended";
+  } catch (const JournalUnavailable& failure) {
+    EXPECT_EQ(failure.journal(), journal);
+    EXPECT_STREQ(failure.what(), "Has other names, not a file of its own");
   }
+  EXPECT_EQ(ReadBytes(other), "kept\n");
 }
 
 }  // namespace
