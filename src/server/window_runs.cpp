@@ -35,9 +35,9 @@ WindowStop StopOf(const Box& box) {
   return {WindowFailure::Error, box};
 }
 
-// The register in the service's folder as the window reaches it. A check that its journal
-// stopped is told to the service, and the journal is named in the service's log, which the
-// student's box does not do.
+// The register in the service's folder as the window reaches it. A check stopped by its journal
+// is marked for the service's answer, and the journal is named in the service's log (the
+// student's box does not name it).
 class ServiceFolderRegister : public RegisterBesideProgram {
  public:
   ServiceFolderRegister(std::chrono::milliseconds lockTimeout, bool& journalUnavailable)

@@ -1,12 +1,11 @@
 #include "tools/progress_report.h"
 
-#include "tools/check_history.h"
-
 #include <string_view>
 #include <vector>
 
 #include "checker/answer_check.h"
 #include "platform/io_error.h"
+#include "tools/check_history.h"
 #include "tools/html_text.h"
 #include "tools/translation.h"
 #include "topics/dispatch.h"
