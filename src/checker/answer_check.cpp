@@ -57,16 +57,16 @@ CheckResult CheckAnswers(const std::filesystem::path& registerFile, std::uint32_
         result.verdicts[i] = Verdict::Wrong;
       }
     }
-    showVerdicts(result.verdicts);
     after.count = static_cast<std::uint8_t>(before.count + 1);
     return after;
   };
   const auto journalEntry = [&](const ProgressChange& change) {
     result.stored = change.after;
-    return CheckEntry(g, n, t, input, change.before, result);
+    return CheckEntry(g, n, t, input, change, result);
   };
   const std::optional<ProgressChange> change = ChangeTopicProgress(
-      registerFile, RecordKey(keySeed, r), r, t, judge, journalEntry, lockTimeout);
+      registerFile, RecordKey(keySeed, r), r, t, judge, journalEntry, lockTimeout,
+      [&](const ProgressChange&) { showVerdicts(result.verdicts); });
   result.outcome = change ? CheckOutcome::Checked : CheckOutcome::Refused;
   return result;
 }

@@ -40,12 +40,14 @@ struct CheckResult {
 };
 
 // The answer check. The record stays locked against other checkers from its read to its
-// write-back (IoError with kRecordBusyMessage when that lock is not had in time). `showVerdicts`
-// runs once the answers are judged and before the record is written back, so that a failed write
-// still leaves the verdicts shown. Throws ConversionError for an identification text that is not an
-// integer, FloatingPointError for a solver fault and IoError for a register failure; in each case
-// nothing is written. A check written back is recorded in the check journal beside the register.
-// The record is unscrambled with the key drawn from `keySeed`.
+// write-back (IoError with kRecordBusyMessage when that lock, or the journal's, is not had in
+// time). The check's journal line is appended and flushed before the record is written back;
+// `showVerdicts` runs once that line is written and before the write-back, so that a failed write
+// still leaves the verdicts shown, and a journal that cannot take the line (JournalUnavailable)
+// shows none. Throws ConversionError for an identification text that is not an integer,
+// FloatingPointError for a solver fault and IoError for a register or journal failure; in each
+// case, but a failed write-back, nothing is written. The record is unscrambled with the key drawn
+// from `keySeed`.
 CheckResult CheckAnswers(const std::filesystem::path& registerFile, std::uint32_t keySeed,
                          const CheckInput& input,
                          const std::function<void(const Verdicts&)>& showVerdicts,

@@ -4,15 +4,17 @@
 
 namespace ortan {
 
-JournalEntry CheckEntry(int g, int n, int t, const CheckInput& input, Progress before,
+JournalEntry CheckEntry(int g, int n, int t, const CheckInput& input, const ProgressChange& change,
                         const CheckResult& result) {
   JournalEntry entry;
   entry.group = g;
   entry.number = n;
   entry.topic = t;
   entry.check = result.stored.count;
+  entry.before = change.before;
+  entry.after = change.after;
   for (std::size_t i = 0; i < kAnswerCount; ++i) {
-    const bool locked = (before.mask & (1u << i)) != 0;
+    const bool locked = (change.before.mask & (1u << i)) != 0;
     if (!locked) entry.answers[i] = input.answers[i];
     entry.verdicts[i] = TextOfVerdict(result.verdicts[i]);
   }

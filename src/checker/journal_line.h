@@ -26,7 +26,8 @@ struct JournalEntry {
   int check = 0;                                   // the number of checks after this one
   std::array<std::string, kAnswerCount> answers;   // as typed; empty where not typed or locked
   std::array<std::string, kAnswerCount> verdicts;  // "ВЕРНО", "ОШИБКА" or empty
-  // A correction's progress word before and after it.
+  // The progress word before and after the line's change; unset in check lines written before
+  // check lines held them.
   std::optional<Progress> before;
   std::optional<Progress> after;
   // The name of the register file the line belongs to; empty in lines of journals written

@@ -68,18 +68,16 @@ JournalOrigin::~JournalOrigin() {
   originComputer = std::move(outer_);
 }
 
-void RecordInJournal(const std::filesystem::path& registerFile, JournalEntry entry) noexcept {
-  try {
-    entry.time = UtcTimestamp(std::chrono::system_clock::now());
-    entry.computer = originComputer ? *originComputer : ComputerName();
-    entry.user = UserName();
-    // Resolved once: the line is written while the record is locked.
-    const std::filesystem::path resolved = ResolvedRegisterFile(registerFile);
-    entry.registerName = NameInJournal(resolved);
-    AppendJournalLine(JournalBeside(resolved), JournalHeader(), FormatJournalLine(entry));
-  } catch (...) {
-    // The check itself is done and written back; the next one writes its own line.
-  }
+void RecordInJournal(const std::filesystem::path& registerFile, JournalEntry entry,
+                     std::chrono::milliseconds lockTimeout) {
+  entry.time = UtcTimestamp(std::chrono::system_clock::now());
+  entry.computer = originComputer ? *originComputer : ComputerName();
+  entry.user = UserName();
+  // Resolved once: the line is written while the record is locked.
+  const std::filesystem::path resolved = ResolvedRegisterFile(registerFile);
+  entry.registerName = NameInJournal(resolved);
+  AppendJournalLine(JournalBeside(resolved), JournalHeader(), FormatJournalLine(entry), resolved,
+                    lockTimeout);
 }
 
 }  // namespace ortan

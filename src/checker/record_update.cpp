@@ -9,7 +9,8 @@ std::optional<ProgressChange> ChangeTopicProgress(
     const std::filesystem::path& registerFile, const KeyString& key, int r, int topic,
     const std::function<std::optional<Progress>(Progress)>& decide,
     const std::function<JournalEntry(const ProgressChange&)>& journalEntry,
-    std::chrono::milliseconds lockTimeout) {
+    std::chrono::milliseconds lockTimeout,
+    const std::function<void(const ProgressChange&)>& recorded) {
   RegisterFile file(registerFile);
   file.LockRecord(r, LockKind::Exclusive, lockTimeout);
   TStudentRec rec = file.ReadStudentRec(r);
@@ -19,10 +20,13 @@ std::optional<ProgressChange> ChangeTopicProgress(
     file.Close();
     return std::nullopt;
   }
+  const ProgressChange change{before, *after};
+  // The line first: a change is never counted without its line. A line whose write-back fails
+  // (or is cut short by a kill) is told by its reader from the record's word.
+  RecordInJournal(registerFile, journalEntry(change), lockTimeout);
+  if (recorded) recorded(change);
   EncodeProgress(rec, key, topic, *after);
   file.StoreStudentRec(r, rec);
-  const ProgressChange change{before, *after};
-  RecordInJournal(registerFile, journalEntry(change));
   file.Close();
   return change;
 }

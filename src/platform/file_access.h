@@ -51,6 +51,11 @@ class OpenFile {
   // Opens `path` for reading and writing, creating it empty when there is none; shared with
   // other processes like OpenExisting.
   static OpenFile OpenOrCreate(const std::filesystem::path& path);
+  // The same for a file that others may have replaced by a link to another: a symbolic link in
+  // its place (on Windows any reparse point) is never followed and refused with IsALink(), a
+  // second name of another file with HasOtherNames(), a folder, a pipe or a device as
+  // OpenRegular refuses them, without opening or waiting on them.
+  static OpenFile OpenOrCreateOwnFile(const std::filesystem::path& path);
 
   OpenFile(OpenFile&& other) noexcept;
   OpenFile& operator=(OpenFile&& other) noexcept;

@@ -107,6 +107,25 @@ OpenFile OpenFile::OpenOrCreate(const std::filesystem::path& path) {
   return OpenFile(fd);
 }
 
+OpenFile OpenFile::OpenOrCreateOwnFile(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) == 0) {
+    if (S_ISLNK(status.st_mode)) throw IsALink();
+    ThrowUnlessRegular(status.st_mode);
+  }
+  const int fd =
+      ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+  if (fd < 0 && errno == ELOOP) throw IsALink();  // the name was made a link since
+  if (fd < 0) ThrowErrno();
+  OpenFile file(fd);
+  if (::fstat(fd, &status) != 0) ThrowErrno();
+  ThrowUnlessRegular(status.st_mode);
+  if (status.st_nlink > 1) throw HasOtherNames();
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) ThrowErrno();
+  return file;
+}
+
 OpenFile::OpenFile(OpenFile&& other) noexcept : handle_(other.handle_) {
   other.handle_ = kClosed;
 }

@@ -89,6 +89,29 @@ OpenFile OpenFile::OpenOrCreate(const std::filesystem::path& path) {
   return OpenFile(reinterpret_cast<std::intptr_t>(handle));
 }
 
+OpenFile OpenFile::OpenOrCreateOwnFile(const std::filesystem::path& path) {
+  // The reparse point itself is opened, never what it leads to, and then refused.
+  const HANDLE handle = ::CreateFileW(
+      path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = ::GetLastError();
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      throw IsAFolder();
+    }
+    throw IoErrorFromWin32(error);
+  }
+  OpenFile file(reinterpret_cast<std::intptr_t>(handle));
+  file.RequireRegular();
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!::GetFileInformationByHandle(handle, &information)) ThrowLastError();
+  if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) throw IsALink();
+  if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) throw IsAFolder();
+  if (information.nNumberOfLinks > 1) throw HasOtherNames();
+  return file;
+}
+
 OpenFile::OpenFile(OpenFile&& other) noexcept : handle_(other.handle_) {
   other.handle_ = kClosed;
 }

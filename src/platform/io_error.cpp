@@ -47,6 +47,10 @@ IoError IsALink() {
   return IoError(153, "Is a link, not a file");
 }
 
+IoError HasOtherNames() {
+  return IoError(154, "Has other names, not a file of its own");
+}
+
 IoError OtherIoError(int code) {
   return IoError(code, "I/O error " + std::to_string(code));
 }

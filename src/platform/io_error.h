@@ -38,7 +38,11 @@ IoError OtherIoError(int code);
 IoError IsAFolder();
 IoError IsAPipe();
 IoError IsADevice();
+// A symbolic link (on Windows any reparse point) in the place of a file that is never reached
+// through one.
 IoError IsALink();
+// A file that has other names beside this one (hard links), and may be another file's content.
+IoError HasOtherNames();
 
 #ifdef _WIN32
 // The error for a failed Windows call, from its GetLastError value.

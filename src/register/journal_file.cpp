@@ -10,41 +10,48 @@
 namespace ortan {
 
 namespace {
-// The appenders lock one byte far beyond any journal's end, so that the lock never covers the
-// lines themselves and a reader (Windows locks are mandatory) is never kept out.
-constexpr std::uint64_t kAppendLockOffset = std::uint64_t{1} << 62;
 constexpr std::size_t kReadPiece = std::size_t{1} << 20;
 
 // Ends the append lock when it goes out of scope, whatever happened.
 struct AppendLockRelease {
   OpenFile& journal;
-  ~AppendLockRelease() { journal.Unlock(kAppendLockOffset, 1); }
+  ~AppendLockRelease() { journal.Unlock(kJournalAppendLockOffset, 1); }
 };
 }  // namespace
 
 void AppendJournalLine(const std::filesystem::path& file, std::string_view header,
-                       std::string_view line, std::chrono::milliseconds timeout) {
-  OpenFile journal = OpenFile::OpenOrCreate(file);
-  journal.RequireRegular();
-  {
-    const LockQueues::Turn turn =
-        LockWaiting(journal, kAppendLockOffset, 1, LockKind::Exclusive, timeout);
-    // The next appender need not wait for this line's flush; the lock ends before the turn.
-    const AppendLockRelease release{journal};
-    const std::uint64_t end = journal.Size();
-    std::string text;
-    if (end == 0) {
-      text.append(header);
-    } else {
-      char last = '\n';
-      journal.ReadAt(end - 1, &last, 1);
-      if (last != '\n') text.push_back('\n');
+                       std::string_view line, const std::filesystem::path& accessOf,
+                       std::chrono::milliseconds timeout) {
+  try {
+    OpenFile journal = OpenFile::OpenOrCreateOwnFile(file);
+    {
+      const LockQueues::Turn turn =
+          LockWaiting(journal, kJournalAppendLockOffset, 1, LockKind::Exclusive, timeout);
+      // The next appender need not wait for this line's flush; the lock ends before the turn.
+      const AppendLockRelease release{journal};
+      const std::uint64_t end = journal.Size();
+      std::string text;
+      if (end == 0) {
+        try {
+          journal.TakeAccessOf(accessOf);
+        } catch (const IoError&) {
+          // An empty journal that another user made keeps the permissions that user gave it.
+        }
+        text.append(header);
+      } else {
+        char last = '\n';
+        journal.ReadAt(end - 1, &last, 1);
+        if (last != '\n') text.push_back('\n');
+      }
+      text.append(line);
+      journal.WriteAt(end, text.data(), text.size());
     }
-    text.append(line);
-    journal.WriteAt(end, text.data(), text.size());
+    journal.Flush();
+    journal.Close();
+  } catch (const IoError& failure) {
+    if (IsRecordBusy(failure)) throw;
+    throw JournalUnavailable(file, failure);
   }
-  journal.Flush();
-  journal.Close();
 }
 
 std::string ReadJournalText(const std::filesystem::path& file) {

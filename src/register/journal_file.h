@@ -7,21 +7,44 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/file_access.h"
+#include "platform/io_error.h"
 #include "register/record_lock.h"
 
 namespace ortan {
 
-// Appends `line` to a journal file, creating the file with `header` first when it is new or empty.
-// Appends from several lab PCs exclude each other by a lock held from reading the file's end to
-// writing the line, so lines never interleave; each line is on stable storage before the call
-// returns, flushed after the lock so that the next append need not wait for the flush. A
-// last line left torn by an earlier failure is ended first, so that the new line stays whole.
-// Anything but a regular file in the journal's place is left alone. Throws IoError.
+// The appenders lock one byte far beyond any journal's end, so that the lock never covers the
+// lines themselves and a reader (Windows locks are mandatory) is never kept out.
+inline constexpr std::uint64_t kJournalAppendLockOffset = std::uint64_t{1} << 62;
+
+// A journal that could not take a line: anything but a regular file of its own in its place (a
+// link, a second name of another file, a folder, a pipe, a device), or a failed open, write or
+// flush. Nothing was written anywhere else. Carries the journal and the cause.
+class JournalUnavailable : public IoError {
+ public:
+  JournalUnavailable(std::filesystem::path journal, const IoError& cause)
+      : IoError(cause), journal_(std::move(journal)) {}
+  const std::filesystem::path& journal() const { return journal_; }
+
+ private:
+  std::filesystem::path journal_;
+};
+
+// Appends `line` to a journal file, creating the file with `header` first when it is new or empty;
+// a journal it creates gets the permissions and, where this process may set it, the owner of
+// `accessOf` (the register; none when empty). Appends from several lab PCs exclude each other by a
+// lock held from reading the file's end to writing the line, so lines never interleave; each line
+// is on stable storage before the call returns, flushed after the lock so that the next append need
+// not wait for the flush. A last line left torn by an earlier failure is ended first, so that the
+// new line stays whole. The journal's own name is never followed: only a regular file of its own is
+// written. Throws RecordBusy() when another appender holds the lock longer than `timeout`, with
+// nothing written, and JournalUnavailable for every other failure.
 void AppendJournalLine(const std::filesystem::path& file, std::string_view header,
-                       std::string_view line, std::chrono::milliseconds timeout = kLockTimeout);
+                       std::string_view line, const std::filesystem::path& accessOf = {},
+                       std::chrono::milliseconds timeout = kLockTimeout);
 
 // The whole text of a journal file; empty when there is none. Throws IoError.
 std::string ReadJournalText(const std::filesystem::path& file);

@@ -1,12 +1,15 @@
 #include "server/instructor_history.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <sstream>
 
 #include "checker/journal_recorder.h"
 #include "register/key_table.h"
 #include "server/instructor_html.h"
+#include "server/instructor_progress.h"
 #include "tools/check_history.h"
 #include "tools/progress_text.h"
 #include "tools/tool_error.h"
@@ -22,8 +25,18 @@ PlaceProgress PlaceIn(const RegisterProgress& progress, int group, int number) {
   return found != progress.places.end() ? *found : PlaceProgress{group, number, {}, {}};
 }
 
+// A journal's field as a lab PC wrote it may be any length; a page shows the start of it.
+constexpr std::size_t kLongestCell = 200;
+
+std::string CellText(std::string_view text) {
+  if (text.size() <= kLongestCell) return std::string(text);
+  std::size_t end = kLongestCell;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // UTF-8
+  return std::string(text.substr(0, end)) + "…";
+}
+
 std::string Cell(std::string_view text) {
-  return "<td>" + HtmlEscaped(text) + "</td>";
+  return "<td>" + HtmlEscaped(CellText(text)) + "</td>";
 }
 
 std::string Joined(const std::array<std::string, kAnswerCount>& texts) {
@@ -78,33 +91,85 @@ std::string CorrectionForm(int group, int number, std::string_view formToken) {
 }
 
 std::string JournalRow(const HistoryLine& line, const JournalEntry* entry) {
-  std::string row =
-      "<tr><td>" + std::to_string(line.topic) + "</td><td>" + std::to_string(line.check) + "</td>";
+  std::string row = line.counted ? "<tr>" : "<tr class=\"uncounted\">";
+  row += "<td>" + std::to_string(line.topic) + "</td><td>" + std::to_string(line.check) + "</td>";
   if (entry == nullptr)
     return row + "<td colspan=\"6\" class=\"missing\">нет в журнале</td></tr>\n";
   row += Cell(entry->time) + Cell(entry->computer) + Cell(entry->user);
+  const std::string_view uncounted = line.counted ? "" : " (не засчитана)";
   if (entry->event == JournalEvent::Check) {
-    return row + "<td>проверка</td>" + Cell(Joined(entry->answers)) +
+    return row + "<td>проверка" + std::string(uncounted) + "</td>" + Cell(Joined(entry->answers)) +
            Cell(Joined(entry->verdicts)) + "</tr>\n";
   }
-  row += "<td>исправление</td>";
+  row += "<td>исправление" + std::string(uncounted) + "</td>";
   if (!entry->before || !entry->after) return row + "<td colspan=\"2\"></td></tr>\n";
   return row + "<td colspan=\"2\">ответы " + AnswerMarks(*entry->before) + " → " +
          AnswerMarks(*entry->after) + ", проверок " + std::to_string(entry->before->count) + " → " +
          std::to_string(entry->after->count) + "</td></tr>\n";
 }
 
+// The indexes of the place's lines newest first: by where they are in the journal, a check not
+// on record just before (older than) the next line of its topic.
+std::vector<std::size_t> NewestFirst(const std::vector<HistoryLine>& lines) {
+  std::vector<std::pair<std::uint64_t, std::size_t>> order;  // (place in time, index)
+  order.reserve(lines.size());
+  std::uint64_t following = UINT64_MAX;  // the next journal line's offset in the same topic
+  for (std::size_t i = lines.size(); i-- > 0;) {
+    if (i + 1 == lines.size() || lines[i + 1].topic != lines[i].topic) following = UINT64_MAX;
+    if (lines[i].journalOffset) following = *lines[i].journalOffset;
+    order.emplace_back(following, i);
+  }
+  // Within one place in time (a check not on record and the line after it) the later index is
+  // the newer.
+  std::ranges::sort(order, std::greater<>());
+  std::vector<std::size_t> indexes;
+  indexes.reserve(order.size());
+  for (const auto& [at, index] : order) indexes.push_back(index);
+  return indexes;
+}
+
+std::string PageLink(int group, int number, int page, std::string_view text) {
+  return "<a href=\"" + HtmlEscaped(HistoryPath(group, number) + "&page=" + std::to_string(page)) +
+         "\">" + std::string(text) + "</a>";
+}
+
+std::string PageLinks(int group, int number, int page, int pages) {
+  if (pages <= 1) return {};
+  std::string links = "<nav class=\"pages\"><p>";
+  // Appended piece by piece: GCC 12 misreports a chain of +.
+  if (page > 1) {
+    links += PageLink(group, number, page - 1, "← новее");
+    links += ' ';
+  }
+  links += "страница ";
+  links += std::to_string(page);
+  links += " из ";
+  links += std::to_string(pages);
+  if (page < pages) {
+    links += ' ';
+    links += PageLink(group, number, page + 1, "старее →");
+  }
+  links += "</p></nav>\n";
+  return links;
+}
+
 std::string JournalTable(const std::filesystem::path& registerFile,
-                         const RegisterProgress& progress, int group, int number) {
+                         const RegisterProgress& progress, int group, int number, int page) {
   return OnFile(JournalFileFor(registerFile), [&] {
     RegisterJournal journal(registerFile);
     const std::vector<HistoryLine> lines =
         BuildHistory(journal, progress, PlaceSelection{group, number, std::nullopt});
     if (lines.empty()) return std::string("<p>В журнале нет записей об этом месте.</p>\n");
-    // One place's lines are few: they are all read back at once.
+    const int pages = static_cast<int>((lines.size() + kHistoryPageLines - 1) / kHistoryPageLines);
+    page = std::min(page, pages);
+    const std::size_t first = static_cast<std::size_t>(page - 1) * kHistoryPageLines;
+    const std::size_t end = std::min(lines.size(), first + kHistoryPageLines);
+    const std::vector<std::size_t> newestFirst = NewestFirst(lines);
+    // Only this page's lines are read back.
     std::vector<std::uint64_t> offsets;
-    for (const HistoryLine& line : lines) {
-      if (line.journalOffset) offsets.push_back(*line.journalOffset);
+    for (std::size_t i = first; i < end; ++i) {
+      if (lines[newestFirst[i]].journalOffset)
+        offsets.push_back(*lines[newestFirst[i]].journalOffset);
     }
     std::ranges::sort(offsets);
     std::map<std::uint64_t, JournalEntry> entries;
@@ -112,22 +177,24 @@ std::string JournalTable(const std::filesystem::path& registerFile,
       entries.emplace(offset, entry);
     });
     std::string table =
+        PageLinks(group, number, page, pages) +
         "<table class=\"journal\">\n<thead><tr><th scope=\"col\">Тема</th><th scope=\"col\">"
         "Проверка</th><th scope=\"col\">Время (UTC)</th><th scope=\"col\">Компьютер</th>"
         "<th scope=\"col\">Пользователь</th><th scope=\"col\">Запись</th><th scope=\"col\">"
         "Ответы</th><th scope=\"col\">Вердикты</th></tr></thead>\n<tbody>\n";
-    for (const HistoryLine& line : lines) {
+    for (std::size_t i = first; i < end; ++i) {
+      const HistoryLine& line = lines[newestFirst[i]];
       const auto found = line.journalOffset ? entries.find(*line.journalOffset) : entries.end();
       table += JournalRow(line, found == entries.end() ? nullptr : &found->second);
     }
-    return table + "</tbody>\n</table>\n";
+    return table + "</tbody>\n</table>\n" + PageLinks(group, number, page, pages);
   });
 }
 
 }  // namespace
 
 std::string HistorySection(const std::filesystem::path& registerFile, int group, int number,
-                           std::string_view formToken) {
+                           std::string_view formToken, int page) {
   std::ostringstream warnings;
   const RegisterProgress progress =
       ReadRegisterProgress(registerFile, BuildKeyTable(), group, warnings);
@@ -141,7 +208,7 @@ std::string HistorySection(const std::filesystem::path& registerFile, int group,
   section += "<section>\n<h2>Темы</h2>\n" + TopicsTable(place) + "</section>\n";
   section += CorrectionForm(group, number, formToken);
   section += "<section>\n<h2>Журнал проверок</h2>\n" +
-             JournalTable(registerFile, progress, group, number) + "</section>\n";
+             JournalTable(registerFile, progress, group, number, page) + "</section>\n";
   return section;
 }
 

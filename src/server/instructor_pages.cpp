@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "platform/io_error.h"
+#include "platform/utf8_path.h"
+#include "register/journal_file.h"
 #include "register/register_file.h"
 #include "register/student_rec.h"
 #include "server/check_tokens.h"
@@ -34,6 +36,8 @@ constexpr std::string_view kLogin = "/instructor/login";
 constexpr std::string_view kLogout = "/instructor/logout";
 constexpr std::string_view kHistory = "/instructor/history";
 constexpr std::string_view kCorrect = "/instructor/correct";
+// The highest page number a history's address may name (four digits, as every number there).
+constexpr int kLastHistoryPage = 9999;
 constexpr std::string_view kCodes = "/instructor/codes";
 
 struct Route {
@@ -150,6 +154,10 @@ HttpResponse OnRegister(Work&& work) {
   if (!std::filesystem::exists(kRegisterFileName)) return NoRegister();
   try {
     return std::forward<Work>(work)();
+  } catch (const JournalUnavailable& failure) {
+    return MessagePage(503, "Журнал проверок недоступен",
+                       "Журнал проверок " + PathToUtf8(failure.journal()) + ": " + failure.what() +
+                           ". Ничего не изменено.");
   } catch (const IoError& failure) {
     if (failure.code() == kLockViolation) {
       HttpResponse busy = MessagePage(503, "Запись занята", failure.what());
@@ -321,13 +329,17 @@ HttpResponse InstructorPages::HistoryPage(const HttpRequest& request, const Sess
   };
   const auto group = field("group", kGroupCount);
   const auto number = field("number", kPlacesPerGroup);
-  if (!group || !number || !query->OnlyNamed({"group", "number"})) {
+  // A page number beyond the last shows the last page.
+  const bool paged = query && !query->All("page").empty();
+  const auto page = paged ? field("page", kLastHistoryPage) : std::optional<int>(1);
+  if (!group || !number || !page || !query->OnlyNamed({"group", "number", "page"})) {
     return BadRequest("Адрес истории: группа от 1 до " + std::to_string(kGroupCount) +
                       " и номер от 1 до " + std::to_string(kPlacesPerGroup) + ".");
   }
   return OnRegister([&] {
-    return SessionPage(200, "История", session.formToken,
-                       HistorySection(kRegisterFileName, *group, *number, session.formToken));
+    return SessionPage(
+        200, "История", session.formToken,
+        HistorySection(kRegisterFileName, *group, *number, session.formToken, *page));
   });
 }
 

@@ -18,7 +18,7 @@ std::string ProgressSection(const std::filesystem::path& registerFile) {
   std::ostringstream warnings;
   const RegisterProgress progress =
       ReadRegisterProgress(registerFile, BuildKeyTable(), std::nullopt, warnings);
-  const LastCheckTimes lastChecks = LastCheckTimesQuietly(registerFile);
+  const LastCheckTimes lastChecks = LastCheckTimesQuietly(registerFile, progress);
   std::string section;
   if (!warnings.str().empty()) {
     section += "<p class=\"warning\">" + HtmlEscaped(warnings.str()) + "</p>\n";

@@ -53,6 +53,8 @@ HttpResponse StopResponse(const WindowStop& stop) {
       return WithRetryAfter(ApiError(503, "record_busy", stop.box), std::chrono::seconds(1));
     case WindowFailure::SolverFault:
       return ApiError(422, "solver_fault", stop.box);
+    case WindowFailure::JournalUnavailable:
+      return ApiError(503, "journal_unavailable", stop.box);
     case WindowFailure::Error:
       break;
   }

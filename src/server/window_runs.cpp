@@ -1,13 +1,18 @@
 #include "server/window_runs.h"
 
 #include <cstddef>
+#include <iostream>
+#include <memory>
 #include <string_view>
 
 #include "numeric/fp_guard.h"
+#include "platform/utf8_path.h"
+#include "register/journal_file.h"
 #include "register/record_lock.h"
 #include "server/request_view.h"
 #include "window/captions.h"
 #include "window/form1.h"
+#include "window/register_beside_program.h"
 
 namespace ortan {
 
@@ -30,14 +35,40 @@ WindowStop StopOf(const Box& box) {
   return {WindowFailure::Error, box};
 }
 
+// The register in the service's folder as the window reaches it. A check stopped by its journal
+// is marked for the service's answer, and the journal is named in the service's log (the
+// student's box does not name it).
+class ServiceFolderRegister : public RegisterBesideProgram {
+ public:
+  ServiceFolderRegister(std::chrono::milliseconds lockTimeout, bool& journalUnavailable)
+      : RegisterBesideProgram(lockTimeout), journalUnavailable_(journalUnavailable) {}
+
+  CheckResult Check(const CheckInput& input,
+                    const std::function<void(const Verdicts&)>& showVerdicts) override {
+    try {
+      return RegisterBesideProgram::Check(input, showVerdicts);
+    } catch (const JournalUnavailable& failure) {
+      journalUnavailable_ = true;
+      // One write, so that the lines of several workers do not interleave.
+      std::cerr << "ortan-server: the check journal " + PathToUtf8(failure.journal()) +
+                       " cannot take a line (" + failure.what() + "): the check was not made\n";
+      throw;
+    }
+  }
+
+ private:
+  bool& journalUnavailable_;
+};
+
 // A window started on the service's folder, with the student's identification typed in.
 struct OpenWindow {
   RequestView view;
+  bool journalUnavailable = false;
   TForm1 form;
   std::optional<WindowStop> stop;
 
   OpenWindow(const Identification& id, std::chrono::milliseconds lockTimeout)
-      : form(view, lockTimeout) {
+      : form(view, std::make_unique<ServiceFolderRegister>(lockTimeout, journalUnavailable)) {
     form.FormCreate();
     if (!view.Boxes().empty()) {
       stop = StopOf(view.Boxes().back());
@@ -118,6 +149,9 @@ CheckShown CheckThroughWindow(const Identification& id,
       shown.outcome = CheckShownOutcome::Refused;
     } else if (SameBox(box, MissingTopicBox())) {
       shown.outcome = CheckShownOutcome::MissingTopic;
+    } else if (window.journalUnavailable) {
+      shown.stop = WindowStop{WindowFailure::JournalUnavailable, box};
+      return shown;
     } else {
       shown.stop = StopOf(box);
       return shown;

@@ -17,10 +17,11 @@ namespace ortan {
 
 // Why the window stopped with a box instead of going on.
 enum class WindowFailure {
-  MissingRegister,  // the window's start-up box: no register in the service's folder
-  RecordBusy,       // another checker held the record past the lock timeout
-  SolverFault,      // the topic's solver met a floating-point fault on this variant
-  Error,            // the error box of a failure (register, solver, key table)
+  MissingRegister,     // the window's start-up box: no register in the service's folder
+  RecordBusy,          // another checker held the record past the lock timeout
+  SolverFault,         // the topic's solver met a floating-point fault on this variant
+  JournalUnavailable,  // the check's journal line could not be written: no check was made
+  Error,               // the error box of a failure (register, solver, key table)
 };
 
 struct WindowStop {

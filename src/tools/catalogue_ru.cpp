@@ -40,6 +40,8 @@ const std::vector<std::pair<std::string_view, std::string_view>>& RussianCatalog
       {"Is a pipe, not a file", "Это канал, а не файл"},
       {"Is a device, not a file", "Это устройство, а не файл"},
       {"Is a link, not a file", "Это ссылка, а не файл"},
+      {"Has other names, not a file of its own",
+       "У файла есть другие имена, это не отдельный файл"},
       {"the output could not be written completely", "вывод не удалось записать полностью"},
       {"unknown command \"{1}\"; the commands are {2}", "неизвестная команда «{1}»; команды: {2}"},
       {"warning: {1} is {2} bytes long, not {3}; it is read as far as it goes",
@@ -144,14 +146,17 @@ const std::vector<std::pair<std::string_view, std::string_view>>& RussianCatalog
        "ответов, попыток."},
       {"group,number,name,topic,correct,checks", "группа,номер,фамилия,тема,верно,попыток"},
       {"Print the check journal kept beside the register for the chosen places, oldest first. A "
-       "check that the register counts but the journal lacks is marked \"not on record\".",
+       "check that the register counts but the journal lacks is marked \"not on record\"; a line "
+       "whose change the register never got, \"not counted\".",
        "Напечатать протокол проверок, который ведётся рядом с журналом студентов, для выбранных "
        "мест, начиная со старых записей. Проверка, которую журнал считает, а протокол не содержит, "
-       "помечается «нет в протоколе»."},
+       "помечается «нет в протоколе»; запись, изменение которой журнал не получил, — «не "
+       "засчитана»."},
       {"csv: every field, as the journal holds it; table: one line each",
        "csv: все поля, как в протоколе; table: по строке на запись"},
       {"{1}/{2} topic {3} check {4}:", "{1}/{2} тема {3} попытка {4}:"},
       {"not on record", "нет в протоколе"},
+      {"(not counted)", "(не засчитана)"},
       {"answers [{1}] verdicts [{2}]", "ответы [{1}] оценки [{2}]"},
       {"correction", "исправление"},
       {"correction: answers {1} -> {2}, checks {3} -> {4}",

@@ -11,9 +11,7 @@ using TopicKey = std::tuple<int, int, int>;  // group, number, topic
 // What the numbering needs of a journal line, and where it is.
 struct LineMark {
   std::uint64_t offset = 0;
-  int check = 0;
-  bool correction = false;
-  std::optional<int> countBefore;  // a correction's
+  LineChange change;
 };
 
 // Adds a line not on record for each check number after `last` up to `upTo`.
@@ -28,6 +26,17 @@ void AddMissing(std::vector<HistoryLine>& lines, const TopicKey& key, int last, 
 
 }  // namespace
 
+LineChange ChangeOf(const JournalEntry& entry) {
+  return {entry.check, entry.event == JournalEvent::Correction, entry.before, entry.after};
+}
+
+bool ChangeCounted(const LineChange& line, const LineChange* next, Progress record) {
+  if (!line.before || !line.after) return true;
+  if (next != nullptr && !next->before) return next->correction || next->check != line.check;
+  const Progress following = next != nullptr ? *next->before : record;
+  return following == *line.after || following != *line.before;
+}
+
 std::vector<HistoryLine> BuildHistory(RegisterJournal& journal, const RegisterProgress& progress,
                                       const PlaceSelection& selection) {
   // One slot per place and topic, in group, number and topic order.
@@ -36,18 +45,17 @@ std::vector<HistoryLine> BuildHistory(RegisterJournal& journal, const RegisterPr
   };
   std::vector<std::vector<LineMark>> byTopic(
       static_cast<std::size_t>(kGroupCount * kPlacesPerGroup * kTopicCount));
-  std::vector<int> counts(byTopic.size(), 0);
+  std::vector<Progress> records(byTopic.size());
   journal.ForEachKey([&](const JournalEntry& entry, std::uint64_t offset) {
     if (!selection.Includes(entry.group, entry.number, entry.topic)) return;
-    LineMark mark{offset, entry.check, entry.event == JournalEvent::Correction, std::nullopt};
-    if (entry.before) mark.countBefore = entry.before->count;
+    const LineMark mark{offset, ChangeOf(entry)};
     byTopic[slot(entry.group, entry.number, entry.topic)].push_back(mark);
   });
   for (const PlaceProgress& place : progress.places) {
     for (int topic = 1; topic <= kTopicCount; ++topic) {
       if (selection.Includes(place.group, place.number, topic)) {
-        counts[slot(place.group, place.number, topic)] =
-            place.topics[static_cast<std::size_t>(topic - 1)].count;
+        records[slot(place.group, place.number, topic)] =
+            place.topics[static_cast<std::size_t>(topic - 1)];
       }
     }
   }
@@ -57,17 +65,22 @@ std::vector<HistoryLine> BuildHistory(RegisterJournal& journal, const RegisterPr
     for (int n = 1; n <= kPlacesPerGroup; ++n) {
       for (int t = 1; t <= kTopicCount; ++t) {
         const TopicKey key{g, n, t};
+        const std::vector<LineMark>& marks = byTopic[slot(g, n, t)];
+        const Progress record = records[slot(g, n, t)];
         int last = 0;  // the check number the journal has reached
-        for (const LineMark& mark : byTopic[slot(g, n, t)]) {
-          if (mark.correction) {
-            if (mark.countBefore) AddMissing(lines, key, last, *mark.countBefore);
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+          const LineChange& change = marks[i].change;
+          if (change.correction) {
+            if (change.before) AddMissing(lines, key, last, change.before->count);
           } else {
-            AddMissing(lines, key, last, mark.check - 1);
+            AddMissing(lines, key, last, change.check - 1);
           }
-          lines.push_back({g, n, t, mark.check, mark.offset});
-          last = mark.check;
+          const LineChange* next = i + 1 < marks.size() ? &marks[i + 1].change : nullptr;
+          lines.push_back(
+              {g, n, t, change.check, marks[i].offset, ChangeCounted(change, next, record)});
+          last = change.check;
         }
-        AddMissing(lines, key, last, counts[slot(g, n, t)]);
+        AddMissing(lines, key, last, record.count);
       }
     }
   }

@@ -22,6 +22,7 @@ constexpr std::size_t kRowsAtOnce = 32768;
 
 // The CSV keeps the journal's own columns and words in every language.
 constexpr std::string_view kNotOnRecord = "not on record";
+constexpr std::string_view kNotCounted = "not counted";
 
 std::string CsvRow(const std::vector<std::string>& fields, std::string_view note) {
   std::string row;
@@ -36,7 +37,7 @@ std::string CsvRow(const std::vector<std::string>& fields, std::string_view note
 }
 
 std::string CsvRow(const HistoryLine& line, const std::optional<JournalEntry>& entry) {
-  if (entry) return CsvRow(JournalFields(*entry), "");
+  if (entry) return CsvRow(JournalFields(*entry), line.counted ? "" : kNotCounted);
   JournalEntry missing;
   missing.group = line.group;
   missing.number = line.number;
@@ -57,10 +58,11 @@ std::string Joined(const std::array<std::string, kAnswerCount>& texts) {
 }
 
 std::string TableRow(const HistoryLine& line, const std::optional<JournalEntry>& entry) {
-  const std::string place =
+  std::string place =
       Tr("{1}/{2} topic {3} check {4}:", {std::to_string(line.group), std::to_string(line.number),
                                           std::to_string(line.topic), std::to_string(line.check)});
   if (!entry) return place + ' ' + Tr("not on record") + '\n';
+  if (!line.counted) place += ' ' + Tr("(not counted)");
   const JournalEntry& e = *entry;
   const std::string who =
       TerminalText(e.time) + ' ' + TerminalText(e.computer) + ' ' + TerminalText(e.user);
@@ -122,7 +124,7 @@ void AddHistoryCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
       "history",
       Tr("Print the check journal kept beside the register for the chosen places, oldest "
          "first. A check that the register counts but the journal lacks is marked \"not on "
-         "record\"."));
+         "record\"; a line whose change the register never got, \"not counted\"."));
   AddRegisterArgument(command, options->file);
   CLI::Option* group = AddGroupFilter(command, options->group);
   CLI::Option* number = AddNumberFilter(command, options->number);

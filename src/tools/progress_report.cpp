@@ -5,6 +5,7 @@
 
 #include "checker/answer_check.h"
 #include "platform/io_error.h"
+#include "tools/check_history.h"
 #include "tools/html_text.h"
 #include "tools/translation.h"
 #include "topics/dispatch.h"
@@ -152,20 +153,46 @@ std::string EmptyGroupsNote(const std::vector<int>& groups) {
 
 }  // namespace
 
-LastCheckTimes LastCheckTimesIn(RegisterJournal& journal) {
+LastCheckTimes LastCheckTimesIn(RegisterJournal& journal, const RegisterProgress& progress) {
+  // A line is known to count only once the next line of its place and topic, or the record, is
+  // seen: each place and topic keeps its last line until then.
+  struct Latest {
+    LineChange change;
+    std::string time;
+  };
+  std::map<std::tuple<int, int, int>, Latest> latest;
   LastCheckTimes times;
-  journal.ForEachEntry([&](const JournalEntry& entry, std::uint64_t) {
-    if (entry.event == JournalEvent::Check) {
-      times[{entry.group, entry.number, entry.topic}] = entry.time;
+  const auto keep = [&](const std::tuple<int, int, int>& key, const Latest& line,
+                        const LineChange* next, Progress record) {
+    if (!line.change.correction && ChangeCounted(line.change, next, record)) {
+      times[key] = line.time;
     }
+  };
+  journal.ForEachEntry([&](const JournalEntry& entry, std::uint64_t) {
+    const std::tuple<int, int, int> key{entry.group, entry.number, entry.topic};
+    const LineChange change = ChangeOf(entry);
+    const auto [found, added] = latest.try_emplace(key, Latest{change, entry.time});
+    if (added) return;
+    keep(key, found->second, &change, Progress{});
+    found->second = Latest{change, entry.time};
   });
+  for (const PlaceProgress& place : progress.places) {
+    for (int topic = 1; topic <= kTopicCount; ++topic) {
+      const std::tuple<int, int, int> key{place.group, place.number, topic};
+      const auto found = latest.find(key);
+      if (found == latest.end()) continue;
+      keep(key, found->second, nullptr, place.topics[static_cast<std::size_t>(topic - 1)]);
+      latest.erase(found);
+    }
+  }
   return times;
 }
 
-LastCheckTimes LastCheckTimesQuietly(const std::filesystem::path& registerFile) {
+LastCheckTimes LastCheckTimesQuietly(const std::filesystem::path& registerFile,
+                                     const RegisterProgress& progress) {
   try {
     RegisterJournal journal(registerFile);
-    return LastCheckTimesIn(journal);
+    return LastCheckTimesIn(journal, progress);
   } catch (const IoError&) {
     return {};
   }

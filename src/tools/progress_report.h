@@ -14,12 +14,14 @@
 
 namespace ortan {
 
-// The time of the last check of each place and topic in the journal: (group, number, topic).
+// The time of the last counted check of each place and topic in the journal (a line whose
+// change the record of `progress` never got is passed over): (group, number, topic).
 using LastCheckTimes = std::map<std::tuple<int, int, int>, std::string>;
-LastCheckTimes LastCheckTimesIn(RegisterJournal& journal);
+LastCheckTimes LastCheckTimesIn(RegisterJournal& journal, const RegisterProgress& progress);
 // The same from the journal beside `registerFile`; none when it cannot be read (a folder or a
 // pipe in its place): a report shows the times where it can.
-LastCheckTimes LastCheckTimesQuietly(const std::filesystem::path& registerFile);
+LastCheckTimes LastCheckTimesQuietly(const std::filesystem::path& registerFile,
+                                     const RegisterProgress& progress);
 
 // Writes the progress of the register as one self-contained HTML page (UTF-8, inline style, no
 // script): per group a table with a row per place and a column per topic 1..30, each cell

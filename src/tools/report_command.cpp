@@ -58,7 +58,7 @@ void AddReportCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
     const KeyTable keys = BuildKeyTable();
     const RegisterProgress progress = ReadRegisterProgress(
         file, keys, *group ? std::optional<int>(options->group) : std::nullopt, err);
-    const LastCheckTimes lastChecks = LastCheckTimesQuietly(file);
+    const LastCheckTimes lastChecks = LastCheckTimesQuietly(file, progress);
     const std::string registerName = PathToUtf8(file.filename());
     if (!*output) {
       WriteProgressReport(out, progress, registerName, lastChecks);

@@ -7,6 +7,7 @@
 
 #include "platform/io_error.h"
 #include "platform/utf8_path.h"
+#include "register/journal_file.h"
 
 namespace ortan {
 
@@ -28,11 +29,14 @@ std::string TranslatedIoMessage(const IoError& error);
 // The file is named by the start of its path only: a path can be any length.
 ToolFailure FileFailure(const std::filesystem::path& file, const std::string& cause);
 
-// Runs `work` on one file; an input/output failure becomes a failure naming that file.
+// Runs `work` on one file; an input/output failure becomes a failure naming that file, or the
+// journal when it was the journal's.
 template <class Work>
 decltype(auto) OnFile(const std::filesystem::path& file, Work&& work) {
   try {
     return std::forward<Work>(work)();
+  } catch (const JournalUnavailable& error) {
+    throw FileFailure(error.journal(), TranslatedIoMessage(error));
   } catch (const IoError& error) {
     throw FileFailure(file, TranslatedIoMessage(error));
   }

@@ -25,6 +25,12 @@ Box RefusedBox() {
   return {.title = "Проверка ответов запрещена", .text = "Число попыток проверки больше 12"};
 }
 
+Box JournalUnavailableBox() {
+  return {.title = "Information",
+          .text = "Журнал проверок недоступен: проверка не выполнена. Сообщите преподавателю.",
+          .icon = BoxIcon::Information};
+}
+
 Box ErrorBox(const std::string& message) {
   return {.title = "Error", .text = message, .icon = BoxIcon::Error};
 }

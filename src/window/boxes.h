@@ -29,6 +29,9 @@ Box MissingRegisterBox();
 Box MissingTopicBox();
 // "Число попыток проверки больше 12" with OK.
 Box RefusedBox();
+// "Журнал проверок недоступен: проверка не выполнена. Сообщите преподавателю." with OK: the
+// check's journal line could not be written, so the check was not made.
+Box JournalUnavailableBox();
 // A failure that ended a handler, with the failure's message, as the default error box shows it.
 Box ErrorBox(const std::string& message);
 

@@ -1,6 +1,7 @@
 // The answer filters and the answer check.
 #include <cstddef>
 
+#include "register/journal_file.h"
 #include "window/answer_filter.h"
 #include "window/captions.h"
 #include "window/form1.h"
@@ -58,6 +59,9 @@ void TForm1::Button3Click() {
     result = register_->Check(input, [this](const Verdicts& verdicts) { ShowVerdicts(verdicts); });
   } catch (const RegisterUnreached& failure) {
     ReportUnreached(failure);
+    return;
+  } catch (const JournalUnavailable&) {
+    view_.ShowBox(JournalUnavailableBox());
     return;
   } catch (const std::exception& failure) {
     ReportFailure(failure);

@@ -13,6 +13,7 @@
 
 #include "checker/register_fixture.h"
 #include "numeric/fp_guard.h"
+#include "register/journal_file.h"
 #include "topics/dispatch.h"
 
 namespace ortan {
@@ -69,10 +70,11 @@ TEST_F(CheckJournal, ChecksThatDidNotCompleteWriteNoLine) {
   EXPECT_FALSE(std::filesystem::exists(JournalFileFor(path_)));
 }
 
-TEST_F(CheckJournal, AnUnwritableJournalNeverStopsACheck) {
+TEST_F(CheckJournal, AJournalThatCannotTakeTheLineStopsTheCheck) {
   std::filesystem::create_directory(JournalFileFor(path_));  // nothing can be appended to it
-  EXPECT_EQ(Check({{"3", "7", "1"}, {"1"}}).outcome, CheckOutcome::Checked);
-  EXPECT_EQ(GetProgress(3, 7, 1).count, 1);
+  const std::vector<char> before = FileBytes();
+  EXPECT_THROW(Check({{"3", "7", "1"}, {"1"}}), JournalUnavailable);
+  EXPECT_EQ(FileBytes(), before);
 }
 
 TEST_F(CheckJournal, ABadJournalIsLeftAsItIsAndTheNextLineStaysWhole) {

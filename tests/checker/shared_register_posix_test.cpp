@@ -1,5 +1,5 @@
 // A register shared by several lab PCs, with POSIX machinery: processes that check at the same
-// moment, a full device, a read-only mount.
+// moment, a read-only mount.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,27 +68,6 @@ TEST_F(SharedRegister, ConcurrentChecksOfOneRecordLoseNoUpdate) {
           << "topic " << t << ", round " << round;
     }
   }
-}
-
-TEST_F(SharedRegister, AFailedWriteIsReported) {
-  // /dev/full reads as zeros and refuses every write, like a full disk. Zeros decode to the key
-  // bytes themselves, so take a place whose topic 1 then reads as fewer than 13 checks.
-  int r = 0;
-  while (DecodeProgress(TStudentRec{}, keys_[static_cast<std::size_t>(r)], 1).count >= kMaxChecks) {
-    ++r;
-  }
-  const std::string group = std::to_string(r / kPlacesPerGroup + 1);
-  const std::string number = std::to_string(r % kPlacesPerGroup + 1);
-  std::filesystem::remove(path_);
-  std::filesystem::create_symlink("/dev/full", path_);
-
-  bool verdictsShown = false;
-  const auto check = [&] {
-    CheckAnswers(path_, keySeed_, {{group, number, "1"}, {"1"}},
-                 [&](const Verdicts&) { verdictsShown = true; });
-  };
-  EXPECT_EQ(MessageOf(check), "Disk full");
-  EXPECT_TRUE(verdictsShown);  // the verdicts were already given when the write failed
 }
 
 TEST_F(SharedRegister, AReadOnlyRegisterIsRefusedAtTheOpen) {

@@ -1,10 +1,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "register/journal_file.h"
 #include "register/journal_fixture.h"
 #include "support/scratch_dir.h"
 
@@ -35,6 +37,28 @@ TEST(JournalFile, AppendsFromSeveralProcessesNeitherInterleaveNorTear) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
   testing::ExpectWholeLines(journal, kWriters, kLines);
+}
+
+// Lab PCs may put a link in the journal's place: to the register, to a file of secrets, out of the
+// folder. Whatever it leads to, nothing is written there.
+TEST(JournalFile, ASymbolicLinkInItsPlaceIsRefusedAndWhatItLeadsToLeftAlone) {
+  const ScratchDir dir;
+  const auto other = dir / "other.txt";
+  WriteBytes(other, "kept\n");
+  const auto journal = dir / "journal.csv";
+  for (const std::filesystem::path& target : {other, dir / "missing.txt"}) {
+    std::filesystem::remove(journal);
+    std::filesystem::create_symlink(target, journal);
+    try {
+      testing::AppendLines(journal, 0, 1);
+      ADD_FAILURE() << "appended";
+    } catch (const JournalUnavailable& failure) {
+      EXPECT_EQ(failure.journal(), journal);
+      EXPECT_STREQ(failure.what(), "Is a link, not a file");
+    }
+  }
+  EXPECT_EQ(ReadBytes(other), "kept\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing.txt"));  // not made through the link
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -60,7 +62,25 @@ TEST(JournalFile, AppendsFromManyThreadsNeitherInterleaveNorTear) {
 TEST(JournalFile, AFolderInItsPlaceIsAnError) {
   const ScratchDir dir;
   std::filesystem::create_directory(dir / "journal.csv");
-  EXPECT_THROW(AppendJournalLine(dir / "journal.csv", kJournalHeader, "a\n"), IoError);
+  EXPECT_THROW(AppendJournalLine(dir / "journal.csv", kJournalHeader, "a\n"), JournalUnavailable);
+}
+
+// Lab PCs may give the journal's name to another file of the folder (symbolic links: the
+// tests of each system).
+TEST(JournalFile, ASecondNameOfAnotherFileInItsPlaceIsRefusedAndThatFileLeftAlone) {
+  const ScratchDir dir;
+  const auto other = dir / "other.txt";
+  WriteBytes(other, "kept\n");
+  const auto journal = dir / "journal.csv";
+  std::filesystem::create_hard_link(other, journal);
+  try {
+    AppendJournalLine(journal, kJournalHeader, "a\n");
+    ADD_FAILURE() << "appended";
+  } catch (const JournalUnavailable& failure) {
+    EXPECT_EQ(failure.journal(), journal);
+    EXPECT_STREQ(failure.what(), "Has other names, not a file of its own");
+  }
+  EXPECT_EQ(ReadBytes(other), "kept\n");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "register/journal_file.h"
 #include "register/journal_fixture.h"
 #include "support/scratch_dir.h"
 
@@ -42,6 +43,31 @@ TEST(JournalFile, AppendsFromSeveralProcessesNeitherInterleaveNorTear) {
     ::CloseHandle(process.hThread);
   }
   testing::ExpectWholeLines(journal, kWriters, kLines);
+}
+
+// A symbolic link is a reparse point: the journal opens the point itself and refuses it, whatever
+// it leads to.
+TEST(JournalFile, AReparsePointInItsPlaceIsRefusedAndWhatItLeadsToLeftAlone) {
+  const ScratchDir dir;
+  const auto other = dir / "other.txt";
+  WriteBytes(other, "kept\n");
+  const auto journal = dir / "journal.csv";
+  // Wine answers success and makes nothing; Windows without developer mode refuses.
+  const DWORD made = ::CreateSymbolicLinkW(journal.c_str(), other.c_str(),
+                                           SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)
+                         ? ::GetFileAttributesW(journal.c_str())
+                         : INVALID_FILE_ATTRIBUTES;
+  if (made == INVALID_FILE_ATTRIBUTES || (made & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+    GTEST_SKIP() << "symbolic links are not made here";
+  }
+  try {
+    testing::AppendLines(journal, 0, 1);
+    ADD_FAILURE() << "appended";
+  } catch (const JournalUnavailable& failure) {
+    EXPECT_EQ(failure.journal(), journal);
+    EXPECT_STREQ(failure.what(), "Is a link, not a file");
+  }
+  EXPECT_EQ(ReadBytes(other), "kept\n");
 }
 
 }  // namespace

@@ -53,6 +53,18 @@ TEST_F(InstructorChanges, CorrectionIsWrittenJournaledAndShown) {
   EXPECT_TRUE(Contains(history.body, "<tr><td>2</td><td class=\"marks\">+-+---</td><td>5</td>"));
 }
 
+TEST_F(InstructorChanges, CorrectionWithoutItsJournalLineIsNotMade) {
+  WriteBytes(dir / "elsewhere.txt", "kept\n");
+  std::filesystem::create_symlink("elsewhere.txt", dir / "Spisok.journal.csv");
+  const std::string before = RegisterBytes();
+  const HttpResponse refused = Post("/instructor/correct", Correction(formToken_));
+  EXPECT_EQ(refused.status, 503);
+  EXPECT_TRUE(Contains(refused.body, "Журнал проверок недоступен")) << refused.body;
+  EXPECT_TRUE(Contains(refused.body, "Spisok.journal.csv")) << refused.body;
+  EXPECT_EQ(RegisterBytes(), before);
+  EXPECT_EQ(ReadBytes(dir / "elsewhere.txt"), "kept\n");
+}
+
 TEST_F(InstructorChanges, CorrectionMayKeepTheAnswers) {
   ASSERT_EQ(Post("/instructor/correct", Correction(formToken_)).status, 303);
   ASSERT_EQ(Post("/instructor/correct",

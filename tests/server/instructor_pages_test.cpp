@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "checker/answer_check.h"
+#include "checker/journal_line.h"
 #include "server/instructor_fixture.h"
+#include "server/instructor_history.h"
 
 namespace ortan {
 namespace {
@@ -57,6 +60,76 @@ TEST_F(InstructorPagesTest, HistoryShowsTheChecksOfThePlace) {
   EXPECT_TRUE(Contains(row, "<td>" + std::string(kLabAddress) + "</td>")) << row;
   EXPECT_TRUE(Contains(row, "<td>проверка</td><td>1 |  |  |  |  | </td>")) << row;
   EXPECT_TRUE(Contains(page.body, "action=\"/instructor/correct\""));
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// A long term's history comes in pages, the newest lines first, each page of a bounded size.
+TEST_F(InstructorPagesTest, HistoryIsPagedNewestFirst) {
+  std::string journal(JournalHeader());
+  JournalEntry line;
+  line.time = "2026-12-16T09:05:00Z";
+  line.group = 1;
+  line.number = 1;
+  line.topic = 1;
+  constexpr int kLines = 2 * static_cast<int>(kHistoryPageLines) + 50;
+  for (int i = 0; i < kLines; ++i) {
+    line.check = 1 + i % kMaxChecks;
+    line.answers[0] = "L" + std::to_string(i);
+    // A lab PC may write any length into the journal: the page shows the start of it.
+    line.answers[1] = i == kLines - 1 ? std::string(100000, 'x') : "";
+    journal += FormatJournalLine(line);
+  }
+  WriteBytes(dir / "Spisok.journal.csv", journal);
+  const auto rows = [](const std::string& page) { return Count(page, "<td>проверка</td>"); };
+
+  const HttpResponse newest = Get("/instructor/history?group=1&number=1");
+  ASSERT_EQ(newest.status, 200);
+  EXPECT_EQ(rows(newest.body), kHistoryPageLines);
+  EXPECT_LT(newest.body.find("L" + std::to_string(kLines - 1) + " | "),
+            newest.body.find("L" + std::to_string(kLines - 2) + " | "));
+  EXPECT_FALSE(Contains(newest.body, "L" + std::to_string(kLines - 1 - kHistoryPageLines) + " "));
+  EXPECT_TRUE(Contains(newest.body, "/instructor/history?group=1&amp;number=1&amp;page=2"));
+  EXPECT_FALSE(Contains(newest.body, "page=0"));
+  EXPECT_FALSE(Contains(newest.body, std::string(201, 'x')));
+  EXPECT_LT(newest.body.size(), std::size_t{256} * 1024);
+
+  const HttpResponse oldest = Get("/instructor/history?group=1&number=1&page=3");
+  ASSERT_EQ(oldest.status, 200);
+  EXPECT_EQ(rows(oldest.body), 50u);
+  EXPECT_TRUE(Contains(oldest.body, "<td>L0 | "));
+  EXPECT_TRUE(Contains(oldest.body, "page=2"));
+  EXPECT_FALSE(Contains(oldest.body, "page=4"));
+  // Past the last page: the last page.
+  EXPECT_EQ(rows(Get("/instructor/history?group=1&number=1&page=99").body), 50u);
+  for (const char* query : {"&page=0", "&page=-1", "&page=x", "&page=1&page=2"}) {
+    EXPECT_EQ(Get(std::string("/instructor/history?group=1&number=1") + query).status, 400)
+        << query;
+  }
+}
+
+// A check's line whose write-back a kill cut short: the record holds the word before it.
+TEST_F(InstructorPagesTest, HistoryMarksALineTheRecordNeverGotAsNotCounted) {
+  JournalEntry line;
+  line.time = "2026-12-16T09:05:00Z";
+  line.group = 1;
+  line.number = 1;
+  line.topic = 1;
+  line.check = 1;
+  line.answers[0] = "1";
+  line.before = Progress{0, 0};
+  line.after = Progress{0x01, 1};
+  WriteBytes(dir / "Spisok.journal.csv", std::string(JournalHeader()) + FormatJournalLine(line));
+  const HttpResponse page = Get("/instructor/history?group=1&number=1");
+  ASSERT_EQ(page.status, 200);
+  EXPECT_TRUE(Contains(page.body, "<tr class=\"uncounted\"><td>1</td><td>1</td>")) << page.body;
+  EXPECT_TRUE(Contains(page.body, "<td>проверка (не засчитана)</td>")) << page.body;
 }
 
 TEST_F(InstructorPagesTest, HostileNameIsEscaped) {

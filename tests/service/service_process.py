@@ -1,5 +1,7 @@
 """Starts a built ortan-server on a loopback port of its own choosing and talks to it."""
+import csv
 import http.client
+import io
 import json
 import os
 import queue
@@ -146,6 +148,20 @@ def export(folder):
         fields = line.split(",")
         counts[(int(fields[0]), int(fields[1]), int(fields[3]))] = int(fields[-1])
     return counts
+
+
+def history_notes(folder):
+    """(group, number, topic) -> {note: lines} of `ortan-register history`: "" for a counted line,
+    "not counted" and "not on record"."""
+    text = subprocess.run([os.environ["ORTAN_REGISTER_TOOL"], "history",
+                           os.path.join(folder, "Spisok.dat")],
+                          check=True, capture_output=True, text=True, timeout=TOOL_SECONDS).stdout
+    notes = {}
+    for fields in list(csv.reader(io.StringIO(text)))[1:]:
+        key = (int(fields[4]), int(fields[5]), int(fields[6]))
+        place = notes.setdefault(key, {})
+        place[fields[-1]] = place.get(fields[-1], 0) + 1
+    return notes
 
 
 def journal_checks(folder):

@@ -11,7 +11,8 @@ import threading
 import time
 import unittest
 
-from service_process import STOP_SECONDS, RunningServer, export, fresh_register, journal_checks
+from service_process import (STOP_SECONDS, RunningServer, export, fresh_register, history_notes,
+                             journal_checks)
 
 TOPIC = 7
 # The checks a place may have: the next is refused.
@@ -142,12 +143,16 @@ class StopAndKillTest(unittest.TestCase):
             checks_made += len(replies.places)
             self.assertEqual(os.path.getsize(os.path.join(folder, "Spisok.dat")), size)
             counts = export(folder)  # the tool reads every record back
-            journal = journal_checks(folder)
+            history = history_notes(folder)
             for key, count in counts.items():
                 self.assertLessEqual(count, CHECKS_PER_PLACE)
-                # A kill between a record's write-back and its journal line loses that line.
-                self.assertLessEqual(journal.get(key, 0), count)
-                self.assertGreaterEqual(journal.get(key, 0), count - 1)
+                # Every check counted has its line; a kill between a line and its record's
+                # write-back leaves a line that is not counted: one, each place's group is killed
+                # once.
+                notes = history.get(key, {})
+                self.assertEqual(notes.get("", 0), count, (key, notes))
+                self.assertNotIn("not on record", notes, key)
+                self.assertLessEqual(notes.get("not counted", 0), 1, key)
         self.assertGreater(checks_made, 0)
 
 

@@ -6,6 +6,8 @@
 #include "checker/answer_check.h"
 #include "checker/check_journal.h"
 #include "checker/journal_recorder.h"
+#include "platform/fault_injection.h"
+#include "platform/io_error.h"
 #include "register/register_file.h"
 #include "tools/tool_fixture.h"
 
@@ -36,7 +38,8 @@ class History : public ToolTest {
     file.WriteStudentRec(r, rec);
   }
 
-  // "check N" for each journal line and "missing N" for each check not on record.
+  // "check N" for each journal line, "uncounted N" for each line whose change the register
+  // never got and "missing N" for each check not on record.
   std::vector<std::string> Summary(const std::vector<std::string>& filters = {}) {
     std::vector<std::string> args = {"history", registerFile};
     args.insert(args.end(), filters.begin(), filters.end());
@@ -48,12 +51,14 @@ class History : public ToolTest {
       const std::size_t end = run.out.find('\n', start);
       const std::string line = run.out.substr(start, end - start);
       const bool missing = line.ends_with(",not on record");
-      const auto entry = ParseJournalLine(missing ? line : line.substr(0, line.size() - 1));
+      const bool uncounted = line.ends_with(",not counted");
+      const auto entry = ParseJournalLine(missing ? line : line.substr(0, line.rfind(',')));
       const std::string topicAndCheck =
           missing ? line.substr(4, line.find(",,", 4) - 4)
                   : std::to_string(entry->group) + ',' + std::to_string(entry->number) + ',' +
                         std::to_string(entry->topic) + ',' + std::to_string(entry->check);
       summary.push_back((missing                               ? "missing "
+                         : uncounted                           ? "uncounted "
                          : entry->event == JournalEvent::Check ? "check "
                                                                : "correction ") +
                         topicAndCheck);
@@ -109,6 +114,31 @@ TEST_F(History, ACorrectionByHandRestartsTheNumbering) {
   ASSERT_EQ(journal.size(), 4u);
   EXPECT_EQ(journal[2].before, (Progress{0, 2}));
   EXPECT_EQ(journal[2].after, (Progress{0, 0}));
+}
+
+// A kill between a check's line and its write-back leaves the line and the record as it was; the
+// failed write-back stands in for the kill.
+TEST_F(History, ALineWhoseWriteBackWasCutShortIsNotCountedAndTheNextCheckTakesItsPlace) {
+  Check("1");
+  {
+    const InjectedFault fault(FileOperation::Write, kDeviceError, 2);  // the record's write
+    EXPECT_THROW(
+        CheckAnswers(registerFile, keySeed_, {{"2", "5", "1"}, {"2"}}, [](const Verdicts&) {}),
+        IoError);
+    EXPECT_TRUE(fault.happened());
+  }
+  EXPECT_EQ(Summary(), (std::vector<std::string>{"check 2,5,1,1", "uncounted 2,5,1,2"}));
+  Check("3");
+  EXPECT_EQ(Summary(),
+            (std::vector<std::string>{"check 2,5,1,1", "uncounted 2,5,1,2", "check 2,5,1,2"}));
+  const ToolRun table = Run({"history", registerFile, "--format", "table"});
+  EXPECT_TRUE(Contains(table.out, "2/5 topic 1 check 2: (not counted) ")) << table.out;
+  // A correction after a counted check leaves it counted.
+  ASSERT_EQ(Run({"set", registerFile, "2", "5", "1", "--count", "1"}).status, kExitDone);
+  Check("4");
+  EXPECT_EQ(Summary(),
+            (std::vector<std::string>{"check 2,5,1,1", "uncounted 2,5,1,2", "check 2,5,1,2",
+                                      "correction 2,5,1,1", "check 2,5,1,2"}));
 }
 
 TEST_F(History, AMissingOrBrokenJournalIsNoFailure) {

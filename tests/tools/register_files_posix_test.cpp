@@ -112,8 +112,12 @@ TEST_F(RegisterCommands, APipeInTheJournalsPlaceIsRefusedByHistoryAndPassedOverB
   const ToolRun report = Run({"report", registerFile});
   EXPECT_EQ(report.status, kExitDone) << report.err;
   EXPECT_TRUE(Contains(report.out, "</html>"));
-  // A correction still goes through; its line is lost, not written into the pipe.
-  EXPECT_EQ(Run({"set", registerFile, "1", "1", "1", "--count", "4"}).status, kExitDone);
+  // A correction is not made without its line, and never waits on the pipe.
+  const std::string before = ReadBytes(registerFile);
+  const ToolRun set = Run({"set", registerFile, "1", "1", "1", "--count", "4"});
+  EXPECT_EQ(set.status, kExitFailed);
+  EXPECT_EQ(set.err, "ortan-register: " + journal + ": Is a pipe, not a file\n");
+  EXPECT_EQ(ReadBytes(registerFile), before);
 }
 
 struct ModeCase {
@@ -149,6 +153,34 @@ INSTANTIATE_TEST_SUITE_P(Files, ReplacedFile,
                          testing::Values(ModeCase{"shared_register", false, 0666},
                                          ModeCase{"private_report", true, 0600}),
                          [](const testing::TestParamInfo<ModeCase>& param) {
+                           return param.param.name;
+                         });
+
+struct JournalModeCase {
+  const char* name;
+  mode_t mode;  // the register's
+};
+
+class NewJournal : public RegisterCommands, public testing::WithParamInterface<JournalModeCase> {};
+
+// Whoever may write the register may write its journal, and nobody else: a lab share's group
+// keeps writing both, a service's register and journal stay its own, whatever the umask.
+TEST_P(NewJournal, TakesTheRegistersMode) {
+  ASSERT_EQ(Init(kSmallClass).status, kExitDone);
+  ASSERT_EQ(::chmod(registerFile.c_str(), GetParam().mode), 0);
+  const mode_t umask = ::umask(022);
+  const ToolRun run = Run({"set", registerFile, "1", "1", "1", "--count", "4"});
+  ::umask(umask);
+  ASSERT_EQ(run.status, kExitDone) << run.err;
+  struct stat status {};
+  ASSERT_EQ(::stat(JournalFileFor(registerFile).c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, GetParam().mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, NewJournal,
+                         testing::Values(JournalModeCase{"service", 0600},
+                                         JournalModeCase{"lab_share", 0660}),
+                         [](const testing::TestParamInfo<JournalModeCase>& param) {
                            return param.param.name;
                          });
 

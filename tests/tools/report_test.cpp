@@ -1,3 +1,4 @@
+#include <array>
 #include <regex>
 #include <string>
 #include <vector>
@@ -195,6 +196,33 @@ TEST_F(Report, ACellTellsTheTimeOfItsLastCheckInTheJournal) {
   EXPECT_TRUE(Contains(place, "2 checks, last check 2026-12-16T09:05:00Z\">")) << place;
   EXPECT_FALSE(Contains(place, "2026-12-15")) << place;
   EXPECT_TRUE(Contains(place, "5 checks\">")) << place;
+}
+
+TEST_F(Report, ALineWhoseChangeTheRecordNeverGotGivesNoTime) {
+  // Topic 1 of 1/1 holds all six answers after 2 checks; a third check's line was written and
+  // its write-back cut short.
+  JournalEntry check;
+  check.group = 1;
+  check.number = 1;
+  check.topic = 1;
+  const std::array<std::pair<const char*, Progress>, 3> lines = {
+      {{"2026-12-15T08:00:00Z", {0x01, 1}},
+       {"2026-12-16T09:05:00Z", {0x3F, 2}},
+       {"2026-12-17T10:00:00Z", {0x3F, 3}}}};
+  Progress before{0, 0};
+  for (const auto& [time, after] : lines) {
+    check.time = time;
+    check.check = after.count;
+    check.before = before;
+    check.after = after;
+    journal_ += FormatJournalLine(check);
+    before = after;
+  }
+  WriteBytes(JournalFileFor(registerFile), std::string(JournalHeader()) + journal_);
+
+  const std::string place = Between(GroupSection(Page(), 1), "<tr><th>1</th>", "</tr>");
+  EXPECT_TRUE(Contains(place, "2 checks, last check 2026-12-16T09:05:00Z\">")) << place;
+  EXPECT_FALSE(Contains(place, "2026-12-17")) << place;
 }
 
 TEST_F(Report, AnUnreadableJournalLeavesOutTheTimes) {

@@ -1,5 +1,9 @@
 #include <filesystem>
 
+#include "checker/journal_line.h"
+#include "checker/journal_recorder.h"
+#include "platform/fault_injection.h"
+#include "register/journal_file.h"
 #include "window/window_fixture.h"
 
 namespace ortan::testing {
@@ -100,6 +104,47 @@ TEST_F(AnswerCheckTest, RegisterRemovedAfterCheckInIsReportedAndNothingChanges) 
   EXPECT_EQ(view_.boxes, (Texts{kConfirmText, "File not found"}));
   EXPECT_TRUE(InAnsweringState());
   EXPECT_EQ(VerdictTexts(), Six{});
+}
+
+TEST_F(AnswerCheckTest, AFailedWriteBackShowsTheVerdictsAndTheRunTimeMessage) {
+  TForm1& form = OpenWindow();
+  CheckIn(kGroup, kNumber, kTopic);
+  ASSERT_TRUE(InAnsweringState());
+  const auto before = FileBytes(kRegisterFileName);
+  SetAnswers({"100000", "", "", "", "", ""});
+  {
+    // The first write is the journal's line, the second the record's.
+    const InjectedFault fault(FileOperation::Write, kDiskFullError, 2);
+    form.Button3Click();
+    EXPECT_TRUE(fault.happened());
+  }
+  EXPECT_EQ(view_.boxes, (Texts{kConfirmText, "Disk full"}));
+  EXPECT_EQ(VerdictTexts()[0], "ОШИБКА");
+  EXPECT_EQ(FileBytes(kRegisterFileName), before);
+  EXPECT_TRUE(InAnsweringState());  // the window stays usable: cancel works
+  form.Button4Click();
+  EXPECT_TRUE(InIdentificationState());
+}
+
+TEST_F(AnswerCheckTest, AJournalHeldByAnotherAppenderGivesTheRecordBusyBoxAndWritesNothing) {
+  TForm1& form = OpenWindow();
+  CheckIn(kGroup, kNumber, kTopic);
+  const auto before = FileBytes(kRegisterFileName);
+  // Another lab PC in the middle of its append.
+  OpenFile other = OpenFile::OpenOrCreate(JournalFileFor(kRegisterFileName));
+  ASSERT_TRUE(other.TryLock(kJournalAppendLockOffset, 1, LockKind::Exclusive));
+  SetAnswers({"649", "", "", "", "", ""});
+  form.Button3Click();
+  EXPECT_EQ(view_.boxes, (Texts{kConfirmText, kRecordBusyMessage}));
+  EXPECT_EQ(VerdictTexts(), Six{});
+  EXPECT_EQ(FileBytes(kRegisterFileName), before);
+  EXPECT_EQ(other.Size(), 0u);
+  other.Close();
+
+  // Once the other append is done the check is made, with its line.
+  form.Button3Click();
+  EXPECT_EQ(VerdictTexts()[0], "ВЕРНО");
+  EXPECT_EQ(ParseJournal(ReadBytes(JournalFileFor(kRegisterFileName))).size(), 1u);
 }
 
 TEST_F(AnswerCheckTest, CheckReadsTheIdentificationFieldsAgain) {

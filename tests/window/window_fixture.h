@@ -25,6 +25,8 @@ inline const std::string kConfirmText = "Исходные данные введ�
 inline const std::string kMissingRegisterText = "Файл Spisok.dat отсутствует, создайте его";
 inline const std::string kMissingTopicText = "Тема отсутствует";
 inline const std::string kRefusedText = "Число попыток проверки больше 12";
+inline const std::string kJournalUnavailableText =
+    "Журнал проверок недоступен: проверка не выполнена. Сообщите преподавателю.";
 
 // Short enough that a test of a busy record does not wait for the real limit.
 inline constexpr std::chrono::milliseconds kTestLockTimeout{50};

@@ -17,7 +17,7 @@ INDIRECT = {"Usage", "OPTIONS", "SUBCOMMAND", "SUBCOMMANDS", "REQUIRED", "TEXT",
             "Positionals", "group", "number", "File not found", "Path not found",
             "Too many open files", "File access denied", "Read beyond end of file", "Disk full",
             "Is a folder, not a file", "Is a pipe, not a file", "Is a device, not a file",
-            "Is a link, not a file",
+            "Is a link, not a file", "Has other names, not a file of its own",
             "A subcommand is required", "{1} is required", "Not expected: {1}",
             "{1}: a value is missing", "{1}: {2} is not one of {3}"}
 
