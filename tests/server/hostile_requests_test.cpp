@@ -51,6 +51,24 @@ TEST_F(HostileRequestsTest, BadBodiesAreRefusedWithA400AndWriteNothing) {
            R"(","","","","",""]})",
        "слишком длинный"},
       {"no token", "/api/v1/check", R"({"answers":["","","","","",""]})", "не указан"},
+      {"NUL then more", "/api/v1/check-in",
+       std::string(R"({"group":1,"number":1,"topic":7})") + '\0' + R"({"group":2})",
+       "не является JSON"},
+      {"NUL at the end", "/api/v1/check-in",
+       std::string(R"({"group":1,"number":1,"topic":7})") + '\0', "не является JSON"},
+      {"NUL in a string", "/api/v1/check-in",
+       std::string(R"({"group":1,"number":1,"topic":7,"code":"A)") + '\0' + R"("})",
+       "не является JSON"},
+      {"trailing data", "/api/v1/check-in", R"({"group":1,"number":1,"topic":7} {"group":2})",
+       "не является JSON"},
+      {"repeated key", "/api/v1/check-in", R"({"group":2,"number":1,"topic":7,"group":1})",
+       "«group» повторено"},
+      {"repeated key inside", "/api/v1/check-in",
+       R"({"group":1,"number":1,"topic":7,"code":{"a":1,"a":2}})", "«a» повторено"},
+      {"repeated answers", "/api/v1/check",
+       R"({"token":")" + token + R"(","answers":["","","","","",""],"answers":[")" +
+           RightAnswers(1, 1)[0] + R"(","","","","",""]})",
+       "«answers» повторено"},
   };
   const auto before = FileBytes(registerFile_);
   for (const BadBody& bad : cases) {
