@@ -1,5 +1,7 @@
 #include "server/service.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "numeric/fp_state.h"
@@ -14,9 +16,15 @@ std::string_view PathOf(std::string_view target) {
   return target.substr(0, target.find('?'));
 }
 
+// Media types are case-insensitive, and may have white space before their parameters.
 bool IsJson(std::string_view contentType) {
-  const std::string_view type = contentType.substr(0, contentType.find(';'));
-  return type == "application/json";
+  std::string_view type = contentType.substr(0, contentType.find(';'));
+  while (!type.empty() && (type.back() == ' ' || type.back() == '\t')) type.remove_suffix(1);
+  while (!type.empty() && (type.front() == ' ' || type.front() == '\t')) type.remove_prefix(1);
+  constexpr std::string_view kJson = "application/json";
+  return std::ranges::equal(type, kJson, [](unsigned char given, unsigned char wanted) {
+    return std::tolower(given) == wanted;
+  });
 }
 
 HttpResponse MethodNotAllowed(std::string_view allowed) {

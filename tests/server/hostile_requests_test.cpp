@@ -108,6 +108,29 @@ TEST_F(HostileRequestsTest, WrongMethodsTypesAndPathsGetTheirStatus) {
   }
 }
 
+TEST_F(HostileRequestsTest, JsonIsKnownByItsMediaTypeInAnyCase) {
+  StartServer("127.0.0.0/8");
+  struct Case {
+    const char* contentType;
+    int status;
+  } cases[] = {
+      {"application/json", 200},
+      {"APPLICATION/JSON", 200},
+      {"Application/Json; Charset=UTF-8", 200},
+      {"application/json ; charset=utf-8", 200},
+      {"application/jsonx", 415},
+      {"application/json-seq", 415},
+      {"text/json", 415},
+  };
+  for (const Case& c : cases) {
+    const HttpReply reply = Send(port_, {"POST",
+                                         "/api/v1/check-in",
+                                         R"({"group":1,"number":1,"topic":7})",
+                                         {{"Content-Type", c.contentType}}});
+    EXPECT_EQ(reply.status, c.status) << c.contentType << ": " << reply.body;
+  }
+}
+
 TEST_F(HostileRequestsTest, EveryAnswerCarriesTheSecurityHeaders) {
   StartServer("127.0.0.0/8");
   for (const HttpReply& reply :
