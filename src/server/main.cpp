@@ -35,6 +35,7 @@ struct Settings {
   std::string tlsCertificate;
   std::string tlsKey;
   std::vector<std::string> labNetworks;
+  std::size_t connectionsPerAddress = HttpLimits{}.connectionsPerAddress;
 };
 
 // With no folder named, the demo folder of a source tree, its register made from its class list
@@ -100,6 +101,10 @@ int Serve(const Settings& settings) {
   HttpServerOptions options;
   options.address = listen->address;
   options.port = listen->port;
+  options.limits.connectionsPerAddress = settings.connectionsPerAddress;
+  options.exemptFromAddressLimits = [lab = students.labNetworks](std::string_view address) {
+    return lab.Contains(address);
+  };
   if (!settings.tlsCertificate.empty()) {
     // Read before the folder changes, so that relative names mean what they meant.
     options.tls = TlsFiles{fs::absolute(settings.tlsCertificate).string(),
@@ -203,6 +208,11 @@ int main(int argc, char** argv) {
   app.add_option("--tls-key", settings.tlsKey, "The certificate's private key (PEM)");
   app.add_option("--lab-network", settings.labNetworks,
                  "A network (CIDR) whose clients check in without a code; repeatable");
+  app.add_option("--connections-per-address", settings.connectionsPerAddress,
+                 "Connections open at once from one address outside the lab networks (IPv6: "
+                 "from one /64)")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   std::string passwordFolder;
   CLI::App* password = app.add_subcommand(
       "password",

@@ -63,6 +63,11 @@ class ServiceFixture : public ::testing::Test {
     settings.lockTimeout = lockTimeout;
     settings.codes = codes_;
     if (!labNetwork.empty()) settings.labNetworks.Add(labNetwork);
+    if (!options.exemptFromAddressLimits) {
+      options.exemptFromAddressLimits = [lab = settings.labNetworks](std::string_view address) {
+        return lab.Contains(address);
+      };
+    }
     service_ = std::make_unique<Service>(std::move(settings));
     options.port = 0;
     server_ = std::make_unique<HttpServer>(options, [this](const HttpRequest& request) {

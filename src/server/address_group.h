@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <boost/asio/ip/address.hpp>
+#include <cstddef>
+
+namespace ortan {
+
+// The clients whose connections count together: one IPv4 address (also when it arrives
+// v4-mapped), or one IPv6 /64, the least a network hands one subscriber, who may pick any address
+// in it.
+struct AddressGroup {
+  std::array<unsigned char, 16> bytes{};  // v4-mapped for IPv4; for IPv6 the host half is zero
+
+  friend bool operator==(const AddressGroup&, const AddressGroup&) = default;
+};
+
+AddressGroup GroupOf(const boost::asio::ip::address& address);
+
+struct AddressGroupHash {
+  std::size_t operator()(const AddressGroup& group) const;
+};
+
+}  // namespace ortan
