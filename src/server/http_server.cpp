@@ -17,6 +17,7 @@
 #include "server/address_slots.h"
 #include "server/request_header_rules.h"
 #include "server/security_headers.h"
+#include "server/tls_over_tcp.h"
 
 namespace ortan {
 
@@ -337,14 +338,13 @@ class PlainSession : public Session<PlainSession>,
   beast::tcp_stream stream_;
 };
 
-// Over asio's TLS stream itself: Beast's wrapper keeps a buffer of its own for each connection.
 class TlsSession : public Session<TlsSession>, public std::enable_shared_from_this<TlsSession> {
  public:
   static constexpr bool kSecure = true;
   TlsSession(Shared& shared, tcp::socket socket, asio::ssl::context& context,
              std::string clientAddress, std::optional<AddressGroup> group)
       : Session(shared, socket.get_executor(), std::move(clientAddress), std::move(group)),
-        stream_(std::move(socket), context) {}
+        stream_(std::move(socket), context.native_handle()) {}
 
   // Nothing is buffered before the handshake: the socket's readiness is the client's first byte.
   void Start() {
@@ -357,22 +357,21 @@ class TlsSession : public Session<TlsSession>, public std::enable_shared_from_th
                                    self->Handshake();
                                  });
   }
-  asio::ssl::stream<beast::tcp_stream>& Stream() { return stream_; }
+  TlsOverTcp& Stream() { return stream_; }
   void Close() {
     Lowest().expires_after(std::chrono::seconds(2));
-    stream_.async_shutdown([self = shared_from_this()](beast::error_code) {});
+    stream_.async_shutdown([self = shared_from_this()](beast::error_code, std::size_t) {});
   }
 
  private:
   void Handshake() {
     Lowest().expires_after(shared_.options.limits.handshakeTime);
-    stream_.async_handshake(asio::ssl::stream_base::server,
-                            [self = shared_from_this()](beast::error_code error) {
-                              if (!error) self->ReadRequest();
-                            });
+    stream_.async_handshake([self = shared_from_this()](beast::error_code error, std::size_t) {
+      if (!error) self->ReadRequest();
+    });
   }
 
-  asio::ssl::stream<beast::tcp_stream> stream_;
+  TlsOverTcp stream_;
 };
 
 }  // namespace

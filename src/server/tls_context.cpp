@@ -26,6 +26,8 @@ std::unique_ptr<asio::ssl::context> ServerTlsContext(const TlsFiles& files) {
   }
   SSL_CTX_set_options(
       native, SSL_OP_CIPHER_SERVER_PREFERENCE | SSL_OP_NO_RENEGOTIATION | SSL_OP_NO_COMPRESSION);
+  // Between records a connection gives its record buffers back (some 34 KB).
+  SSL_CTX_set_mode(native, SSL_MODE_RELEASE_BUFFERS);
   try {
     context->use_certificate_chain_file(files.certificateChain);
   } catch (const std::exception& failure) {

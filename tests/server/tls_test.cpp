@@ -41,6 +41,50 @@ TEST_F(TlsTest, TheCheckInAndCheckWorkOverHttps) {
   EXPECT_EQ(StoredProgress(1, 1).count, 1);
 }
 
+// One connection carries several requests and answers (the script's answer takes more than one
+// record), then a stalled body gets its 408 over the same TLS session.
+TEST_F(TlsTest, AConnectionCarriesSeveralRequestsAndAStalledBodyIsAnswered408) {
+  namespace asio = boost::asio;
+  namespace http = boost::beast::http;
+  HttpServerOptions options;
+  options.tls = TlsFiles{certificate_.string(), key_.string()};
+  options.limits.requestTime = std::chrono::seconds(2);
+  StartServer("127.0.0.0/8", options);
+  const HttpReply page = Send(port_, {"GET", "/student.js", "", {}}, &client_);
+  ASSERT_EQ(page.status, 200);
+
+  asio::io_context io;
+  asio::ssl::stream<asio::ip::tcp::socket> stream(io, client_);
+  stream.next_layer().connect({asio::ip::make_address("127.0.0.1"), port_});
+  SSL_set_tlsext_host_name(stream.native_handle(), "localhost");
+  stream.handshake(asio::ssl::stream_base::client);
+  boost::beast::flat_buffer buffer;
+  for (int i = 0; i < 3; ++i) {
+    http::request<http::string_body> request(http::verb::post, "/api/v1/check-in", 11);
+    request.set(http::field::host, "localhost");
+    request.set(http::field::content_type, "application/json");
+    request.body() = R"({"group":1,"number":1,"topic":7})";
+    request.prepare_payload();
+    http::write(stream, request);
+    http::response<http::string_body> answer;
+    http::read(stream, buffer, answer);
+    EXPECT_EQ(answer.result_int(), 200u) << answer.body();
+    http::request<http::empty_body> get(http::verb::get, "/student.js", 11);
+    get.set(http::field::host, "localhost");
+    http::write(stream, get);
+    http::response<http::string_body> pageAgain;
+    http::read(stream, buffer, pageAgain);
+    EXPECT_EQ(pageAgain.body(), page.body);
+  }
+  const std::string stalled =
+      "POST /api/v1/check-in HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
+      "Content-Length: 40\r\n\r\n{\"group\"";
+  asio::write(stream, asio::buffer(stalled));
+  http::response<http::string_body> timedOut;
+  http::read(stream, buffer, timedOut);
+  EXPECT_EQ(timedOut.result_int(), 408u);
+}
+
 // Whether the server completes a handshake with a client that offers only `ciphers` (TLS 1.2 and
 // below) or only TLS 1.3. The client's own security level is lowered so that the choice is the
 // server's.
