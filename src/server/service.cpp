@@ -58,10 +58,11 @@ HttpResponse Service::Handle(const HttpRequest& request) {
   if (InstructorPages::Serves(path)) return instructor_.Handle(request);
   for (const PageAsset& asset : StudentPageAssets()) {
     if (path != asset.path) continue;
-    if (request.method != "GET" && request.method != "HEAD") return MethodNotAllowed("GET, HEAD");
+    // HEAD reaches the routes as GET; the server leaves the body unsent.
+    if (request.method != "GET") return MethodNotAllowed("GET, HEAD");
     return {.status = 200,
             .contentType = std::string(asset.contentType),
-            .body = request.method == "HEAD" ? std::string() : asset.body,
+            .body = asset.body,
             .headers = {{"Cache-Control", "no-cache"}}};
   }
   return ApiError(404, "not_found", "Нет такой страницы");
