@@ -82,10 +82,11 @@ std::optional<HttpResponse> RefusalOf(beast::error_code error) {
   return std::nullopt;
 }
 
-asio::ip::address PeerAddress(const tcp::socket& socket) {
+// None when the client has already gone.
+std::optional<asio::ip::address> PeerAddress(const tcp::socket& socket) {
   beast::error_code error;
   const tcp::endpoint peer = socket.remote_endpoint(error);
-  if (error) return {};
+  if (error) return std::nullopt;
   asio::ip::address address = peer.address();
   if (address.is_v6() && address.to_v6().is_v4_mapped()) {
     address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
@@ -439,12 +440,13 @@ class HttpServer::Impl {
   void Begin(tcp::socket socket) {
     // Beyond the limits a connection is closed at once rather than starve the others of memory.
     if (shared_.connections >= shared_.options.limits.connections) return;
-    const asio::ip::address peer = PeerAddress(socket);
-    std::string peerText = peer.to_string();
+    const std::optional<asio::ip::address> peer = PeerAddress(socket);
+    if (!peer) return;
+    std::string peerText = peer->to_string();
     std::optional<AddressGroup> group;
     const auto& exempt = shared_.options.exemptFromAddressLimits;
     if (!exempt || !exempt(peerText)) {
-      group = GroupOf(peer);
+      group = GroupOf(*peer);
       if (!shared_.slots.TakeConnection(*group)) return;
     }
     if (tls_) {
