@@ -2,6 +2,9 @@
 
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <vector>
 
 #include "register/student_rec.h"
 
@@ -15,9 +18,23 @@ struct Refusal {
   std::string message;
 };
 
+// The parser takes a NUL for the end of its input, and keeps the last of repeated keys: both
+// would let a body mean something else to a reader before this one.
 json ParseObject(std::string_view body) {
-  json parsed = json::parse(body, nullptr, false);
+  if (body.find('\0') != std::string_view::npos) throw Refusal{"Запрос не является JSON"};
+  std::vector<std::set<std::string>> keysOfOpenObjects;
+  std::optional<std::string> repeatedKey;
+  const json::parser_callback_t noteKeys = [&](int, json::parse_event_t event, json& parsed) {
+    if (event == json::parse_event_t::object_start) keysOfOpenObjects.emplace_back();
+    if (event == json::parse_event_t::object_end) keysOfOpenObjects.pop_back();
+    if (event != json::parse_event_t::key) return true;
+    std::string key = parsed.get<std::string>();
+    if (!keysOfOpenObjects.back().insert(key).second && !repeatedKey) repeatedKey = std::move(key);
+    return true;
+  };
+  json parsed = json::parse(body, noteKeys, false);
   if (parsed.is_discarded()) throw Refusal{"Запрос не является JSON"};
+  if (repeatedKey) throw Refusal{"Поле «" + repeatedKey->substr(0, kMaxFieldText) + "» повторено"};
   if (!parsed.is_object()) throw Refusal{"Запрос должен быть объектом JSON"};
   return parsed;
 }

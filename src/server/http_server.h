@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "server/http_types.h"
+#include "server/tls_context.h"
 
 namespace ortan {
 
@@ -17,15 +19,20 @@ struct HttpLimits {
   std::size_t headerBytes = 8 * 1024;  // request line and headers together
   std::size_t headerCount = 64;
   std::size_t bodyBytes = 16 * 1024;
-  // To receive a whole request, from the moment the connection waits for one (so an idle
-  // connection is closed after it), and to take a whole answer.
+  // To receive a whole request, from the moment the connection waits for one, and to take a
+  // whole answer. A body still missing then is answered 408.
   std::chrono::seconds requestTime{15};
-  std::size_t connections = 4096;  // open at once; more are closed at once
-};
-
-struct TlsFiles {
-  std::string certificateChain;  // PEM
-  std::string privateKey;        // PEM
+  // For a new connection, or one kept open after an answer, to send the first byte of a
+  // request; a connection that sends nothing is closed after it.
+  std::chrono::seconds firstByteTime{5};
+  std::chrono::seconds handshakeTime{10};  // TLS, from the client's first byte
+  std::size_t connections = 4096;          // open at once; more are closed at once
+  // Of one client address outside the lab networks (for IPv6, of one /64): a dormitory behind
+  // one NAT address still fits, one script cannot take every connection. More are closed at once.
+  std::size_t connectionsPerAddress = 256;
+  // Requests of one such address read and not yet answered. More wait, read but not started, and
+  // their connections unread, until one is answered: one address never holds every worker.
+  std::size_t requestsPerAddress = 8;
 };
 
 struct HttpServerOptions {
@@ -36,6 +43,9 @@ struct HttpServerOptions {
   int ioThreads = 2;
   // Checks block on record locks and flush to disk: they run on workers of their own.
   int workers = 16;
+  // The clients (by address, as HttpRequest::clientAddress gives it) free of the per-address
+  // limits: the lab's PCs, many behind few addresses. None when empty.
+  std::function<bool(std::string_view clientAddress)> exemptFromAddressLimits;
 };
 
 using RequestHandler = std::function<HttpResponse(const HttpRequest&)>;

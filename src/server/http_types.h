@@ -8,7 +8,7 @@ namespace ortan {
 
 // One request as the service's routes see it, free of the HTTP library's types.
 struct HttpRequest {
-  std::string method;  // "GET", "POST", ...
+  std::string method;  // "GET", "POST", ...; HEAD arrives as GET
   std::string target;  // path and query as sent
   std::string contentType;
   std::string cookie;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "server/client_key.h"
+#include "server/address_group.h"
 #include "server/semaphore_turn.h"
 
 namespace ortan {

@@ -43,6 +43,7 @@ struct Settings {
   bool allowWideLabNetwork = false;
   std::string publicAddress;
   std::string state;
+  std::size_t connectionsPerAddress = HttpLimits{}.connectionsPerAddress;
 };
 
 // What the service lets in without a code and names on the code slips, for the operator to see
@@ -150,6 +151,10 @@ int Serve(const Settings& settings) {
   HttpServerOptions options;
   options.address = listen->address;
   options.port = listen->port;
+  options.limits.connectionsPerAddress = settings.connectionsPerAddress;
+  options.exemptFromAddressLimits = [lab = students.labNetworks](std::string_view address) {
+    return lab.Contains(address);
+  };
   if (!settings.tlsCertificate.empty()) {
     // Read before the folder changes, so that relative names mean what they meant.
     options.tls = TlsFiles{fs::absolute(settings.tlsCertificate).string(),
@@ -276,6 +281,11 @@ int main(int argc, char** argv) {
   app.add_option("--state", settings.state,
                  "The service's private folder of keys, its user's alone (default: private "
                  "beside DIR; created 0700)");
+  app.add_option("--connections-per-address", settings.connectionsPerAddress,
+                 "Connections open at once from one address outside the lab networks (IPv6: "
+                 "from one /64)")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   std::string passwordFolder;
   CLI::App* password = app.add_subcommand(
       "password",

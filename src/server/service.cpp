@@ -1,5 +1,7 @@
 #include "server/service.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "numeric/fp_state.h"
@@ -14,9 +16,15 @@ std::string_view PathOf(std::string_view target) {
   return target.substr(0, target.find('?'));
 }
 
+// Media types are case-insensitive, and may have white space before their parameters.
 bool IsJson(std::string_view contentType) {
-  const std::string_view type = contentType.substr(0, contentType.find(';'));
-  return type == "application/json";
+  std::string_view type = contentType.substr(0, contentType.find(';'));
+  while (!type.empty() && (type.back() == ' ' || type.back() == '\t')) type.remove_suffix(1);
+  while (!type.empty() && (type.front() == ' ' || type.front() == '\t')) type.remove_prefix(1);
+  constexpr std::string_view kJson = "application/json";
+  return std::ranges::equal(type, kJson, [](unsigned char given, unsigned char wanted) {
+    return std::tolower(given) == wanted;
+  });
 }
 
 HttpResponse MethodNotAllowed(std::string_view allowed) {
@@ -50,10 +58,11 @@ HttpResponse Service::Handle(const HttpRequest& request) {
   if (InstructorPages::Serves(path)) return instructor_.Handle(request);
   for (const PageAsset& asset : StudentPageAssets()) {
     if (path != asset.path) continue;
-    if (request.method != "GET" && request.method != "HEAD") return MethodNotAllowed("GET, HEAD");
+    // HEAD reaches the routes as GET; the server leaves the body unsent.
+    if (request.method != "GET") return MethodNotAllowed("GET, HEAD");
     return {.status = 200,
             .contentType = std::string(asset.contentType),
-            .body = request.method == "HEAD" ? std::string() : asset.body,
+            .body = asset.body,
             .headers = {{"Cache-Control", "no-cache"}}};
   }
   return ApiError(404, "not_found", "Нет такой страницы");

@@ -4,9 +4,9 @@
 
 #include "access/access_code_file.h"
 #include "checker/journal_recorder.h"
+#include "server/address_group.h"
 #include "server/api_requests.h"
 #include "server/api_responses.h"
-#include "server/client_key.h"
 #include "server/codes_beside_register.h"
 #include "server/wait_text.h"
 #include "server/window_runs.h"

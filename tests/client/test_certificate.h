@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/rsa.h>
 #include <openssl/x509v3.h>
 
 #include <cstdio>
@@ -12,11 +13,15 @@
 
 namespace ortan::testing {
 
+enum class KeyKind { EcP256, Rsa2048 };
+
 // A self-signed certificate and its key, as PEM files. `altNames` is its subjectAltName as
 // OpenSSL writes one: "DNS:localhost", "IP:127.0.0.1".
 inline void MakeCertificate(const std::filesystem::path& certificate,
-                            const std::filesystem::path& key, const std::string& altNames) {
-  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> pkey(EVP_EC_gen("P-256"), EVP_PKEY_free);
+                            const std::filesystem::path& key, const std::string& altNames,
+                            KeyKind kind = KeyKind::EcP256) {
+  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> pkey(
+      kind == KeyKind::EcP256 ? EVP_EC_gen("P-256") : EVP_RSA_gen(2048), EVP_PKEY_free);
   ASSERT_NE(pkey, nullptr);
   std::unique_ptr<X509, decltype(&X509_free)> x509(X509_new(), X509_free);
   X509_set_version(x509.get(), 2);

@@ -51,6 +51,24 @@ TEST_F(HostileRequestsTest, BadBodiesAreRefusedWithA400AndWriteNothing) {
            R"(","","","","",""]})",
        "слишком длинный"},
       {"no token", "/api/v1/check", R"({"answers":["","","","","",""]})", "не указан"},
+      {"NUL then more", "/api/v1/check-in",
+       std::string(R"({"group":1,"number":1,"topic":7})") + '\0' + R"({"group":2})",
+       "не является JSON"},
+      {"NUL at the end", "/api/v1/check-in",
+       std::string(R"({"group":1,"number":1,"topic":7})") + '\0', "не является JSON"},
+      {"NUL in a string", "/api/v1/check-in",
+       std::string(R"({"group":1,"number":1,"topic":7,"code":"A)") + '\0' + R"("})",
+       "не является JSON"},
+      {"trailing data", "/api/v1/check-in", R"({"group":1,"number":1,"topic":7} {"group":2})",
+       "не является JSON"},
+      {"repeated key", "/api/v1/check-in", R"({"group":2,"number":1,"topic":7,"group":1})",
+       "«group» повторено"},
+      {"repeated key inside", "/api/v1/check-in",
+       R"({"group":1,"number":1,"topic":7,"code":{"a":1,"a":2}})", "«a» повторено"},
+      {"repeated answers", "/api/v1/check",
+       R"({"token":")" + token + R"(","answers":["","","","","",""],"answers":[")" +
+           RightAnswers(1, 1)[0] + R"(","","","","",""]})",
+       "«answers» повторено"},
   };
   const auto before = FileBytes(registerFile_);
   for (const BadBody& bad : cases) {
@@ -87,6 +105,29 @@ TEST_F(HostileRequestsTest, WrongMethodsTypesAndPathsGetTheirStatus) {
     EXPECT_EQ(reply.status, c.status) << c.call.method << " " << c.call.target;
     EXPECT_NE(reply.Json()["error"], nullptr) << c.call.target;
     EXPECT_EQ(reply.body.find("Иванов"), std::string::npos);
+  }
+}
+
+TEST_F(HostileRequestsTest, JsonIsKnownByItsMediaTypeInAnyCase) {
+  StartServer("127.0.0.0/8");
+  struct Case {
+    const char* contentType;
+    int status;
+  } cases[] = {
+      {"application/json", 200},
+      {"APPLICATION/JSON", 200},
+      {"Application/Json; Charset=UTF-8", 200},
+      {"application/json ; charset=utf-8", 200},
+      {"application/jsonx", 415},
+      {"application/json-seq", 415},
+      {"text/json", 415},
+  };
+  for (const Case& c : cases) {
+    const HttpReply reply = Send(port_, {"POST",
+                                         "/api/v1/check-in",
+                                         R"({"group":1,"number":1,"topic":7})",
+                                         {{"Content-Type", c.contentType}}});
+    EXPECT_EQ(reply.status, c.status) << c.contentType << ": " << reply.body;
   }
 }
 

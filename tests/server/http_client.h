@@ -30,10 +30,11 @@ struct HttpCall {
   std::string target = "/";
   std::string body;
   std::vector<std::pair<std::string, std::string>> headers;
+  std::string from = "127.0.0.1";  // the client's address, any of 127.0.0.0/8
 };
 
-// One request over a connection of its own to 127.0.0.1:port; over TLS when `tls` is given (the
-// server's certificate must verify against it).
+// One request over a connection of its own from call.from to 127.0.0.1:port; over TLS when `tls` is
+// given (the server's certificate must verify against it).
 inline HttpReply Send(unsigned short port, const HttpCall& call,
                       boost::asio::ssl::context* tls = nullptr) {
   namespace asio = boost::asio;
@@ -41,6 +42,8 @@ inline HttpReply Send(unsigned short port, const HttpCall& call,
   namespace http = beast::http;
   asio::io_context io;
   asio::ip::tcp::socket socket(io);
+  socket.open(asio::ip::tcp::v4());
+  socket.bind({asio::ip::make_address(call.from), 0});
   socket.connect({asio::ip::make_address("127.0.0.1"), port});
 
   http::request<http::string_body> request(http::string_to_verb(call.method), call.target, 11);
@@ -50,18 +53,20 @@ inline HttpReply Send(unsigned short port, const HttpCall& call,
   request.prepare_payload();
 
   beast::flat_buffer buffer;
-  http::response<http::string_body> response;
+  http::response_parser<http::string_body> parser;
+  parser.skip(call.method == "HEAD");  // the answer's length is that of GET, with no body
   if (tls) {
     beast::ssl_stream<asio::ip::tcp::socket&> stream(socket, *tls);
     SSL_set_tlsext_host_name(stream.native_handle(), "localhost");
     stream.set_verify_callback(asio::ssl::rfc2818_verification("localhost"));
     stream.handshake(asio::ssl::stream_base::client);
     http::write(stream, request);
-    http::read(stream, buffer, response);
+    http::read(stream, buffer, parser);
   } else {
     http::write(socket, request);
-    http::read(socket, buffer, response);
+    http::read(socket, buffer, parser);
   }
+  const auto& response = parser.get();
   HttpReply reply{static_cast<int>(response.result_int()), {}, response.body()};
   for (const auto& field : response) {
     std::string name(field.name_string());

@@ -64,6 +64,11 @@ class ServiceFixture : public ::testing::Test {
     settings.codes = codes_;
     if (clock_) settings.now = clock_;
     if (!labNetwork.empty()) settings.labNetworks.Add(labNetwork);
+    if (!options.exemptFromAddressLimits) {
+      options.exemptFromAddressLimits = [lab = settings.labNetworks](std::string_view address) {
+        return lab.Contains(address);
+      };
+    }
     service_ = std::make_unique<Service>(std::move(settings));
     options.port = 0;
     server_ = std::make_unique<HttpServer>(options, [this](const HttpRequest& request) {
