@@ -134,6 +134,7 @@ class Session {
     requestDeadline_ = now + limits.requestTime;
     firstByteDeadline_ = std::min(requestDeadline_, now + limits.firstByteTime);
     bodyStalled_ = false;
+    headerBytesTaken_ = 0;
     ReadHeader();
   }
 
@@ -162,13 +163,16 @@ class Session {
     return {static_cast<const char*>(buffer_.data().data()), buffer_.size()};
   }
 
-  // The headers are parsed from what has arrived, after each read, until they are whole.
+  // The headers are parsed from what has arrived, after each read, until they are whole. The
+  // parser takes the request line as soon as it is whole, and the fields only all at once.
   void ReadHeader() {
     beast::error_code error;
-    const std::size_t headerSize = parser_->put(buffer_.data(), error);
+    const std::size_t used = parser_->put(buffer_.data(), error);
     if (error == http::error::need_more) {
-      if (HasFoldedLine(Received())) return RefuseFolding();
-      Lowest().expires_at(buffer_.size() == 0 ? firstByteDeadline_ : requestDeadline_);
+      if (HasFoldedLine(Received()) || FoldsOntoRequestLine(Received())) return RefuseFolding();
+      TakeHeaderBytes(used);
+      Lowest().expires_at(headerBytesTaken_ == 0 && buffer_.size() == 0 ? firstByteDeadline_
+                                                                        : requestDeadline_);
       return Self().Stream().async_read_some(
           buffer_.prepare(kHeaderReadSize),
           [self = Self().shared_from_this()](beast::error_code readError, std::size_t size) {
@@ -177,13 +181,28 @@ class Session {
             self->ReadHeader();
           });
     }
-    if (HasFoldedLine(Received().substr(0, headerSize))) return RefuseFolding();
     if (error) {
       if (auto refusal = RefusalOf(error)) return Reject(std::move(*refusal));
       return Self().Close();
     }
-    buffer_.consume(headerSize);
+    const std::string_view header = Received().substr(0, used);
+    if (HasFoldedLine(header) || FoldsOntoRequestLine(header)) return RefuseFolding();
+    buffer_.consume(used);
     OnHeader();
+  }
+
+  // Drops what the parser has taken of the header, keeping the header's limit for all of it.
+  void TakeHeaderBytes(std::size_t taken) {
+    if (taken == 0) return;
+    buffer_.consume(taken);
+    headerBytesTaken_ += taken;
+    const std::size_t limit = shared_.options.limits.headerBytes;
+    parser_->header_limit(static_cast<std::uint32_t>(limit - std::min(limit, headerBytesTaken_)));
+  }
+
+  // Once the request line is taken, a first field line that starts with a blank continues it.
+  bool FoldsOntoRequestLine(std::string_view rest) const {
+    return headerBytesTaken_ > 0 && !rest.empty() && (rest.front() == ' ' || rest.front() == '\t');
   }
 
   void RefuseFolding() { Reject(PlainError(400, "A header folded onto the next line.\n")); }
@@ -311,6 +330,7 @@ class Session {
   asio::steady_timer deadline_;
   Waiting waiting_ = Waiting::Nothing;
   bool bodyStalled_ = false;
+  std::size_t headerBytesTaken_ = 0;  // of the request being read, by the parser
   std::chrono::steady_clock::time_point requestDeadline_;
   std::chrono::steady_clock::time_point firstByteDeadline_;
   beast::flat_buffer buffer_;

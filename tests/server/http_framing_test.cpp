@@ -75,6 +75,34 @@ TEST_F(HttpFramingTest, PlainChunkedAndHostlessHttp10AreServed) {
   }
 }
 
+// The parser takes a request line that has arrived whole before the fields after it: the fields
+// are then read on from where it stopped, under the same rules and the same limit on the whole.
+TEST_F(HttpFramingTest, AHeaderArrivingInPiecesIsReadAsIfWhole) {
+  StartServer("127.0.0.0/8");
+  std::string manyHeaders;
+  for (int i = 0; i < 100; ++i) manyHeaders += "X-H" + std::to_string(i) + ": 1\r\n";
+  const std::string longHeader = "X-Long: " + std::string(8160, 'a') + "\r\n";
+  struct Case {
+    const char* what;
+    std::string fields;  // after the request line, sent on their own, before the empty line
+    const char* status;
+  } cases[] = {
+      {"plain", "Host: x\r\nConnection: close\r\n", "200"},
+      {"too many headers", "Host: x\r\n" + manyHeaders, "431"},
+      {"too long in all", "Host: x\r\n" + longHeader, "431"},
+      {"folded onto the request line", " Host: x\r\n", "400"},
+      {"folded further on", "Host: x\r\nX-Note: one\r\n two\r\n", "400"},
+  };
+  for (const Case& c : cases) {
+    RawConnection connection(port_);
+    ASSERT_TRUE(connection.Send("GET /api/v1/health HTTP/1.1\r\n")) << c.what;
+    connection.Send(c.fields + "\r\n");
+    EXPECT_TRUE(connection.ReadUntil("\r\n\r\n", 5s)) << c.what;
+    EXPECT_EQ(connection.Received().rfind(std::string("HTTP/1.1 ") + c.status, 0), 0u)
+        << c.what << ": " << connection.Received();
+  }
+}
+
 // HEAD answers as GET would, with GET's length and no body: the next answer follows at once.
 TEST_F(HttpFramingTest, HeadIsAnsweredAsGetWithoutTheBody) {
   StartServer("127.0.0.0/8");
