@@ -42,9 +42,8 @@ void BM_CheckWriteBack(benchmark::State& state) {
     const long pair = i++;
     const int place = state.thread_index() + state.threads() * static_cast<int>(pair % ownPlaces);
     const int topic = topics[static_cast<std::size_t>(pair / ownPlaces) % topics.size()];
-    input.identification = {std::to_string(place / IdFieldMaximum(IdField::Number) + 1),
-                            std::to_string(place % IdFieldMaximum(IdField::Number) + 1),
-                            std::to_string(topic)};
+    input.place = {place / IdFieldMaximum(IdField::Number) + 1,
+                   place % IdFieldMaximum(IdField::Number) + 1, topic};
     try {
       const CheckResult result =
           CheckAnswers(theRegister->file(), 0, input, [](const Verdicts&) {});

@@ -257,7 +257,7 @@ asio::awaitable<bool> CheckPair(Connection& connection, const Identification& pa
   checkInBody["group"] = pair.group;
   checkInBody["number"] = pair.number;
   checkInBody["topic"] = pair.topic;
-  const Reply checkIn = co_await connection.Post("/api/v1/check-in", checkInBody);
+  const Reply checkIn = co_await connection.Post("/api/v2/check-in", checkInBody);
   ++tally.checkIns;
   if (checkIn.status != 200 || !checkIn.body.contains("token")) {
     ++tally.errors["check-in: " + ErrorName(checkIn)];
@@ -274,7 +274,7 @@ asio::awaitable<bool> CheckPair(Connection& connection, const Identification& pa
     json checkBody = json::object();
     checkBody["token"] = token;
     checkBody["answers"] = Answers(check);
-    const Reply reply = co_await connection.Post("/api/v1/check", checkBody);
+    const Reply reply = co_await connection.Post("/api/v2/check", checkBody);
     tally.checkMilliseconds.push_back(
         std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     if (reply.status != 200) {

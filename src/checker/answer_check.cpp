@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "checker/check_journal.h"
-#include "checker/identification.h"
 #include "checker/record_update.h"
 #include "checker/tolerance.h"
 #include "number_text/conversion.h"
@@ -17,17 +16,12 @@ CheckResult CheckAnswers(const std::filesystem::path& registerFile, std::uint32_
                          const std::function<void(const Verdicts&)>& showVerdicts,
                          std::chrono::milliseconds lockTimeout) {
   CheckResult result;
-  const std::optional<Identification> id = ReadCheckIdentification(input.identification);
-  if (!id) return result;
-  const std::int32_t g = id->group;
-  const std::int32_t n = id->number;
-  const std::int32_t t = id->topic;
+  const std::int32_t g = input.place.group;
+  const std::int32_t n = input.place.number;
+  const std::int32_t t = input.place.topic;
 
   const TopicSolver solver = FindSolver(t);
-  if (solver == nullptr) {
-    result.outcome = CheckOutcome::MissingTopic;
-    return result;
-  }
+  if (solver == nullptr) return result;
   if (g < 1 || g > kGroupCount || n < 1 || n > kPlacesPerGroup) {
     throw std::out_of_range("group or list number out of range");
   }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "checker/identification.h"
 #include "register/key_table.h"
 #include "register/record_lock.h"
 #include "register/student_rec.h"
@@ -21,20 +22,22 @@ enum class Verdict { Unchanged, Correct, Wrong };
 using Verdicts = std::array<Verdict, kAnswerCount>;
 
 enum class CheckOutcome {
-  EmptyIdentification,  // an identification field is empty: nothing happens
-  MissingTopic,         // no solver for the topic: the window says so and returns to identification
-  UnconvertedAnswer,    // an answer field does not convert (a lone "-"): nothing happens
-  Refused,              // 13 or more checks made: nothing is written
-  Checked,              // verdicts given and the record written back
+  MissingTopic,       // no solver for the topic: nothing is written
+  UnconvertedAnswer,  // an answer does not convert (a lone "-"): nothing is written
+  Refused,            // 13 or more checks made: nothing is written
+  Checked,            // verdicts given and the record written back
 };
 
 struct CheckInput {
-  std::array<std::string, 3> identification;  // group, number, topic texts
-  std::array<std::string, kAnswerCount> answers;
+  Identification place{};
+  std::array<std::string, kAnswerCount> answers{};  // as typed; empty where not typed
+  // Where the answers were typed, as the journal's line names it: empty for this computer, the
+  // client's address for a check that came over the network.
+  std::string origin{};
 };
 
 struct CheckResult {
-  CheckOutcome outcome = CheckOutcome::EmptyIdentification;
+  CheckOutcome outcome = CheckOutcome::MissingTopic;
   Verdicts verdicts{};  // meaningful for Checked
   Progress stored{};    // the progress word written, for Checked
 };
@@ -44,9 +47,9 @@ struct CheckResult {
 // time). The check's journal line is appended and flushed before the record is written back;
 // `showVerdicts` runs once that line is written and before the write-back, so that a failed write
 // still leaves the verdicts shown, and a journal that cannot take the line (JournalUnavailable)
-// shows none. Throws ConversionError for an identification text that is not an integer,
-// FloatingPointError for a solver fault and IoError for a register or journal failure; in each
-// case, but a failed write-back, nothing is written. The record is unscrambled with the key drawn
+// shows none. Throws FloatingPointError for a solver fault, std::out_of_range for a place beyond
+// the register's groups and IoError for a register or journal failure; in each case, but a
+// failed write-back, nothing is written. The record is unscrambled with the key drawn
 // from `keySeed`.
 CheckResult CheckAnswers(const std::filesystem::path& registerFile, std::uint32_t keySeed,
                          const CheckInput& input,

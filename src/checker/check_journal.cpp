@@ -7,6 +7,7 @@ namespace ortan {
 JournalEntry CheckEntry(int g, int n, int t, const CheckInput& input, const ProgressChange& change,
                         const CheckResult& result) {
   JournalEntry entry;
+  entry.computer = input.origin;
   entry.group = g;
   entry.number = n;
   entry.topic = t;

@@ -17,6 +17,8 @@ enum class JournalEvent { Check, Correction };
 
 struct JournalEntry {
   std::string time;  // UTC, ISO 8601: 2026-12-16T09:05:00Z
+  // The computer the line's change was typed at: a client's address for a change that came over
+  // the network; left empty, the line is stamped with this computer's name as it is recorded.
   std::string computer;
   std::string user;
   JournalEvent event = JournalEvent::Check;

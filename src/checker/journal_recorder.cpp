@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <system_error>
-#include <utility>
 
 #include "platform/utf8_path.h"
 #include "platform/workstation.h"
@@ -54,24 +53,10 @@ std::string UtcTimestamp(std::chrono::system_clock::time_point when) {
   return text;
 }
 
-namespace {
-
-thread_local std::optional<std::string> originComputer;
-
-}  // namespace
-
-JournalOrigin::JournalOrigin(std::string computer) : outer_(std::move(originComputer)) {
-  originComputer = std::move(computer);
-}
-
-JournalOrigin::~JournalOrigin() {
-  originComputer = std::move(outer_);
-}
-
 void RecordInJournal(const std::filesystem::path& registerFile, JournalEntry entry,
                      std::chrono::milliseconds lockTimeout) {
   entry.time = UtcTimestamp(std::chrono::system_clock::now());
-  entry.computer = originComputer ? *originComputer : ComputerName();
+  if (entry.computer.empty()) entry.computer = ComputerName();
   entry.user = UserName();
   // Resolved once: the line is written while the record is locked.
   const std::filesystem::path resolved = ResolvedRegisterFile(registerFile);

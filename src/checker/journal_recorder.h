@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,26 +29,12 @@ bool BelongsToRegister(const JournalEntry& entry, const std::string& registerNam
 
 std::string UtcTimestamp(std::chrono::system_clock::time_point when);
 
-// Appends `entry` to the journal of `registerFile`, stamped with the time, the computer, the
-// user and the register's name, and flushes it. The journal lies beside the file the register's
-// links lead to, and its own name is never followed. Throws RecordBusy() when another appender
-// holds the journal longer than `lockTimeout` and JournalUnavailable when the line cannot be
-// written; either way nothing was written.
+// Appends `entry` to the journal of `registerFile`, stamped with the time, the computer (unless
+// the entry names the one it came from), the user and the register's name, and flushes it. The
+// journal lies beside the file the register's links lead to, and its own name is never followed.
+// Throws RecordBusy() when another appender holds the journal longer than `lockTimeout` and
+// JournalUnavailable when the line cannot be written; either way nothing was written.
 void RecordInJournal(const std::filesystem::path& registerFile, JournalEntry entry,
                      std::chrono::milliseconds lockTimeout);
-
-// A check that arrives over the network was typed at its client, not at this computer: while an
-// instance lives, the lines this thread records name `computer` (the client's address) as their
-// computer.
-class JournalOrigin {
- public:
-  explicit JournalOrigin(std::string computer);
-  ~JournalOrigin();
-  JournalOrigin(const JournalOrigin&) = delete;
-  JournalOrigin& operator=(const JournalOrigin&) = delete;
-
- private:
-  std::optional<std::string> outer_;
-};
 
 }  // namespace ortan

@@ -10,6 +10,8 @@
 #include "platform/program_folders.h"
 #include "platform/utf8_path.h"
 #include "platform/whole_file.h"
+#include "register/key_table.h"
+#include "register/register_place.h"
 #include "window/register_beside_program.h"
 
 namespace ortan {
@@ -31,20 +33,19 @@ std::optional<std::filesystem::path> FoundSettingsFile() {
 
 class SettingsChosenRegister : public RegisterAccess {
  public:
-  explicit SettingsChosenRegister(std::optional<std::filesystem::path> settingsFile)
-      : settingsFile_(std::move(settingsFile)) {}
+  SettingsChosenRegister(std::optional<std::filesystem::path> settingsFile,
+                         std::filesystem::path registerFolder)
+      : settingsFile_(std::move(settingsFile)), registerFolder_(std::move(registerFolder)) {}
 
   void Open() override {
     chosen_ = settingsFile_ ? ServiceOfSettings(*settingsFile_)
-                            : std::make_unique<RegisterBesideProgram>();
+                            : std::make_unique<RegisterBesideProgram>(
+                                  RegisterPlaceIn(registerFolder_, KeySeedFromEnvironment()));
     chosen_->Open();
   }
   bool RegisterPresent() const override { return Chosen().RegisterPresent(); }
-  CheckInRecord CheckIn(const Identification& id) override { return Chosen().CheckIn(id); }
-  CheckResult Check(const CheckInput& input,
-                    const std::function<void(const Verdicts&)>& showVerdicts) override {
-    return Chosen().Check(input, showVerdicts);
-  }
+  CheckInOutcome CheckIn(const Identification& place) override { return Chosen().CheckIn(place); }
+  AnswerCheckOutcome Check(const CheckInput& input) override { return Chosen().Check(input); }
 
  private:
   // A window whose start-up failed ends; until it has, it reaches no register.
@@ -66,18 +67,20 @@ class SettingsChosenRegister : public RegisterAccess {
   }
 
   std::optional<std::filesystem::path> settingsFile_;
+  std::filesystem::path registerFolder_;
   std::unique_ptr<RegisterAccess> chosen_;
 };
 
 }  // namespace
 
-std::unique_ptr<RegisterAccess> RegisterChosenBySettings() {
-  return RegisterChosenBySettings(FoundSettingsFile());
+std::unique_ptr<RegisterAccess> RegisterChosenBySettings(std::filesystem::path registerFolder) {
+  return RegisterChosenBySettings(FoundSettingsFile(), std::move(registerFolder));
 }
 
 std::unique_ptr<RegisterAccess> RegisterChosenBySettings(
-    std::optional<std::filesystem::path> settingsFile) {
-  return std::make_unique<SettingsChosenRegister>(std::move(settingsFile));
+    std::optional<std::filesystem::path> settingsFile, std::filesystem::path registerFolder) {
+  return std::make_unique<SettingsChosenRegister>(std::move(settingsFile),
+                                                  std::move(registerFolder));
 }
 
 }  // namespace ortan

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "client/service_boxes.h"
-#include "window/captions.h"
+#include "window/session_names.h"
 
 namespace ortan {
 
@@ -18,6 +18,11 @@ constexpr std::size_t kLongestBoxText = 1000;
 
 // An answer not as the API gives it.
 struct Malformed {};
+
+// What ended an exchange: thrown within this file only, and returned as the outcome's stop.
+struct Stopped {
+  SessionStop stop;
+};
 
 json Parsed(const std::string& body) {
   json parsed = json::parse(body, nullptr, false);
@@ -43,16 +48,30 @@ bool IsJson(const HttpAnswer& answer) {
   return answer.contentType.starts_with("application/json");
 }
 
-// The service's error as the window's box, or nothing when the answer is not one of its errors.
-std::optional<Box> ErrorBoxOf(const ServiceAddress& address, const HttpAnswer& answer) {
+Stopped Unreachable(Box box) {
+  return {{.kind = StopKind::Unreachable, .box = std::move(box), .checkInGivenUp = true}};
+}
+
+// The service's error as the window's stop, or nothing when the answer is not one of its errors.
+std::optional<SessionStop> ErrorStopOf(const ServiceAddress& address, const HttpAnswer& answer) {
   if (!IsJson(answer)) return std::nullopt;
   try {
     const json error = Parsed(answer.body);
     const std::string code = Text(error, "error", kLongestBoxText);
-    if (code == "code_required") return CodeRequiredBox(address);
+    SessionStop stop{.kind = StopKindOfErrorCode(code), .checkInGivenUp = true};
+    if (code == "code_required") {
+      stop.box = CodeRequiredBox(address);
+      return stop;
+    }
     const json& box = Member(error, "box");
     if (!box.is_object()) throw Malformed{};
-    return ServiceErrorBox(Text(box, "title", kLongestBoxText), Text(box, "text", kLongestBoxText));
+    stop.box =
+        ServiceErrorBox(Text(box, "title", kLongestBoxText), Text(box, "text", kLongestBoxText));
+    if (stop.kind == StopKind::SolverFault) {
+      stop.fault = FaultNamed(Text(error, "fault", kLongestBoxText));
+      if (!stop.fault) throw Malformed{};
+    }
+    return stop;
   } catch (const Malformed&) {
     return std::nullopt;
   }
@@ -67,40 +86,37 @@ Progress ProgressOf(const json& answer) {
   }
   Progress progress{.mask = 0, .count = static_cast<std::uint8_t>(count.get<int>())};
   for (int i = 0; i < kAnswerCount; ++i) {
-    const json& answer_found = found[static_cast<std::size_t>(i)];
-    if (!answer_found.is_boolean()) throw Malformed{};
-    if (answer_found.get<bool>())
-      progress.mask = static_cast<std::uint8_t>(progress.mask | 1u << i);
+    const json& answerFound = found[static_cast<std::size_t>(i)];
+    if (!answerFound.is_boolean()) throw Malformed{};
+    if (answerFound.get<bool>()) progress.mask = static_cast<std::uint8_t>(progress.mask | 1u << i);
   }
   return progress;
 }
 
 Verdicts VerdictsOf(const json& answer) {
-  const json& labels = Member(answer, "verdicts");
-  if (!labels.is_array() || labels.size() != kAnswerCount) throw Malformed{};
+  const json& given = Member(answer, "verdicts");
+  if (!given.is_array() || given.size() != kAnswerCount) throw Malformed{};
   Verdicts verdicts{};
   for (std::size_t i = 0; i < verdicts.size(); ++i) {
-    if (!labels[i].is_string()) throw Malformed{};
-    const std::string label = labels[i].get<std::string>();
-    if (label == kCorrectCaption) {
-      verdicts[i] = Verdict::Correct;
-    } else if (label == kWrongCaption) {
-      verdicts[i] = Verdict::Wrong;
-    } else if (label.empty()) {
-      verdicts[i] = Verdict::Unchanged;
-    } else {
-      throw Malformed{};
-    }
+    if (given[i].is_null()) continue;
+    if (!given[i].is_string()) throw Malformed{};
+    const std::optional<Verdict> verdict = VerdictNamed(given[i].get<std::string>());
+    if (!verdict) throw Malformed{};
+    verdicts[i] = *verdict;
   }
   return verdicts;
 }
 
-CheckOutcome OutcomeOf(const std::string& outcome) {
-  if (outcome == "checked") return CheckOutcome::Checked;
-  if (outcome == "refused") return CheckOutcome::Refused;
-  if (outcome == "missing_topic") return CheckOutcome::MissingTopic;
-  if (outcome == "unconverted_answer") return CheckOutcome::UnconvertedAnswer;
-  throw Malformed{};
+// The stop of a check that the service answered without a verdict, with the window's own box.
+SessionStop OutcomeStop(StopKind kind) {
+  switch (kind) {
+    case StopKind::Refused:
+      return {.kind = kind, .box = RefusedBox()};
+    case StopKind::MissingTopic:
+      return {.kind = kind, .box = MissingTopicBox()};
+    default:
+      return {.kind = kind};
+  }
 }
 
 }  // namespace
@@ -114,61 +130,72 @@ std::string ServiceRegister::Exchange(Stage stage, const std::string& path,
   try {
     answer = transport_->PostJson(address_.basePath + path, request);
   } catch (const WireError& error) {
-    throw RegisterUnreached(WireFaultBox(address_, error, stage == Stage::Check));
+    throw Unreachable(WireFaultBox(address_, error, stage == Stage::Check));
   }
   if (answer.status == 200 && IsJson(answer)) return answer.body;
-  if (const auto box = ErrorBoxOf(address_, answer)) throw RegisterUnreached(*box);
-  throw RegisterUnreached(NotTheServiceBox(address_, answer.status));
+  if (auto stop = ErrorStopOf(address_, answer)) throw Stopped{std::move(*stop)};
+  throw Unreachable(NotTheServiceBox(address_, answer.status));
 }
 
-CheckInRecord ServiceRegister::CheckIn(const Identification& id) {
+Progress ServiceRegister::CheckInOrStop(const Identification& place, std::string& name) {
   checkedIn_.reset();
   token_.clear();
-  const json request = {{"group", id.group}, {"number", id.number}, {"topic", id.topic}};
-  const std::string body = Exchange(Stage::CheckIn, "/api/v1/check-in", request.dump());
-  CheckInRecord record;
+  const json request = {{"group", place.group}, {"number", place.number}, {"topic", place.topic}};
+  const std::string body = Exchange(Stage::CheckIn, "/api/v2/check-in", request.dump());
+  Progress progress;
   try {
     const json answer = Parsed(body);
-    record.name = Text(answer, "name", kLongestName);
-    record.progress = ProgressOf(answer);
+    name = Text(answer, "name", kLongestName);
+    progress = ProgressOf(answer);
     token_ = Text(answer, "token", kLongestToken);
     if (token_.empty()) throw Malformed{};
   } catch (const Malformed&) {
     token_.clear();
-    throw RegisterUnreached(NotTheServiceBox(address_, 200));
+    throw Unreachable(NotTheServiceBox(address_, 200));
   }
-  checkedIn_ = id;
-  return record;
+  checkedIn_ = place;
+  return progress;
 }
 
-CheckResult ServiceRegister::Check(const CheckInput& input,
-                                   const std::function<void(const Verdicts&)>& showVerdicts) {
-  CheckResult result;
-  const std::optional<Identification> id = ReadCheckIdentification(input.identification);
-  if (!id) return result;
-  // The fields may have been changed since the check-in: the check is for what they say now.
-  if (checkedIn_ != id) CheckIn(*id);
+CheckInOutcome ServiceRegister::CheckIn(const Identification& place) {
+  CheckInOutcome outcome;
+  try {
+    outcome.record.progress = CheckInOrStop(place, outcome.record.name);
+  } catch (Stopped& stopped) {
+    outcome.stop = std::move(stopped.stop);
+  }
+  return outcome;
+}
 
-  json answers = json::array();
-  for (const std::string& answer : input.answers) answers.push_back(answer);
-  const json request = {{"token", token_}, {"answers", answers}};
-  std::string body;
+AnswerCheckOutcome ServiceRegister::Check(const CheckInput& input) {
+  AnswerCheckOutcome outcome;
   try {
-    body = Exchange(Stage::Check, "/api/v1/check", request.dump());
-  } catch (const RegisterUnreached&) {
+    // The fields may have been changed since the check-in: the check is for what they say now.
+    std::string name;
+    if (checkedIn_ != input.place) CheckInOrStop(input.place, name);
+
+    const json request = {{"token", token_}, {"answers", input.answers}};
+    const std::string body = Exchange(Stage::Check, "/api/v2/check", request.dump());
+    try {
+      const json answer = Parsed(body);
+      const std::string outcomeName = Text(answer, "outcome", kLongestBoxText);
+      if (outcomeName == kCheckedOutcome) {
+        outcome.verdicts = VerdictsOf(answer);
+        outcome.progress = ProgressOf(answer);
+      } else if (const auto kind = OutcomeNamed(outcomeName)) {
+        outcome.stop = OutcomeStop(*kind);
+      } else {
+        throw Malformed{};
+      }
+    } catch (const Malformed&) {
+      throw Unreachable(NotTheServiceBox(address_, 200));
+    }
+  } catch (Stopped& stopped) {
     checkedIn_.reset();  // the window goes back to the check-in, which asks again
-    throw;
+    outcome.verdicts.reset();
+    outcome.stop = std::move(stopped.stop);
   }
-  try {
-    const json answer = Parsed(body);
-    result.outcome = OutcomeOf(Text(answer, "outcome", kLongestBoxText));
-    if (result.outcome == CheckOutcome::Checked) result.verdicts = VerdictsOf(answer);
-  } catch (const Malformed&) {
-    checkedIn_.reset();
-    throw RegisterUnreached(NotTheServiceBox(address_, 200));
-  }
-  if (result.outcome == CheckOutcome::Checked) showVerdicts(result.verdicts);
-  return result;
+  return outcome;
 }
 
 }  // namespace ortan

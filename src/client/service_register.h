@@ -10,11 +10,12 @@
 
 namespace ortan {
 
-// The register owned by the service at `address`, reached through its API: the check-in gives a
-// token, the check sends it with the answers. The service decides every verdict; this side only
-// carries the window's fields there and the service's answer back. A fault on the way, an answer
-// that is not the API's or the service's own error ends in RegisterUnreached with a box that says
-// what happened.
+// The register owned by the service at `address`, reached through its API (/api/v2): the
+// check-in gives a token, the check sends it with the answers. The service decides every verdict;
+// this side only carries the window's fields there and reads the service's answer back into the
+// session's outcomes. A fault on the way or an answer that is not the API's stops with
+// StopKind::Unreachable, the service's own error with the kind its code names; either way with a
+// box that says what happened, and the check-in given up.
 class ServiceRegister : public RegisterAccess {
  public:
   ServiceRegister(ServiceAddress address, std::unique_ptr<HttpTransport> transport);
@@ -22,14 +23,15 @@ class ServiceRegister : public RegisterAccess {
   void Open() override {}
   // Whether the service has its register is known only when it is asked.
   bool RegisterPresent() const override { return true; }
-  CheckInRecord CheckIn(const Identification& id) override;
-  CheckResult Check(const CheckInput& input,
-                    const std::function<void(const Verdicts&)>& showVerdicts) override;
+  CheckInOutcome CheckIn(const Identification& place) override;
+  AnswerCheckOutcome Check(const CheckInput& input) override;
 
  private:
   enum class Stage { CheckIn, Check };
-  // The service's answer of status 200, as text; any other ends in RegisterUnreached.
+  // The service's answer of status 200, as text; throws the stop of any other.
   std::string Exchange(Stage stage, const std::string& path, const std::string& request);
+  // As CheckIn; throws its stop.
+  Progress CheckInOrStop(const Identification& place, std::string& name);
 
   ServiceAddress address_;
   std::unique_ptr<HttpTransport> transport_;

@@ -8,6 +8,18 @@ namespace ortan {
 
 namespace {
 
+const char* MessageOf(FloatingPointFault fault) {
+  switch (fault) {
+    case FloatingPointFault::InvalidOperation:
+      return kInvalidOperationMessage;
+    case FloatingPointFault::DivisionByZero:
+      return kDivisionByZeroMessage;
+    case FloatingPointFault::Overflow:
+      break;
+  }
+  return kOverflowMessage;
+}
+
 // The fault flags of the x87 status word and of MXCSR share their places: bit 0 an invalid
 // operation, bit 2 a division by zero, bit 3 an overflow. Reading and clearing them directly
 // costs a few cycles, where the library's <cfenv> saves and loads the whole environment, and
@@ -38,12 +50,15 @@ void ThrowOnFloatingPointFault() {
   // or an infinity spreads silently, except that an infinity can later give an invalid
   // operation (inf - inf, inf * 0), so a division by zero or an overflow is taken as the cause
   // when it was raised together with an invalid operation.
-  if (raised & kDivisionByZero) throw FloatingPointError(kDivisionByZeroMessage);
-  if (raised & kOverflow) throw FloatingPointError(kOverflowMessage);
-  if (raised & kInvalid) throw FloatingPointError(kInvalidOperationMessage);
+  if (raised & kDivisionByZero) throw FloatingPointError(FloatingPointFault::DivisionByZero);
+  if (raised & kOverflow) throw FloatingPointError(FloatingPointFault::Overflow);
+  if (raised & kInvalid) throw FloatingPointError(FloatingPointFault::InvalidOperation);
 }
 
 }  // namespace
+
+FloatingPointError::FloatingPointError(FloatingPointFault fault)
+    : std::runtime_error(MessageOf(fault)), fault_(fault) {}
 
 void RunGuarded(GuardedWork work, void* context) {
   // Something loaded into the process (a driver, a plug-in) may have changed the control word

@@ -4,15 +4,21 @@
 
 namespace ortan {
 
-// A floating-point fault met by a solver: invalid operation, division by zero or overflow.
-class FloatingPointError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 inline constexpr const char* kInvalidOperationMessage = "Invalid floating point operation";
 inline constexpr const char* kDivisionByZeroMessage = "Floating point division by zero";
 inline constexpr const char* kOverflowMessage = "Floating point overflow";
+
+enum class FloatingPointFault { InvalidOperation, DivisionByZero, Overflow };
+
+// A floating-point fault met by a solver, with the run-time message of its kind.
+class FloatingPointError : public std::runtime_error {
+ public:
+  explicit FloatingPointError(FloatingPointFault fault);
+  FloatingPointFault fault() const { return fault_; }
+
+ private:
+  FloatingPointFault fault_;
+};
 
 // Work run under the guard: a plain function with a pointer to its own data.
 using GuardedWork = void (*)(void* context);

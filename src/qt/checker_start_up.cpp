@@ -1,5 +1,7 @@
 #include "qt/checker_start_up.h"
 
+#include <filesystem>
+
 #include "client/register_choice.h"
 #include "numeric/fp_state.h"
 #include "qt/design.h"
@@ -27,7 +29,7 @@ CheckerApplication::CheckerApplication(int& argc, char* argv[]) : application_(a
 
 int RunChecker(int argc, char* argv[], const std::function<void(QWidget&)>& show) {
   CheckerApplication application(argc, argv);
-  Form1Window window({}, RegisterChosenBySettings());
+  Form1Window window({}, RegisterChosenBySettings(std::filesystem::current_path()));
   if (window.form().TerminationRequested()) return 0;
   show(window);
   return QApplication::exec();

@@ -24,11 +24,9 @@ class Form1Window : public QWidget, public WindowView {
   Q_OBJECT
 
  public:
-  // Builds the controls and runs FormCreate. `showBox` shows the window's boxes; by default the
-  // Qt message boxes. `access`: the way to the register; by default the file in the working
-  // folder.
-  explicit Form1Window(BoxShower showBox = {}, std::unique_ptr<RegisterAccess> access = nullptr,
-                       QWidget* parent = nullptr);
+  // Builds the controls and runs FormCreate. `showBox` shows the window's boxes; empty, the Qt
+  // message boxes. `access`: the way to the register.
+  Form1Window(BoxShower showBox, std::unique_ptr<RegisterAccess> access, QWidget* parent = nullptr);
   ~Form1Window() override;
 
   TForm1& form() { return form_; }

@@ -19,8 +19,12 @@ HttpResponse ApiError(int status, std::string_view code, const std::string& mess
   return ApiError(status, code, Box{.title = std::string(kForm1Title), .text = message});
 }
 
+nlohmann::json ApiErrorBody(std::string_view code, const Box& box) {
+  return {{"error", code}, {"message", box.text}, {"box", BoxJson(box)}};
+}
+
 HttpResponse ApiError(int status, std::string_view code, const Box& box) {
-  return JsonResponse(status, {{"error", code}, {"message", box.text}, {"box", BoxJson(box)}});
+  return JsonResponse(status, ApiErrorBody(code, box));
 }
 
 }  // namespace ortan

@@ -14,6 +14,8 @@ namespace ortan {
 // for people and the box the page shows (the window's own where the window has one).
 HttpResponse JsonResponse(int status, const nlohmann::json& body);
 nlohmann::json BoxJson(const Box& box);
+// An error's body: {"error": code, "message": the box's text, "box": the box}.
+nlohmann::json ApiErrorBody(std::string_view code, const Box& box);
 HttpResponse ApiError(int status, std::string_view code, const std::string& message);
 HttpResponse ApiError(int status, std::string_view code, const Box& box);
 

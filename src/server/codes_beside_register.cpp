@@ -6,7 +6,6 @@
 #include "access/code_rehash.h"
 #include "access/private_state.h"
 #include "platform/io_error.h"
-#include "register/register_file.h"
 #include "server/semaphore_turn.h"
 
 namespace ortan {
@@ -14,21 +13,23 @@ namespace ortan {
 VerificationsBusy::VerificationsBusy()
     : std::runtime_error("too many access codes are being verified") {}
 
-CodesBesideRegister::CodesBesideRegister(std::shared_ptr<const PrivateState> state)
-    : state_(std::move(state)), key_(AccessCodeKeyOf(*state_)) {
+CodesBesideRegister::CodesBesideRegister(const RegisterPlace& place,
+                                         std::shared_ptr<const PrivateState> state)
+    : codesFile_(CodesFileFor(place.file)),
+      state_(std::move(state)),
+      key_(AccessCodeKeyOf(*state_)) {
   // Of a place no code can reach (group 0): it matches nothing.
   decoyHash_ = HashAccessCode(key_, PlaceId{0, 0}, NewAccessCode());
 }
 
 bool CodesBesideRegister::Matches(const Identification& place, std::string_view code) {
-  const std::filesystem::path codesFile = CodesFileFor(kRegisterFileName);
-  const std::shared_ptr<const AccessCodes> codes = codes_.Current(codesFile);
+  const std::shared_ptr<const AccessCodes> codes = codes_.Current(codesFile_);
   const PlaceId where{place.group, place.number};
   const auto found = codes->find(where);
   if (found != codes->end() && FormOf(found->second) == CodeHashForm::Argon2id) {
     if (!SlowMatches(where, found->second, code)) return false;
     try {
-      RehashAccessCode(codesFile, *state_, key_, where, found->second, code);
+      RehashAccessCode(codesFile_, *state_, key_, where, found->second, code);
     } catch (const std::exception&) {
       // The code was right; it stays as it was kept and is rehashed at its next check-in.
     }

@@ -7,6 +7,7 @@
 
 #include "access/access_code.h"
 #include "access/codes_file_cache.h"
+#include "register/register_place.h"
 #include "server/access_code_check.h"
 
 namespace ortan {
@@ -31,9 +32,9 @@ class CodesBesideRegister : public AccessCodeCheck {
   static constexpr int kVerifyingAtOnce = 2;
   static constexpr int kWaitingAtMost = 6;
 
-  // With the codes' key of `state` (made there the first time). Throws what AccessCodeKeyOf
-  // throws.
-  explicit CodesBesideRegister(std::shared_ptr<const PrivateState> state);
+  // The codes of the register at `place`, with the codes' key of `state` (made there the first
+  // time). Throws what AccessCodeKeyOf throws.
+  CodesBesideRegister(const RegisterPlace& place, std::shared_ptr<const PrivateState> state);
 
   // Throws CodesUnavailable when the codes file cannot be read or is damaged, VerificationsBusy
   // when too many Argon2id verifications wait.
@@ -42,6 +43,7 @@ class CodesBesideRegister : public AccessCodeCheck {
  private:
   bool SlowMatches(PlaceId place, const std::string& hash, std::string_view code);
 
+  std::filesystem::path codesFile_;
   std::shared_ptr<const PrivateState> state_;
   AccessCodeKey key_;
   std::string decoyHash_;

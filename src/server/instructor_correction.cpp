@@ -49,6 +49,7 @@ ProgressChange CorrectTopic(const std::filesystem::path& registerFile,
   };
   const auto journalEntry = [&](const ProgressChange& made) {
     JournalEntry entry;
+    entry.computer = clientAddress;
     entry.event = JournalEvent::Correction;
     entry.group = correction.group;
     entry.number = correction.number;
@@ -61,7 +62,6 @@ ProgressChange CorrectTopic(const std::filesystem::path& registerFile,
   CheckRegisterToWrite(registerFile);
   const KeyTable keys = BuildKeyTable();
   const int r = RecordIndex(correction.group, correction.number);
-  const JournalOrigin origin(clientAddress);
   return *ChangeTopicProgress(registerFile, keys.at(static_cast<std::size_t>(r)), r,
                               correction.topic, change, journalEntry, lockTimeout);
 }

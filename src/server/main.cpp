@@ -17,7 +17,9 @@
 #include "numeric/fp_state.h"
 #include "platform/io_error.h"
 #include "platform/private_files.h"
+#include "register/key_table.h"
 #include "register/register_file.h"
+#include "register/register_place.h"
 #include "server/codes_beside_register.h"
 #include "server/http_server.h"
 #include "server/lab_networks.h"
@@ -160,8 +162,8 @@ int Serve(const Settings& settings) {
     options.tls = TlsFiles{fs::absolute(settings.tlsCertificate).string(),
                            fs::absolute(settings.tlsKey).string()};
   }
-  // The window's routines find the register and its journal in the working folder.
   const fs::path absoluteFolder = fs::absolute(folder);
+  students.registerPlace = RegisterPlaceIn(absoluteFolder, KeySeedFromEnvironment());
   std::shared_ptr<const PrivateState> state;
   try {
     state = std::make_shared<const PrivateState>(
@@ -177,18 +179,19 @@ int Serve(const Settings& settings) {
               << ": " << failure.what() << "\n";
     return 2;
   }
+  // The instructor's pages find the register, its journal and the password in the working folder.
   if (::chdir(absoluteFolder.c_str()) != 0) {
     std::cerr << "ortan-server: cannot enter " << folder << ": " << std::strerror(errno) << "\n";
     return 1;
   }
   WarnIfShared(absoluteFolder);
-  if (!fs::exists(kRegisterFileName)) {
+  if (!fs::exists(students.registerPlace.file)) {
     std::cerr << "ortan-server: warning: " << absoluteFolder.string()
               << " has no register Spisok.dat yet; check-ins fail until it has\n";
   }
   RaiseOpenFileLimit();
 
-  students.codes = std::make_shared<CodesBesideRegister>(state);
+  students.codes = std::make_shared<CodesBesideRegister>(students.registerPlace, state);
   instructor.privateState = state;
   const std::string startLines = StartLines(students.labNetworks, instructor.publicAddress);
   instructor.passwordMatches = [](std::string_view password) {

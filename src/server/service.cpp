@@ -27,6 +27,19 @@ bool IsJson(std::string_view contentType) {
   });
 }
 
+// The student API's routes, the deprecated v1 beside v2.
+struct StudentRoute {
+  std::string_view path;
+  ApiVersion version;
+  bool checkIn;  // else the check
+};
+constexpr StudentRoute kStudentRoutes[] = {
+    {"/api/v2/check-in", ApiVersion::V2, true},
+    {"/api/v2/check", ApiVersion::V2, false},
+    {"/api/v1/check-in", ApiVersion::V1, true},
+    {"/api/v1/check", ApiVersion::V1, false},
+};
+
 HttpResponse MethodNotAllowed(std::string_view allowed) {
   HttpResponse response = ApiError(405, "method_not_allowed", "Метод запроса не поддерживается");
   response.headers.emplace_back("Allow", std::string(allowed));
@@ -44,16 +57,18 @@ HttpResponse Service::Handle(const HttpRequest& request) {
   const std::string_view path = PathOf(request.target);
   const bool post = request.method == "POST";
 
-  if (path == "/api/v1/health") {
+  if (path == "/api/v2/health" || path == "/api/v1/health") {
     if (request.method != "GET") return MethodNotAllowed("GET");
     return JsonResponse(200, {{"status", "ok"}});
   }
-  if (path == "/api/v1/check-in" || path == "/api/v1/check") {
+  for (const StudentRoute& route : kStudentRoutes) {
+    if (path != route.path) continue;
     if (!post) return MethodNotAllowed("POST");
     if (!IsJson(request.contentType)) {
       return ApiError(415, "unsupported_media_type", "Запрос должен быть в формате JSON");
     }
-    return path == "/api/v1/check-in" ? students_.CheckIn(request) : students_.Check(request);
+    return route.checkIn ? students_.CheckIn(request, route.version)
+                         : students_.Check(request, route.version);
   }
   if (InstructorPages::Serves(path)) return instructor_.Handle(request);
   for (const PageAsset& asset : StudentPageAssets()) {

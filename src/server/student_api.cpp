@@ -1,21 +1,20 @@
 #include "server/student_api.h"
 
+#include <iostream>
 #include <variant>
 
 #include "access/access_code_file.h"
-#include "checker/journal_recorder.h"
+#include "platform/utf8_path.h"
 #include "server/address_group.h"
 #include "server/api_requests.h"
 #include "server/api_responses.h"
 #include "server/codes_beside_register.h"
 #include "server/wait_text.h"
-#include "server/window_runs.h"
+#include "window/answer_filter.h"
 
 namespace ortan {
 
 namespace {
-
-using nlohmann::json;
 
 constexpr const char* kCodeRequired = "Введите код доступа";
 constexpr const char* kWrongCode = "Неверный код доступа";
@@ -45,25 +44,18 @@ HttpResponse WaitResponse(std::string_view error, std::string_view message,
   return WithRetryAfter(ApiError(429, error, std::string(message) + WaitText(wait)), wait);
 }
 
-HttpResponse StopResponse(const WindowStop& stop) {
-  switch (stop.failure) {
-    case WindowFailure::MissingRegister:
-      return ApiError(503, "register_missing", stop.box);
-    case WindowFailure::RecordBusy:
-      return WithRetryAfter(ApiError(503, "record_busy", stop.box), std::chrono::seconds(1));
-    case WindowFailure::SolverFault:
-      return ApiError(422, "solver_fault", stop.box);
-    case WindowFailure::JournalUnavailable:
-      return ApiError(503, "journal_unavailable", stop.box);
-    case WindowFailure::Error:
-      break;
-  }
-  return ApiError(500, "register_error", stop.box);
+// A check stopped by its journal is named in the service's log (the student's box does not name
+// the journal).
+void LogJournalUnavailable(const SessionStop& stop) {
+  // One write, so that the lines of several workers do not interleave.
+  std::cerr << "ortan-server: the check journal " + PathToUtf8(stop.journal) +
+                   " cannot take a line (" + stop.cause + "): the check was not made\n";
 }
 
 }  // namespace
 
-StudentApi::StudentApi(StudentApiSettings settings) : settings_(std::move(settings)) {}
+StudentApi::StudentApi(StudentApiSettings settings)
+    : settings_(std::move(settings)), session_(settings_.registerPlace, settings_.lockTimeout) {}
 
 std::optional<HttpResponse> StudentApi::RefuseCheckIn(const std::string& client,
                                                       const HttpRequest& request,
@@ -110,7 +102,7 @@ std::optional<HttpResponse> StudentApi::RefuseCode(const std::string& client,
   return ApiError(401, "wrong_code", kWrongCode);
 }
 
-HttpResponse StudentApi::CheckIn(const HttpRequest& request) {
+HttpResponse StudentApi::CheckIn(const HttpRequest& request, ApiVersion version) {
   const auto read = ReadCheckInRequest(request.body);
   if (const auto* bad = std::get_if<BadRequest>(&read)) {
     return ApiError(400, "bad_request", bad->message);
@@ -119,19 +111,14 @@ HttpResponse StudentApi::CheckIn(const HttpRequest& request) {
   const std::string client = ClientKey(request.clientAddress);
   if (auto refusal = RefuseCheckIn(client, request, checkIn.place, checkIn.code)) return *refusal;
 
-  const CheckInShown shown = CheckInThroughWindow(checkIn.place, settings_.lockTimeout);
-  if (shown.stop) return StopResponse(*shown.stop);
-  json found = json::array();
-  for (const bool answer : shown.found) found.push_back(answer);
-  return JsonResponse(200, {{"name", shown.name},
-                            {"count", shown.count},
-                            {"heading", shown.heading},
-                            {"found", found},
-                            {"confirm", BoxJson(shown.confirm)},
-                            {"token", tokens_.Issue(checkIn.place, client, settings_.now())}});
+  if (const auto missing = session_.MissingRegister()) return FailureAnswer(version, *missing);
+  const CheckInOutcome outcome = session_.CheckIn(checkIn.place);
+  if (outcome.stop) return FailureAnswer(version, *outcome.stop);
+  return CheckInAnswer(version, outcome.record,
+                       tokens_.Issue(checkIn.place, client, settings_.now()));
 }
 
-HttpResponse StudentApi::Check(const HttpRequest& request) {
+HttpResponse StudentApi::Check(const HttpRequest& request, ApiVersion version) {
   const auto read = ReadCheckRequest(request.body);
   if (const auto* bad = std::get_if<BadRequest>(&read)) {
     return ApiError(400, "bad_request", bad->message);
@@ -140,24 +127,19 @@ HttpResponse StudentApi::Check(const HttpRequest& request) {
   const auto place = tokens_.Find(check.token, settings_.now());
   if (!place) return ApiError(401, "token_expired", kTokenExpired);
 
-  const JournalOrigin origin(request.clientAddress);
-  const CheckShown shown = CheckThroughWindow(*place, check.answers, settings_.lockTimeout);
-  switch (shown.outcome) {
-    case CheckShownOutcome::Checked:
-      return JsonResponse(200, {{"outcome", "checked"}, {"verdicts", shown.verdicts}});
-    case CheckShownOutcome::Refused:
-      return JsonResponse(200, {{"outcome", "refused"}, {"box", BoxJson(*shown.box)}});
-    case CheckShownOutcome::MissingTopic:
-      return JsonResponse(200, {{"outcome", "missing_topic"}, {"box", BoxJson(*shown.box)}});
-    case CheckShownOutcome::UnconvertedAnswer:
-      return JsonResponse(200, {{"outcome", "unconverted_answer"}});
-    case CheckShownOutcome::RejectedAnswer:
-      return ApiError(400, "bad_request",
-                      "Ответ " + std::to_string(shown.rejectedAnswer + 1) + " не является числом");
-    case CheckShownOutcome::Stopped:
-      break;
+  if (const auto missing = session_.MissingRegister()) return FailureAnswer(version, *missing);
+  // What the window's answer filters would have cleared was never typed there.
+  for (std::size_t i = 0; i < check.answers.size(); ++i) {
+    if (!AnswerFilterKeeps(check.answers[i])) {
+      return ApiError(400, "bad_request", "Ответ " + std::to_string(i + 1) + " не является числом");
+    }
   }
-  return StopResponse(*shown.stop);
+  const AnswerCheckOutcome outcome =
+      session_.Check({.place = *place, .answers = check.answers, .origin = request.clientAddress});
+  if (outcome.stop && outcome.stop->kind == StopKind::JournalUnavailable) {
+    LogJournalUnavailable(*outcome.stop);
+  }
+  return CheckAnswer(version, outcome);
 }
 
 }  // namespace ortan

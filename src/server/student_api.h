@@ -5,16 +5,20 @@
 #include <memory>
 
 #include "register/record_lock.h"
+#include "register/register_place.h"
 #include "server/access_code_check.h"
 #include "server/check_tokens.h"
 #include "server/code_guess_limits.h"
 #include "server/http_types.h"
 #include "server/lab_networks.h"
 #include "server/rate_limit.h"
+#include "server/student_answers.h"
+#include "window/checker_session.h"
 
 namespace ortan {
 
 struct StudentApiSettings {
+  RegisterPlace registerPlace;  // the register the students check against
   std::chrono::milliseconds lockTimeout = kLockTimeout;
   LabNetworks labNetworks;  // their clients need no code
   std::shared_ptr<AccessCodeCheck> codes;
@@ -22,8 +26,8 @@ struct StudentApiSettings {
   std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
 };
 
-// POST /api/v1/check-in and /api/v1/check: the window's check-in and check, behind the access
-// code.
+// POST /api/v2/check-in and /api/v2/check (and the deprecated /api/v1 forms): the session's
+// check-in and check, behind the access code and the token.
 class StudentApi {
  public:
   // A lab's PC checks in without a code: a burst of this many check-ins, then one per
@@ -34,8 +38,8 @@ class StudentApi {
 
   explicit StudentApi(StudentApiSettings settings);
 
-  HttpResponse CheckIn(const HttpRequest& request);
-  HttpResponse Check(const HttpRequest& request);
+  HttpResponse CheckIn(const HttpRequest& request, ApiVersion version);
+  HttpResponse Check(const HttpRequest& request, ApiVersion version);
 
  private:
   // Nothing when the client may check the place in; otherwise the refusal.
@@ -46,6 +50,7 @@ class StudentApi {
                                          const std::optional<std::string>& code);
 
   StudentApiSettings settings_;
+  CheckerSession session_;
   CheckTokens tokens_;
   CodeGuessLimits guesses_;
   RateLimit labCheckIns_{kLabCheckInBurst, kLabCheckInEach};

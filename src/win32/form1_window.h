@@ -24,12 +24,11 @@ namespace ortan::win32 {
 // reach each control by its design name ("Edit1", "Label3", "Button2", ...).
 class Form1Window : public WindowView {
  public:
-  // Creates the window hidden and runs FormCreate. `showBox` shows the window's boxes; by default
+  // Creates the window hidden and runs FormCreate. `showBox` shows the window's boxes; empty,
   // MessageBoxW. `firstGuess`: the setting the window is made at before it can be asked for its
-  // own, which then decides its size; by default the screen's at sign-in. `access`: the way to
-  // the register; by default the file in the working folder.
-  explicit Form1Window(BoxShower showBox = {}, Scaling firstGuess = ScreenScaling(),
-                       std::unique_ptr<RegisterAccess> access = nullptr);
+  // own, which then decides its size (the screen's at sign-in, ScreenScaling(), as a rule).
+  // `access`: the way to the register.
+  Form1Window(BoxShower showBox, Scaling firstGuess, std::unique_ptr<RegisterAccess> access);
   Form1Window(const Form1Window&) = delete;
   Form1Window& operator=(const Form1Window&) = delete;
   ~Form1Window() override;

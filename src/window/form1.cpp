@@ -1,26 +1,18 @@
 // Start-up, the two states, cancel, about and exit.
 #include "window/form1.h"
 
-#include "window/register_beside_program.h"
-
 namespace ortan {
 
-TForm1::TForm1(WindowView& view, std::chrono::milliseconds lockTimeout)
-    : TForm1(view, std::make_unique<RegisterBesideProgram>(lockTimeout)) {}
-
 TForm1::TForm1(WindowView& view, std::unique_ptr<RegisterAccess> access)
-    : view_(view),
-      register_(access ? std::move(access) : std::make_unique<RegisterBesideProgram>()) {}
+    : view_(view), register_(std::move(access)) {}
 
 void TForm1::FormCreate() {
   // The name comes from the register only.
   view_.SetReadOnly(Control::NameField, true);
-  try {
-    register_->Open();
-  } catch (const std::exception& failure) {
+  if (const auto stop = StopOf([this] { register_->Open(); })) {
     // Without its keys, or its way to the service, the window could only misread the register,
     // corrupt it or check against the wrong one.
-    ReportFailure(failure);
+    ShowStop(*stop);
     terminationRequested_ = true;
   }
   if (!terminationRequested_ && !register_->RegisterPresent() &&
@@ -48,15 +40,12 @@ void TForm1::SetVerdictLabel(int i, std::string_view text) {
   view_.SetText(VerdictLabel(i), text);
 }
 
-void TForm1::ReportFailure(const std::exception& failure) {
-  view_.ShowBox(ErrorBox(failure.what()));
-}
-
-// The way to the register failed: what was begun is given up, as if the window had been left in
-// the identification state.
-void TForm1::ReportUnreached(const RegisterUnreached& failure) {
-  view_.ShowBox(failure.box());
-  EnterIdentificationState();
+// A missing topic ends the check-in, and so does a service that gave up its check-in: what was
+// begun is given up, as if the window had been left in the identification state. Every other stop
+// leaves the window as it was.
+void TForm1::ShowStop(const SessionStop& stop) {
+  if (stop.box) view_.ShowBox(*stop.box);
+  if (stop.kind == StopKind::MissingTopic || stop.checkInGivenUp) EnterIdentificationState();
 }
 
 void TForm1::Button1Click() {

@@ -1,27 +1,23 @@
 #pragma once
 
-#include <chrono>
-#include <exception>
 #include <memory>
 #include <string_view>
 
 #include "checker/answer_check.h"
 #include "checker/identification.h"
-#include "register/record_lock.h"
+#include "window/checker_session.h"
 #include "window/register_access.h"
 #include "window/window_view.h"
 
 namespace ortan {
 
 // The checker window's behaviour: start-up, the two states of its buttons, the check-in, the
-// answer check and the filters of its edit fields. It works only through `view`; the checker
-// routines do the work and the window shows their results. Each handler runs to completion.
+// answer check and the filters of its edit fields. It works only through `view`; the session does
+// the check-in and the check, and the window draws their outcomes. Each handler runs to
+// completion.
 class TForm1 {
  public:
-  // On the register file in the working folder. `lockTimeout`: how long the check-in and the
-  // check wait for a record another PC holds.
-  explicit TForm1(WindowView& view, std::chrono::milliseconds lockTimeout = kLockTimeout);
-  // On the register reached through `access` (null: the register file in the working folder).
+  // On the register reached through `access`.
   TForm1(WindowView& view, std::unique_ptr<RegisterAccess> access);
 
   // True once the window asked the program to end.
@@ -52,8 +48,7 @@ class TForm1 {
   void ShowVerdicts(const Verdicts& verdicts);
   void ClearAnswersAndVerdicts();
   void ShowCheckIn(const Progress& progress);
-  void ReportFailure(const std::exception& failure);
-  void ReportUnreached(const RegisterUnreached& failure);
+  void ShowStop(const SessionStop& stop);
 
   WindowView& view_;
   std::unique_ptr<RegisterAccess> register_;

@@ -1,7 +1,9 @@
 // The answer filters and the answer check.
+#include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 
-#include "register/journal_file.h"
 #include "window/answer_filter.h"
 #include "window/captions.h"
 #include "window/form1.h"
@@ -46,41 +48,29 @@ void TForm1::ShowVerdicts(const Verdicts& verdicts) {
   }
 }
 
+// The check is for what the identification fields say now, which may differ from the check-in.
 void TForm1::Button3Click() {
-  CheckInput input;
-  input.identification = {view_.Text(Control::GroupField), view_.Text(Control::NumberField),
-                          view_.Text(Control::TopicField)};
+  const std::array<std::string, 3> identification = {view_.Text(Control::GroupField),
+                                                     view_.Text(Control::NumberField),
+                                                     view_.Text(Control::TopicField)};
+  std::optional<Identification> place;
+  if (const auto stop = StopOf([&] { place = ReadCheckIdentification(identification); })) {
+    ShowStop(*stop);
+    return;
+  }
+  if (!place) return;  // an empty field: nothing happens
+  CheckInput input{.place = *place};
   for (int i = 0; i < kAnswerCount; ++i) {
     input.answers[static_cast<std::size_t>(i)] = view_.Text(AnswerField(i));
   }
 
-  CheckResult result;
-  try {
-    result = register_->Check(input, [this](const Verdicts& verdicts) { ShowVerdicts(verdicts); });
-  } catch (const RegisterUnreached& failure) {
-    ReportUnreached(failure);
-    return;
-  } catch (const JournalUnavailable&) {
-    view_.ShowBox(JournalUnavailableBox());
-    return;
-  } catch (const std::exception& failure) {
-    ReportFailure(failure);
-    return;
-  }
-  switch (result.outcome) {
-    case CheckOutcome::EmptyIdentification:
-    case CheckOutcome::UnconvertedAnswer:
-      break;
-    case CheckOutcome::MissingTopic:
-      view_.ShowBox(MissingTopicBox());
-      EnterIdentificationState();
-      break;
-    case CheckOutcome::Refused:
-      view_.ShowBox(RefusedBox());
-      break;
-    case CheckOutcome::Checked:
-      EnterIdentificationState();
-      break;
+  const AnswerCheckOutcome outcome = register_->Check(input);
+  // Shown also when the write-back failed after them.
+  if (outcome.verdicts) ShowVerdicts(*outcome.verdicts);
+  if (outcome.stop) {
+    ShowStop(*outcome.stop);
+  } else {
+    EnterIdentificationState();
   }
 }
 

@@ -48,22 +48,17 @@ void TForm1::Button2Click() {
   if (reading.fieldToClear) view_.SetText(FieldOf(*reading.fieldToClear), "");
   if (!reading.values) return;
 
-  CheckInRecord record;
-  try {
-    record = register_->CheckIn(*reading.values);
-  } catch (const RegisterUnreached& failure) {
-    ReportUnreached(failure);
-    return;
-  } catch (const std::exception& failure) {
-    ReportFailure(failure);
+  const CheckInOutcome outcome = register_->CheckIn(*reading.values);
+  if (outcome.stop) {
+    ShowStop(*outcome.stop);
     return;
   }
-  view_.SetText(Control::NameField, record.name);
+  view_.SetText(Control::NameField, outcome.record.name);
   // Closing the box by its close box goes on as Yes.
   if (view_.ShowBox(ConfirmInputBox()) == BoxAnswer::No) return;
 
   EnterAnsweringState();
-  ShowCheckIn(record.progress);
+  ShowCheckIn(outcome.record.progress);
 }
 
 // The count, and the answers found correct so far locked with their verdict.

@@ -1,31 +1,21 @@
 #include "window/register_beside_program.h"
 
-#include <filesystem>
-#include <system_error>
-
-#include "register/register_file.h"
-
 namespace ortan {
 
-RegisterBesideProgram::RegisterBesideProgram(std::chrono::milliseconds lockTimeout)
-    : lockTimeout_(lockTimeout) {}
-
-void RegisterBesideProgram::Open() {
-  keySeed_ = KeySeedFromEnvironment();
-}
+RegisterBesideProgram::RegisterBesideProgram(RegisterPlace place,
+                                             std::chrono::milliseconds lockTimeout)
+    : session_(std::move(place), lockTimeout) {}
 
 bool RegisterBesideProgram::RegisterPresent() const {
-  std::error_code error;
-  return std::filesystem::is_regular_file(kRegisterFileName, error);
+  return !session_.MissingRegister();
 }
 
-CheckInRecord RegisterBesideProgram::CheckIn(const Identification& id) {
-  return ReadCheckIn(kRegisterFileName, keySeed_, id, lockTimeout_);
+CheckInOutcome RegisterBesideProgram::CheckIn(const Identification& place) {
+  return session_.CheckIn(place);
 }
 
-CheckResult RegisterBesideProgram::Check(const CheckInput& input,
-                                         const std::function<void(const Verdicts&)>& showVerdicts) {
-  return CheckAnswers(kRegisterFileName, keySeed_, input, showVerdicts, lockTimeout_);
+AnswerCheckOutcome RegisterBesideProgram::Check(const CheckInput& input) {
+  return session_.Check(input);
 }
 
 }  // namespace ortan

@@ -206,8 +206,8 @@ class PageTest:
         self.expect(self.states(True, False, False), "identification state at first")
 
         # Check-in from the keyboard: the code, then Enter on the check-in button; Yes by Enter.
-        self.stand_in.answers["/api/v1/check-in"] = (200, {
-            "name": "Абрамова А.С.", "count": 1, "heading": "ОТВЕТЫ: попыток 1",
+        self.stand_in.answers["/api/v2/check-in"] = (200, {
+            "name": "Абрамова А.С.", "count": 1,
             "found": [True, True, False, False, False, False], "token": "t" * 43,
             "confirm": CONFIRM})
         self.element("Edit2").clear()
@@ -219,7 +219,7 @@ class PageTest:
         self.expect(self.text("ConfirmBoxText") == CONFIRM["text"], "the confirmation's text")
         self.keys("\n")
         self.wait_for(lambda: self.states(False, True, True), "answering state after Yes")
-        self.expect(self.stand_in.requests[-1] == ("/api/v1/check-in", {
+        self.expect(self.stand_in.requests[-1] == ("/api/v2/check-in", {
             "group": 1, "number": 31, "topic": 1, "code": "ABCD-EFGH-JKLM"}),
             f"the check-in request: {self.stand_in.requests[-1]}")
         self.expect(self.text("abcRotLabel6") == "ОТВЕТЫ: попыток 1", "the heading")
@@ -229,13 +229,14 @@ class PageTest:
                     ["ВЕРНО", "ВЕРНО", "", "", "", ""], "found answers' verdicts")
 
         # A check: the verdicts, back to the identification state.
-        self.stand_in.answers["/api/v1/check"] = (200, {
-            "outcome": "checked", "verdicts": ["", "", "ВЕРНО", "", "ВЕРНО", "ОШИБКА"]})
+        self.stand_in.answers["/api/v2/check"] = (200, {
+            "outcome": "checked", "verdicts": [None, None, "correct", None, "correct", "wrong"],
+            "count": 2, "found": [True, True, True, False, True, False]})
         for name, answer in (("Edit7", "764.0"), ("Edit9", "501.0"), ("Edit10", "61.6")):
             self.element(name).send_keys(answer)
         self.element("Button3").click()
         self.wait_for(lambda: self.states(True, False, False), "identification state after a check")
-        self.expect(self.stand_in.requests[-1] == ("/api/v1/check", {
+        self.expect(self.stand_in.requests[-1] == ("/api/v2/check", {
             "token": "t" * 43, "answers": ["", "", "764.0", "", "501.0", "61.6"]}),
             f"the check request: {self.stand_in.requests[-1]}")
         self.expect([self.text(f"Label{i}") for i in range(1, 7)] ==
@@ -249,7 +250,7 @@ class PageTest:
         self.settled(lambda: self.states(True, False, False), "identification state after No")
 
         # An error response shows its box.
-        self.stand_in.answers["/api/v1/check-in"] = (401, WRONG_CODE)
+        self.stand_in.answers["/api/v2/check-in"] = (401, WRONG_CODE)
         self.element("Button2").click()
         self.wait_for(lambda: self.box_open("MessageBox"), "the error's box")
         self.expect(self.text("MessageBoxTitle") == "ОРТАН5" and
@@ -258,14 +259,14 @@ class PageTest:
         self.wait_for(lambda: not self.box_open("MessageBox"), "the error box left by Enter")
 
         # A refused check keeps the answering state; a missing topic ends it.
-        self.stand_in.answers["/api/v1/check-in"] = (200, {
-            "name": "Абрамова А.С.", "count": 13, "heading": "ОТВЕТЫ: попыток 13",
+        self.stand_in.answers["/api/v2/check-in"] = (200, {
+            "name": "Абрамова А.С.", "count": 13,
             "found": [False] * 6, "token": "u" * 43, "confirm": CONFIRM})
         self.element("Button2").click()
         self.wait_for(lambda: self.box_open("ConfirmBox"), "the confirmation, third")
         self.element("ConfirmBox").find_element("css selector", "button[value=yes]").click()
         self.wait_for(lambda: self.states(False, True, True), "answering state, third")
-        self.stand_in.answers["/api/v1/check"] = (200, {
+        self.stand_in.answers["/api/v2/check"] = (200, {
             "outcome": "refused", "box": {"title": "Проверка ответов запрещена",
                                           "text": "Число попыток проверки больше 12"}})
         self.element("Button3").click()
@@ -274,7 +275,7 @@ class PageTest:
         self.keys("\ue00c")
         self.wait_for(lambda: not self.box_open("MessageBox"), "the refusal left by Esc")
         self.settled(lambda: self.states(False, True, True), "answering state after a refusal")
-        self.stand_in.answers["/api/v1/check"] = (200, {"outcome": "unconverted_answer"})
+        self.stand_in.answers["/api/v2/check"] = (200, {"outcome": "unconverted_answer"})
         asked = len(self.stand_in.requests)
         self.element("Button3").click()
         self.wait_for(lambda: len(self.stand_in.requests) > asked, "a check")
@@ -282,7 +283,7 @@ class PageTest:
                     f"the check's token: {self.stand_in.requests[-1]}")
         self.settled(lambda: self.states(False, True, True) and not self.box_open("MessageBox"),
                      "nothing happens on an unconverted answer")
-        self.stand_in.answers["/api/v1/check"] = (200, {
+        self.stand_in.answers["/api/v2/check"] = (200, {
             "outcome": "missing_topic", "box": {"title": "Ошибка", "text": "Тема отсутствует"}})
         self.element("Button3").click()
         self.wait_for(lambda: self.box_open("MessageBox"), "the missing topic")
@@ -305,8 +306,8 @@ class PageTest:
     def screenshot_after_check(self, path):
         """The page as docs/window.png shows the window: after a check-in and a check."""
         self.open()
-        self.stand_in.answers["/api/v1/check-in"] = (200, {
-            "name": "Абрамова А.С.", "count": 1, "heading": "ОТВЕТЫ: попыток 1",
+        self.stand_in.answers["/api/v2/check-in"] = (200, {
+            "name": "Абрамова А.С.", "count": 1,
             "found": [True, True, False, True, False, False], "token": "t" * 43,
             "confirm": CONFIRM})
         self.element("Button2").click()
@@ -315,8 +316,9 @@ class PageTest:
         self.wait_for(lambda: self.states(False, True, True), "answering state")
         for name, answer in (("Edit7", "764.0"), ("Edit9", "501.0"), ("Edit10", "61.6")):
             self.element(name).send_keys(answer)
-        self.stand_in.answers["/api/v1/check"] = (200, {
-            "outcome": "checked", "verdicts": ["", "", "ВЕРНО", "", "ВЕРНО", "ОШИБКА"]})
+        self.stand_in.answers["/api/v2/check"] = (200, {
+            "outcome": "checked", "verdicts": [None, None, "correct", None, "correct", "wrong"],
+            "count": 2, "found": [True, True, True, False, True, False]})
         self.element("Button3").click()
         self.wait_for(lambda: self.states(True, False, False), "identification state")
         self.driver.execute_script("document.activeElement.blur()")
@@ -345,7 +347,7 @@ class PageTest:
         errors = [entry for entry in self.driver.get_log("browser")
                   if entry["level"] in ("SEVERE", "ERROR") and not (
                       entry["source"] == "network" and
-                      re.search(r"/(favicon\.ico|api/v1/[a-z-]+) ", entry["message"]))]
+                      re.search(r"/(favicon\.ico|api/v2/[a-z-]+) ", entry["message"]))]
         self.expect(not errors, f"browser errors: {errors}")
 
 

@@ -6,7 +6,6 @@
 
 #include "checker/check_in.h"
 #include "checker/register_fixture.h"
-#include "number_text/conversion.h"
 #include "numeric/fp_guard.h"
 #include "platform/io_error.h"
 #include "topics/dispatch.h"
@@ -47,7 +46,7 @@ TEST_F(AnswerCheck, JudgesOpenAnswersAndWritesOnlyTheTopicWord) {
   answers[1] = std::to_string(std::stoll(answers[1]) + 100);  // wrong
   answers[4] = "";                                            // not typed
 
-  const CheckResult result = Check({{"3", "7", "1"}, answers});
+  const CheckResult result = Check({{3, 7, 1}, answers});
 
   EXPECT_EQ(result.outcome, CheckOutcome::Checked);
   const Verdicts expected = {U, X, V, U, U, V};  // 1 and 4 were already correct
@@ -67,7 +66,7 @@ TEST_F(AnswerCheck, JudgesOpenAnswersAndWritesOnlyTheTopicWord) {
 
 TEST_F(AnswerCheck, AllFieldsEmptyStillCountsTheCheck) {
   PutRecord(3, 7, "", 1, {0b000100, 0});
-  const CheckResult result = Check({{"3", "7", "1"}, {}});
+  const CheckResult result = Check({{3, 7, 1}, {}});
   EXPECT_EQ(result.outcome, CheckOutcome::Checked);
   EXPECT_EQ(result.verdicts, (Verdicts{U, U, U, U, U, U}));
   EXPECT_EQ(GetProgress(3, 7, 1), (Progress{0b000100, 1}));
@@ -75,18 +74,18 @@ TEST_F(AnswerCheck, AllFieldsEmptyStillCountsTheCheck) {
 
 TEST_F(AnswerCheck, TheThirteenthCheckIsTheLast) {
   PutRecord(3, 7, "", 1, {0, 12});
-  EXPECT_EQ(Check({{"3", "7", "1"}, {}}).outcome, CheckOutcome::Checked);
+  EXPECT_EQ(Check({{3, 7, 1}, {}}).outcome, CheckOutcome::Checked);
   EXPECT_EQ(GetProgress(3, 7, 1).count, 13);
 
   const auto before = FileBytes();
-  EXPECT_EQ(Check({{"3", "7", "1"}, Topic1Answers(0)}).outcome, CheckOutcome::Refused);
+  EXPECT_EQ(Check({{3, 7, 1}, Topic1Answers(0)}).outcome, CheckOutcome::Refused);
   EXPECT_FALSE(shownVerdicts_.has_value());
   EXPECT_EQ(FileBytes(), before);
 }
 
 TEST_F(AnswerCheck, CountsAbove13AreRefusedToo) {
   PutRecord(3, 7, "", 1, {0, 255});
-  EXPECT_EQ(Check({{"3", "7", "1"}, {}}).outcome, CheckOutcome::Refused);
+  EXPECT_EQ(Check({{3, 7, 1}, {}}).outcome, CheckOutcome::Refused);
 }
 
 TEST_F(AnswerCheck, OutcomesThatChangeNothing) {
@@ -95,13 +94,9 @@ TEST_F(AnswerCheck, OutcomesThatChangeNothing) {
     CheckInput input;
     CheckOutcome outcome;
   } cases[] = {
-      {"empty group", {{"", "7", "1"}, Topic1Answers(0)}, CheckOutcome::EmptyIdentification},
-      {"empty topic", {{"3", "7", ""}, Topic1Answers(0)}, CheckOutcome::EmptyIdentification},
-      {"topic 16", {{"3", "7", "16"}, Topic1Answers(0)}, CheckOutcome::MissingTopic},
-      {"topic 30", {{"3", "7", "30"}, Topic1Answers(0)}, CheckOutcome::MissingTopic},
-      {"lone minus",
-       {{"3", "7", "1"}, {"5", "", "-", "1", "2", "3"}},
-       CheckOutcome::UnconvertedAnswer},
+      {"topic 16", {{3, 7, 16}, Topic1Answers(0)}, CheckOutcome::MissingTopic},
+      {"topic 30", {{3, 7, 30}, Topic1Answers(0)}, CheckOutcome::MissingTopic},
+      {"lone minus", {{3, 7, 1}, {"5", "", "-", "1", "2", "3"}}, CheckOutcome::UnconvertedAnswer},
   };
   const auto before = FileBytes();
   for (const auto& c : cases) {
@@ -111,24 +106,15 @@ TEST_F(AnswerCheck, OutcomesThatChangeNothing) {
   EXPECT_EQ(FileBytes(), before);
 }
 
-TEST_F(AnswerCheck, ANonIntegerIdentificationIsAConversionError) {
-  try {
-    Check({{"3", "x", "1"}, {}});
-    FAIL() << "no error";
-  } catch (const ConversionError& e) {
-    EXPECT_STREQ(e.what(), "'x' is not a valid integer value");
-  }
-}
-
 TEST_F(AnswerCheck, MissingTopicIsReportedBeforeTheRegisterIsOpened) {
   std::filesystem::remove(path_);
-  EXPECT_EQ(Check({{"3", "7", "24"}, {}}).outcome, CheckOutcome::MissingTopic);
+  EXPECT_EQ(Check({{3, 7, 24}, {}}).outcome, CheckOutcome::MissingTopic);
 }
 
 TEST_F(AnswerCheck, RegisterFailuresWriteNothing) {
   std::filesystem::remove(path_);
   try {
-    Check({{"3", "7", "1"}, Topic1Answers(0)});
+    Check({{3, 7, 1}, Topic1Answers(0)});
     FAIL() << "no error";
   } catch (const IoError& e) {
     EXPECT_STREQ(e.what(), "File not found");
@@ -139,9 +125,9 @@ TEST_F(AnswerCheck, RegisterFailuresWriteNothing) {
 TEST_F(AnswerCheck, AShortRegisterFailsAtTheRead) {
   std::filesystem::resize_file(path_, kRegisterSize - 1);
   const auto before = FileBytes();
-  EXPECT_THROW(Check({{"12", "40", "1"}, {}}), IoError);
+  EXPECT_THROW(Check({{12, 40, 1}, {}}), IoError);
   EXPECT_EQ(FileBytes(), before);
-  EXPECT_EQ(Check({{"12", "39", "1"}, {}}).outcome, CheckOutcome::Checked);
+  EXPECT_EQ(Check({{12, 39, 1}, {}}).outcome, CheckOutcome::Checked);
 }
 
 class CheckIn : public RegisterFixture {};

@@ -20,7 +20,7 @@ using testing::RegisterFixture;
 class CheckJournalFault : public RegisterFixture {
  protected:
   CheckResult Check() {
-    return CheckAnswers(path_, keySeed_, {{"3", "7", "1"}, {"1"}}, [](const Verdicts&) {});
+    return CheckAnswers(path_, keySeed_, {{3, 7, 1}, {"1"}}, [](const Verdicts&) {});
   }
   std::vector<JournalEntry> Journal() const {
     return ParseJournal(ReadBytes(JournalFileFor(path_)));
@@ -52,7 +52,7 @@ TEST_F(CheckJournalFault, AFailedWriteBackAfterTheLineEndsTheCheckWithItsError) 
   {
     const InjectedFault fault(FileOperation::Write, kDiskFullError, 2);
     try {
-      CheckAnswers(path_, keySeed_, {{"3", "7", "1"}, {"1"}},
+      CheckAnswers(path_, keySeed_, {{3, 7, 1}, {"1"}},
                    [&](const Verdicts&) { verdictsShown = true; });
       ADD_FAILURE() << "no error";
     } catch (const IoError& error) {
@@ -86,7 +86,7 @@ TEST_F(CheckJournalFault, AJournalLineThatCannotBeWrittenStopsTheCheckBeforeTheR
     bool verdictsShown = false;
     {
       const InjectedFault fault(c.operation, kDeviceError, c.journalCall);
-      EXPECT_THROW(CheckAnswers(path_, keySeed_, {{"3", "7", "1"}, {"1"}},
+      EXPECT_THROW(CheckAnswers(path_, keySeed_, {{3, 7, 1}, {"1"}},
                                 [&](const Verdicts&) { verdictsShown = true; }),
                    JournalUnavailable);
       EXPECT_TRUE(fault.happened());

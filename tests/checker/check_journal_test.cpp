@@ -13,6 +13,7 @@
 
 #include "checker/register_fixture.h"
 #include "numeric/fp_guard.h"
+#include "platform/workstation.h"
 #include "register/journal_file.h"
 #include "topics/dispatch.h"
 
@@ -39,7 +40,7 @@ class CheckJournal : public RegisterFixture {
 
 TEST_F(CheckJournal, HoldsWhatWasTypedAndJudgedButNoReference) {
   PutRecord(3, 7, "Name", 1, {0b000001, 2});  // answer 1 locked as correct
-  const CheckInput input{{"3", "7", "1"},
+  const CheckInput input{{3, 7, 1},
                          {"12345", Topic1Answer(1), Topic1Answer(2, 100), "", "-7.5e1", ""}};
   ASSERT_EQ(Check(input).outcome, CheckOutcome::Checked);
 
@@ -60,20 +61,30 @@ TEST_F(CheckJournal, HoldsWhatWasTypedAndJudgedButNoReference) {
   EXPECT_EQ(e.time.size(), std::string("2026-12-16T09:05:00Z").size()) << e.time;
 }
 
+// A check typed at this computer names it; one that came over the network names its client.
+TEST_F(CheckJournal, NamesTheComputerTheAnswersWereTypedAt) {
+  ASSERT_EQ(Check({{3, 7, 1}, {"1"}}).outcome, CheckOutcome::Checked);
+  ASSERT_EQ(Check({{3, 7, 1}, {"1"}, "203.0.113.5"}).outcome, CheckOutcome::Checked);
+  const auto journal = Journal();
+  ASSERT_EQ(journal.size(), 2u);
+  EXPECT_EQ(journal[0].computer, ComputerName());
+  EXPECT_EQ(journal[1].computer, "203.0.113.5");
+}
+
 TEST_F(CheckJournal, ChecksThatDidNotCompleteWriteNoLine) {
   PutRecord(3, 7, "Name", 1, {0, kMaxChecks});
   PutRecord(1, 40, "Name", 14, {0, 0});  // topic 14 faults for this variant
-  EXPECT_EQ(Check({{"3", "7", "1"}, {"1"}}).outcome, CheckOutcome::Refused);
-  EXPECT_EQ(Check({{"3", "7", "15"}, {"1"}}).outcome, CheckOutcome::MissingTopic);
-  EXPECT_EQ(Check({{"3", "8", "1"}, {"-"}}).outcome, CheckOutcome::UnconvertedAnswer);
-  EXPECT_THROW(Check({{"1", "40", "14"}, {"1"}}), FloatingPointError);
+  EXPECT_EQ(Check({{3, 7, 1}, {"1"}}).outcome, CheckOutcome::Refused);
+  EXPECT_EQ(Check({{3, 7, 15}, {"1"}}).outcome, CheckOutcome::MissingTopic);
+  EXPECT_EQ(Check({{3, 8, 1}, {"-"}}).outcome, CheckOutcome::UnconvertedAnswer);
+  EXPECT_THROW(Check({{1, 40, 14}, {"1"}}), FloatingPointError);
   EXPECT_FALSE(std::filesystem::exists(JournalFileFor(path_)));
 }
 
 TEST_F(CheckJournal, AJournalThatCannotTakeTheLineStopsTheCheck) {
   std::filesystem::create_directory(JournalFileFor(path_));  // nothing can be appended to it
   const std::vector<char> before = FileBytes();
-  EXPECT_THROW(Check({{"3", "7", "1"}, {"1"}}), JournalUnavailable);
+  EXPECT_THROW(Check({{3, 7, 1}, {"1"}}), JournalUnavailable);
   EXPECT_EQ(FileBytes(), before);
 }
 
@@ -81,8 +92,8 @@ TEST_F(CheckJournal, ABadJournalIsLeftAsItIsAndTheNextLineStaysWhole) {
   const std::string garbage = "garbage,\"never closed\nnot,a,journal,line\n2026-12-16T09:05:00Z,pc";
   std::ofstream(JournalFileFor(path_), std::ios::binary) << garbage;
 
-  ASSERT_EQ(Check({{"3", "7", "1"}, {"1"}}).outcome, CheckOutcome::Checked);
-  ASSERT_EQ(Check({{"3", "7", "1"}, {"2"}}).outcome, CheckOutcome::Checked);
+  ASSERT_EQ(Check({{3, 7, 1}, {"1"}}).outcome, CheckOutcome::Checked);
+  ASSERT_EQ(Check({{3, 7, 1}, {"2"}}).outcome, CheckOutcome::Checked);
 
   const std::string text = JournalText();
   EXPECT_EQ(text.rfind(garbage + "\n", 0), 0u) << "the torn line is ended, not overwritten";

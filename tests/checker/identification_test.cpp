@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "number_text/conversion.h"
+
 namespace ortan {
 namespace {
 
@@ -39,6 +41,20 @@ TEST(ReadIdentification, StopsAtTheFirstEmptyOrOutOfRangeField) {
   EXPECT_EQ(outOfRange.fieldToClear, IdField::Number);
 
   EXPECT_EQ(ReadIdentification({"1", "1", "abc"}).fieldToClear, IdField::Topic);
+}
+
+// The check reads the fields again: an empty one means nothing happens, and one that is not an
+// integer (the filters keep such a text out) is an error.
+TEST(ReadCheckIdentification, NothingForAnEmptyFieldAndAnErrorForANonInteger) {
+  EXPECT_EQ(ReadCheckIdentification({"3", "7", "1"}), (Identification{3, 7, 1}));
+  EXPECT_EQ(ReadCheckIdentification({"", "7", "1"}), std::nullopt);
+  EXPECT_EQ(ReadCheckIdentification({"3", "7", ""}), std::nullopt);
+  try {
+    ReadCheckIdentification({"3", "x", "1"});
+    FAIL() << "no error";
+  } catch (const ConversionError& e) {
+    EXPECT_STREQ(e.what(), "'x' is not a valid integer value");
+  }
 }
 
 }  // namespace

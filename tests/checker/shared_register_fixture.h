@@ -15,7 +15,7 @@ class SharedRegister : public testing::RegisterFixture {
  protected:
   // One check of a topic for group 5, number 17, with no answers typed.
   CheckResult CheckTopic(int topic, std::chrono::milliseconds timeout = kLockTimeout) {
-    const CheckInput input{{"5", "17", std::to_string(topic)}, {}};
+    const CheckInput input{{5, 17, topic}, {}};
     return CheckAnswers(
         path_, keySeed_, input, [](const Verdicts&) {}, timeout);
   }

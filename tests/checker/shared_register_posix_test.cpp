@@ -87,7 +87,7 @@ TEST_F(SharedRegister, AReadOnlyRegisterIsRefusedAtTheOpen) {
   }
   const auto before = FileBytes();
   EXPECT_EQ(MessageOf([&] {
-              CheckAnswers(file, keySeed_, {{"5", "17", "1"}, {}}, {});
+              CheckAnswers(file, keySeed_, {{5, 17, 1}, {}}, {});
             }),
             "File access denied");
   EXPECT_EQ(MessageOf([&] { ReadCheckIn(file, keySeed_, {5, 17, 1}); }), "File access denied");

@@ -34,7 +34,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds kTimeout = 5s;
-const std::string kTarget = "/api/v1/check";
+const std::string kTarget = "/api/v2/check";
 const std::string kBody = R"({"group":1,"number":2,"name":"Иванов"})";
 
 std::string Url(const std::string& scheme, const std::string& host, std::uint16_t port,
@@ -117,10 +117,10 @@ TEST(HttpTransportPosixTest, TheRequestIsAPostOfJsonToTheGivenTarget) {
   // The base path is the caller's to put in front of the target.
   MakeHttpTransport(ParseServiceAddress(Url("http", "127.0.0.1", server.port(), "/ortan")),
                     kTimeout)
-      ->PostJson("/ortan/api/v1/check-in", kBody);
+      ->PostJson("/ortan/api/v2/check-in", kBody);
   const auto& request = server.Request();
   EXPECT_EQ(request.method(), http::verb::post);
-  EXPECT_EQ(request.target(), "/ortan/api/v1/check-in");
+  EXPECT_EQ(request.target(), "/ortan/api/v2/check-in");
   EXPECT_EQ(request.version(), 11u);
   EXPECT_EQ(request[http::field::content_type], "application/json");
   EXPECT_EQ(request[http::field::accept], "application/json");

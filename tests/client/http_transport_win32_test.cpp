@@ -35,7 +35,7 @@ const char* FaultName(WireFault fault) {
   return "?";
 }
 
-constexpr const char* kCheckIn = "/api/v1/check-in";
+constexpr const char* kCheckIn = "/api/v2/check-in";
 constexpr const char* kFirstPlace = R"({"group":1,"number":1,"topic":1})";
 
 // Over IPv4 and to an IPv6 address (which WinHTTP takes in brackets).

@@ -1,6 +1,7 @@
 // The register the window works on, as its settings file says: without the file the register file
-// in the working folder; with a file that cannot be read or says nothing usable, a box naming the
-// file and the reason, and the window ends instead of falling back to a local register.
+// in the folder the program names (its working folder at start-up); with a file that cannot be read
+// or says nothing usable, a box naming the file and the reason, and the window ends instead of
+// falling back to a local register.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +10,11 @@
 #include <string>
 
 #include "client/register_choice.h"
+#include "register/key_table.h"
+#include "register/register_file.h"
+#include "support/environment.h"
 #include "support/scratch_dir.h"
+#include "support/test_register.h"
 #include "window/fake_view.h"
 #include "window/form1.h"
 
@@ -24,9 +29,13 @@ class RegisterChoiceTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::current_path(previousDir_); }
 
-  // Opens the window; returns the one box its start-up showed ("" for none).
-  std::string StartWith(std::optional<std::filesystem::path> settingsFile) {
-    TForm1 form(view_, RegisterChosenBySettings(std::move(settingsFile)));
+  // Opens the window on the register in `registerFolder` (by default the working folder, which has
+  // none); returns the one box its start-up showed ("" for none).
+  std::string StartWith(std::optional<std::filesystem::path> settingsFile,
+                        const std::filesystem::path& registerFolder = {}) {
+    TForm1 form(view_,
+                RegisterChosenBySettings(std::move(settingsFile),
+                                         registerFolder.empty() ? folder_.path() : registerFolder));
     form.FormCreate();
     terminated_ = form.TerminationRequested();
     EXPECT_LE(view_.boxes.size(), 1u);
@@ -42,9 +51,25 @@ class RegisterChoiceTest : public ::testing::Test {
   std::filesystem::path previousDir_;
 };
 
-TEST_F(RegisterChoiceTest, WithoutSettingsTheWindowWorksOnTheRegisterFileBesideIt) {
+TEST_F(RegisterChoiceTest, WithoutSettingsTheWindowWorksOnTheRegisterFileInItsFolder) {
   EXPECT_EQ(StartWith(std::nullopt), "Файл Spisok.dat отсутствует, создайте его");
   EXPECT_TRUE(terminated_);
+
+  const std::filesystem::path lab = folder_.path() / "lab";
+  std::filesystem::create_directory(lab);
+  CreateRegister(lab / kRegisterFileName, BuildKeyTable());
+  view_.boxes.clear();
+  EXPECT_EQ(StartWith(std::nullopt, lab), "");
+  EXPECT_FALSE(terminated_);
+}
+
+TEST_F(RegisterChoiceTest, WithoutSettingsAnUnusableKeySeedIsReportedAndEndsTheWindow) {
+  SetEnvironment(kKeySeedVariable, "seven");
+  const std::string box = StartWith(std::nullopt);
+  UnsetEnvironment(kKeySeedVariable);
+  EXPECT_EQ(box.rfind("ORTAN_KEY_SEED", 0), 0u) << box;
+  EXPECT_TRUE(terminated_);
+  EXPECT_EQ(view_.terminations, 1);
 }
 
 TEST_F(RegisterChoiceTest, WithTheServicesAddressNoLocalRegisterIsLookedFor) {

@@ -61,13 +61,20 @@ ScriptedTransport::Step Fault(WireFault fault) {
 
 const HttpAnswer kCheckedIn = Json(200, {{"name", "Иванов И. И."},
                                          {"count", 3},
-                                         {"heading", "ОТВЕТЫ: попыток 3"},
                                          {"found", {false, true, false, false, false, false}},
                                          {"confirm", {{"title", "Information"}, {"text", "?"}}},
                                          {"token", "T0KEN"}});
 
-const HttpAnswer kChecked = Json(
-    200, {{"outcome", "checked"}, {"verdicts", {"ВЕРНО", "ВЕРНО", "ОШИБКА", "", "ВЕРНО", ""}}});
+const HttpAnswer kChecked =
+    Json(200, {{"outcome", "checked"},
+               {"verdicts", {"correct", nullptr, "wrong", nullptr, "correct", nullptr}},
+               {"count", 4},
+               {"found", {true, true, false, false, true, false}}});
+
+HttpAnswer ServiceError(int status, const std::string& code, const std::string& text) {
+  return Json(status,
+              {{"error", code}, {"message", text}, {"box", {{"title", "Error"}, {"text", text}}}});
+}
 
 class ServiceWindowTest : public ::testing::Test {
  protected:
@@ -131,7 +138,7 @@ TEST_F(ServiceWindowTest, StartsWithoutAskingTheService) {
 TEST_F(ServiceWindowTest, ChecksInAndChecksThroughTheService) {
   CheckInAndType({"649", "", "1e3", "", "-2,5", ""});
   ASSERT_EQ(sent_.size(), 1u);
-  EXPECT_EQ(sent_[0].target, "/ortan/api/v1/check-in");
+  EXPECT_EQ(sent_[0].target, "/ortan/api/v2/check-in");
   EXPECT_EQ(sent_[0].body, json({{"group", 1}, {"number", 1}, {"topic", 7}}));
   EXPECT_EQ(view_.Text(Control::NameField), "Иванов И. И.");
   EXPECT_EQ(view_.Text(Control::AnswersHeading), std::string(kCountCaptionPrefix) + "3");
@@ -141,12 +148,96 @@ TEST_F(ServiceWindowTest, ChecksInAndChecksThroughTheService) {
   Script(kChecked);
   form_->Button3Click();
   ASSERT_EQ(sent_.size(), 2u);
-  EXPECT_EQ(sent_[1].target, "/ortan/api/v1/check");
+  EXPECT_EQ(sent_[1].target, "/ortan/api/v2/check");
   EXPECT_EQ(sent_[1].body,
             json({{"token", "T0KEN"}, {"answers", {"649", "", "1e3", "", "-2,5", ""}}}));
   EXPECT_EQ(Verdicts(),
             (std::array<std::string, kAnswerCount>{"ВЕРНО", "ВЕРНО", "ОШИБКА", "", "ВЕРНО", ""}));
   EXPECT_TRUE(InIdentificationState());
+}
+
+// The service's answers read back into the session's outcomes, as the file's side gives them.
+TEST(ServiceRegisterOutcomes, AreTheSessionsTypedOutcomes) {
+  std::vector<SentRequest> sent;
+  auto owned = std::make_unique<ScriptedTransport>(sent);
+  ScriptedTransport& transport = *owned;
+  ServiceRegister service({.tls = false, .host = "h", .port = 80, .basePath = "", .text = "h"},
+                          std::move(owned));
+  const CheckInput input{.place = {1, 1, 7}, .answers = {"649", "", "", "", "", ""}};
+
+  transport.steps = {Answer(kCheckedIn), Answer(kChecked)};
+  const CheckInOutcome checkIn = service.CheckIn(input.place);
+  ASSERT_FALSE(checkIn.stop);
+  EXPECT_EQ(checkIn.record.name, "Иванов И. И.");
+  EXPECT_EQ(checkIn.record.progress, (Progress{.mask = 0b000010, .count = 3}));
+  const AnswerCheckOutcome checked = service.Check(input);
+  ASSERT_FALSE(checked.stop);
+  using enum Verdict;
+  EXPECT_EQ(checked.verdicts, (Verdicts{Correct, Unchanged, Wrong, Unchanged, Correct, Unchanged}));
+  EXPECT_EQ(checked.progress, (Progress{.mask = 0b010011, .count = 4}));
+
+  struct Case {
+    const char* what;
+    ScriptedTransport::Step answer;
+    StopKind kind;
+    std::optional<FloatingPointFault> fault;
+    bool givenUp;
+  };
+  const Case cases[] = {
+      {"refused", Answer(Json(200, {{"outcome", "refused"}})), StopKind::Refused, {}, false},
+      {"no topic",
+       Answer(Json(200, {{"outcome", "missing_topic"}})),
+       StopKind::MissingTopic,
+       {},
+       false},
+      {"a lone minus",
+       Answer(Json(200, {{"outcome", "unconverted_answer"}})),
+       StopKind::UnconvertedAnswer,
+       {},
+       false},
+      {"busy", Answer(ServiceError(503, "record_busy", "занята")), StopKind::RecordBusy, {}, true},
+      {"journal",
+       Answer(ServiceError(503, "journal_unavailable", "журнал")),
+       StopKind::JournalUnavailable,
+       {},
+       true},
+      {"no register",
+       Answer(ServiceError(503, "register_missing", "нет")),
+       StopKind::MissingRegister,
+       {},
+       true},
+      {"solver",
+       Answer(Json(422, {{"error", "solver_fault"},
+                         {"fault", "overflow"},
+                         {"box", {{"title", "Error"}, {"text", "Floating point overflow"}}}})),
+       StopKind::SolverFault, FloatingPointFault::Overflow, true},
+      {"token expired",
+       Answer(ServiceError(401, "token_expired", "истекло")),
+       StopKind::Error,
+       {},
+       true},
+      {"unreachable", Fault(WireFault::Unreachable), StopKind::Unreachable, {}, true},
+  };
+  int number = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Another place each time: a check of the place checked in last would need no check-in.
+    transport.steps = {Answer(kCheckedIn), c.answer};
+    const AnswerCheckOutcome outcome = service.Check({.place = {2, ++number, 7}});
+    ASSERT_TRUE(outcome.stop);
+    EXPECT_EQ(outcome.stop->kind, c.kind);
+    EXPECT_EQ(outcome.stop->fault, c.fault);
+    EXPECT_EQ(outcome.stop->checkInGivenUp, c.givenUp);
+    EXPECT_FALSE(outcome.verdicts);
+    EXPECT_TRUE(transport.steps.empty()) << "a check-in before the check";
+  }
+  // A fault's name the window does not know is no answer of the service.
+  transport.steps = {Answer(kCheckedIn),
+                     Answer(Json(422, {{"error", "solver_fault"},
+                                       {"fault", "underflow"},
+                                       {"box", {{"title", "Error"}, {"text", "x"}}}}))};
+  EXPECT_EQ(service.Check({.place = {3, 1, 7}}).stop->kind, StopKind::Unreachable);
+  EXPECT_TRUE(transport.steps.empty());
 }
 
 TEST_F(ServiceWindowTest, ShowsTheServiceOutcomesAsTheFileWould) {
@@ -181,7 +272,7 @@ TEST_F(ServiceWindowTest, ChecksInAgainWhenTheFieldsChangedSinceTheCheckIn) {
   form_->Button3Click();
   ASSERT_EQ(sent_.size(), 3u);
   EXPECT_EQ(sent_[1].body, json({{"group", 1}, {"number", 2}, {"topic", 7}}));
-  EXPECT_EQ(sent_[2].target, "/ortan/api/v1/check");
+  EXPECT_EQ(sent_[2].target, "/ortan/api/v2/check");
 }
 
 TEST_F(ServiceWindowTest, EmptyIdentificationSendsNothing) {
@@ -209,10 +300,26 @@ TEST_F(ServiceWindowTest, AFaultOnTheWayEndsTheCheckWithItsBox) {
        "не сервер проверки (ответ 502)"},
       {"JSON of another kind", Answer(Json(200, {{"ok", true}})), "не сервер проверки (ответ 200)"},
       {"unknown verdict",
-       Answer(Json(200, {{"outcome", "checked"}, {"verdicts", {"ДА", "", "", "", "", ""}}})),
+       Answer(Json(200, {{"outcome", "checked"},
+                         {"verdicts", {"yes", nullptr, nullptr, nullptr, nullptr, nullptr}},
+                         {"count", 4},
+                         {"found", {false, true, false, false, false, false}}})),
+       "не сервер проверки"},
+      {"a caption for a verdict",
+       Answer(Json(200, {{"outcome", "checked"},
+                         {"verdicts", {"ВЕРНО", nullptr, nullptr, nullptr, nullptr, nullptr}},
+                         {"count", 4},
+                         {"found", {false, true, false, false, false, false}}})),
        "не сервер проверки"},
       {"five verdicts",
-       Answer(Json(200, {{"outcome", "checked"}, {"verdicts", {"", "", "", "", ""}}})),
+       Answer(Json(200, {{"outcome", "checked"},
+                         {"verdicts", {nullptr, nullptr, nullptr, nullptr, nullptr}},
+                         {"count", 4},
+                         {"found", {false, true, false, false, false, false}}})),
+       "не сервер проверки"},
+      {"verdicts without the progress",
+       Answer(Json(200, {{"outcome", "checked"},
+                         {"verdicts", {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}}})),
        "не сервер проверки"},
       {"unknown outcome", Answer(Json(200, {{"outcome", "maybe"}})), "не сервер проверки"},
       {"not JSON though said so", Answer(HttpAnswer{200, "application/json", "{\"outcome\":"}),

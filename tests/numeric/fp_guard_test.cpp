@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "numeric/elementary.h"
@@ -21,21 +22,42 @@ volatile long double huge = 1e4900L;
 volatile long double tiny = 1e-4940L;
 volatile long double sink;
 
-std::string FaultOf(void (*work)()) {
+// The fault `work` raised, if any.
+std::optional<FloatingPointFault> RaisedFault(void (*work)(), std::string* message = nullptr) {
   try {
     RunGuarded([](void* context) { (*static_cast<void (**)()>(context))(); }, &work);
   } catch (const FloatingPointError& e) {
-    return e.what();
+    if (message) *message = e.what();
+    return e.fault();
   }
-  return "";
+  return std::nullopt;
 }
 
-TEST(RunGuarded, ReportsEachFaultWithItsMessage) {
-  EXPECT_EQ(FaultOf([] { sink = Sqrt(minusOne); }), kInvalidOperationMessage);
-  EXPECT_EQ(FaultOf([] { sink = Ln(minusOne); }), kInvalidOperationMessage);
-  EXPECT_EQ(FaultOf([] { sink = 1.0L / zero; }), kDivisionByZeroMessage);
-  EXPECT_EQ(FaultOf([] { sink = zero / zero; }), kInvalidOperationMessage);
-  EXPECT_EQ(FaultOf([] { sink = huge * huge; }), kOverflowMessage);
+std::string FaultOf(void (*work)()) {
+  std::string message;
+  RaisedFault(work, &message);
+  return message;
+}
+
+TEST(RunGuarded, ReportsEachFaultByItsKindWithItsMessage) {
+  using enum FloatingPointFault;
+  const struct {
+    void (*work)();
+    FloatingPointFault fault;
+    const char* message;
+  } cases[] = {
+      {[] { sink = Sqrt(minusOne); }, InvalidOperation, kInvalidOperationMessage},
+      {[] { sink = Ln(minusOne); }, InvalidOperation, kInvalidOperationMessage},
+      {[] { sink = 1.0L / zero; }, DivisionByZero, kDivisionByZeroMessage},
+      {[] { sink = zero / zero; }, InvalidOperation, kInvalidOperationMessage},
+      {[] { sink = huge * huge; }, Overflow, kOverflowMessage},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::string message;
+    EXPECT_EQ(RaisedFault(c.work, &message), c.fault);
+    EXPECT_EQ(message, c.message);
+  }
 }
 
 TEST(RunGuarded, UnderflowAndInexactPassSilently) {

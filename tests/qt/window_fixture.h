@@ -19,6 +19,7 @@
 #include "register/register_file.h"
 #include "support/scratch_dir.h"
 #include "support/test_register.h"
+#include "window/register_beside_program.h"
 
 // Readable failure messages for the Qt values the tests compare.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -68,10 +69,13 @@ class WindowTest : public ::testing::Test {
   }
 
   Form1Window& OpenWindow() {
-    window_ = std::make_unique<Form1Window>([this](const Box& box) {
-      boxes_.push_back(box.text);
-      return box.defaultButton;
-    });
+    window_ = std::make_unique<Form1Window>(
+        [this](const Box& box) {
+          boxes_.push_back(box.text);
+          return box.defaultButton;
+        },
+        std::make_unique<RegisterBesideProgram>(
+            RegisterPlaceIn(dir_.path(), KeyGenerator::kDefaultStartState)));
     return *window_;
   }
 

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "register/register_file.h"
 #include "support/test_register.h"
 #include "topics/dispatch.h"
+#include "window/register_beside_program.h"
 
 namespace {
 
@@ -61,10 +63,13 @@ int main(int argc, char* argv[]) {
 
   // Every box is answered as Enter would; any but the confirmation is a failure of the run.
   std::vector<std::string> unexpectedBoxes;
-  Form1Window window([&](const ortan::Box& box) {
-    if (box.text != ortan::ConfirmInputBox().text) unexpectedBoxes.push_back(box.text);
-    return box.defaultButton;
-  });
+  Form1Window window(
+      [&](const ortan::Box& box) {
+        if (box.text != ortan::ConfirmInputBox().text) unexpectedBoxes.push_back(box.text);
+        return box.defaultButton;
+      },
+      std::make_unique<ortan::RegisterBesideProgram>(ortan::RegisterPlaceIn(
+          std::filesystem::current_path(), ortan::KeyGenerator::kDefaultStartState)));
   if (window.form().TerminationRequested()) {
     std::fprintf(stderr, "no register in the working directory\n");
     return 1;

@@ -53,7 +53,7 @@ class QtWindowThroughServiceTest : public ServiceFixture {
           boxes_.push_back(box.text);
           return box.defaultButton;
         },
-        RegisterChosenBySettings(file));
+        RegisterChosenBySettings(file, folder_));
   }
   void OpenWindowOn(const std::string& address) {
     OpenWindow("[service]\naddress = " + address + "\ntimeout = 5\n");

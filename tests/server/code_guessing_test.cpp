@@ -31,7 +31,7 @@ class CodeGuessing : public ServiceFixture {
                  {});
       codes_->Set(kGroup, number, CodeOf(number));
     }
-    StudentApiSettings settings;
+    StudentApiSettings settings = StudentSettings();
     settings.codes = codes_;
     settings.labNetworks.Add("10.0.0.0/8");
     settings.now = [this] { return now_; };
@@ -41,7 +41,7 @@ class CodeGuessing : public ServiceFixture {
   HttpResponse CheckInFrom(const std::string& address, int number, const std::string& code) {
     HttpRequest request;
     request.method = "POST";
-    request.target = "/api/v1/check-in";
+    request.target = "/api/v2/check-in";
     request.contentType = "application/json";
     request.clientAddress = address;
     request.body = nlohmann::json{

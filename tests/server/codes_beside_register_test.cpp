@@ -23,7 +23,7 @@ class CodesBesideRegisterTest : public ServiceFixture {
   HttpResponse CheckInThroughService(Service& service, const std::string& code) {
     HttpRequest request;
     request.method = "POST";
-    request.target = "/api/v1/check-in";
+    request.target = "/api/v2/check-in";
     request.contentType = "application/json";
     request.body = R"({"group":1,"number":1,"topic":7,"code":")" + code + "\"}";
     request.clientAddress = "203.0.113.5";
@@ -32,8 +32,8 @@ class CodesBesideRegisterTest : public ServiceFixture {
 
   // The service on an ephemeral loopback port, checking codes beside its register.
   void StartServerWithCodes() {
-    StudentApiSettings settings;
-    settings.codes = std::make_shared<CodesBesideRegister>(state_);
+    StudentApiSettings settings = StudentSettings();
+    settings.codes = std::make_shared<CodesBesideRegister>(kPlace_, state_);
     service_ = std::make_unique<Service>(std::move(settings));
     server_ = std::make_unique<HttpServer>(HttpServerOptions{}, [this](const HttpRequest& request) {
       return service_->Handle(request);
@@ -42,13 +42,14 @@ class CodesBesideRegisterTest : public ServiceFixture {
     thread_ = std::thread([this] { server_->Run(); });
   }
 
+  const RegisterPlace kPlace_{registerFile_, KeyGenerator::kDefaultStartState};
   const std::filesystem::path codesFile_ = folder_ / "Spisok.codes";
   const std::shared_ptr<const PrivateState> state_ =
       std::make_shared<const PrivateState>(folder_ / "private");
 };
 
 TEST_F(CodesBesideRegisterTest, TheIssuedCodeAsTypedAndNothingElse) {
-  CodesBesideRegister codes(state_);
+  CodesBesideRegister codes(kPlace_, state_);
   const Identification ivanov{1, 1, kTopic};
   EXPECT_FALSE(codes.Matches(ivanov, "ABCD-EFGH-JKMN")) << "no codes issued yet";
 
@@ -66,8 +67,8 @@ TEST_F(CodesBesideRegisterTest, TheIssuedCodeAsTypedAndNothingElse) {
 
 TEST_F(CodesBesideRegisterTest, TheServiceChecksInWithTheIssuedCode) {
   const auto issued = IssueCodes(registerFile_, KeyGenerator::kDefaultStartState, *state_);
-  StudentApiSettings settings;
-  settings.codes = std::make_shared<CodesBesideRegister>(state_);
+  StudentApiSettings settings = StudentSettings();
+  settings.codes = std::make_shared<CodesBesideRegister>(kPlace_, state_);
   Service service(std::move(settings));
   EXPECT_EQ(CheckInThroughService(service, "WRONG-CODE-0000").status, 401);
   EXPECT_EQ(CheckInThroughService(service, issued[0].code).status, 200);
@@ -78,7 +79,7 @@ TEST_F(CodesBesideRegisterTest, TheServiceChecksInWithTheIssuedCode) {
 TEST_F(CodesBesideRegisterTest, AnArgon2idCodeMatchesAndIsRehashed) {
   const std::string argon2id = HashSecret("ABCDEFGHJKMN");
   WriteAccessCodes(codesFile_, {{{1, 1}, argon2id}, {{2, 5}, "$argon2id$kept"}});
-  CodesBesideRegister codes(state_);
+  CodesBesideRegister codes(kPlace_, state_);
   EXPECT_FALSE(codes.Matches({1, 1, kTopic}, "ABCD-EFGH-JKMP"));
   EXPECT_EQ(ReadAccessCodes(codesFile_).at({1, 1}), argon2id) << "a wrong code changes nothing";
 
@@ -95,8 +96,8 @@ TEST_F(CodesBesideRegisterTest, AnArgon2idCodeMatchesAndIsRehashed) {
 TEST_F(CodesBesideRegisterTest, ADamagedCodesFileTurnsNobodyAwayForGood) {
   const auto issued = IssueCodes(registerFile_, KeyGenerator::kDefaultStartState, *state_);
   const std::string good = ReadBytes(codesFile_);
-  StudentApiSettings settings;
-  settings.codes = std::make_shared<CodesBesideRegister>(state_);
+  StudentApiSettings settings = StudentSettings();
+  settings.codes = std::make_shared<CodesBesideRegister>(kPlace_, state_);
   Service service(std::move(settings));
   std::string garbled = good;
   for (std::size_t at = garbled.find("$blake2b-keyed$"); at != std::string::npos;

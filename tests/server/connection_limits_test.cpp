@@ -20,7 +20,7 @@ constexpr const char* kElsewhere = "10.99.0.0/16";
 constexpr const char* kCode = R"(,"code":"ABCD-EFGH-JKMN")";
 
 HttpCall HealthFrom(const std::string& address) {
-  return {"GET", "/api/v1/health", "", {}, address};
+  return {"GET", "/api/v2/health", "", {}, address};
 }
 
 TEST_F(ConnectionLimitsTest, OneAddressAtItsCapLeavesTheOthersTheirChecks) {
@@ -34,7 +34,7 @@ TEST_F(ConnectionLimitsTest, OneAddressAtItsCapLeavesTheOthersTheirChecks) {
   EXPECT_TRUE(oneTooMany.ReadUntilClosed(3s)) << "the address took more than its connections";
   const HttpReply checkIn =
       Send(port_, {"POST",
-                   "/api/v1/check-in",
+                   "/api/v2/check-in",
                    R"({"group":1,"number":1,"topic":7)" + std::string(kCode) + "}",
                    {{"Content-Type", "application/json"}},
                    "127.0.0.3"});
@@ -72,7 +72,7 @@ TEST_F(ConnectionLimitsTest, AConnectionThatSendsNothingIsClosedSoon) {
   EXPECT_TRUE(silent.ReadUntilClosed(5s)) << "a new connection";
 
   RawConnection keptOpen(port_, "127.0.0.2");
-  keptOpen.Send("GET /api/v1/health HTTP/1.1\r\nHost: x\r\n\r\n");
+  keptOpen.Send("GET /api/v2/health HTTP/1.1\r\nHost: x\r\n\r\n");
   ASSERT_TRUE(keptOpen.ReadUntil(R"({"status":"ok"})", 5s)) << keptOpen.Received();
   EXPECT_TRUE(keptOpen.ReadUntilClosed(5s)) << "a connection kept open after an answer";
 }
@@ -99,7 +99,7 @@ TEST_F(ConnectionLimitsTest, OneAddressRunsAtMostItsShareOfRequestsAtOnce) {
   std::vector<std::unique_ptr<RawConnection>> held;
   for (int i = 0; i < 3; ++i) {
     held.push_back(std::make_unique<RawConnection>(port_, "127.0.0.2"));
-    held.back()->Send("GET /api/v1/health HTTP/1.1\r\nHost: x\r\n\r\n");
+    held.back()->Send("GET /api/v2/health HTTP/1.1\r\nHost: x\r\n\r\n");
   }
   {
     std::unique_lock lock(mutex);

@@ -22,50 +22,50 @@ struct BadBody {
 TEST_F(HostileRequestsTest, BadBodiesAreRefusedWithA400AndWriteNothing) {
   StartServer("127.0.0.0/8");
   const std::string token = CheckIn(1, 1).Json()["token"];
-  const std::string checkIn = "/api/v1/check-in";
-  const std::string check = "/api/v1/check";
+  const std::string checkIn = "/api/v2/check-in";
+  const std::string check = "/api/v2/check";
   const BadBody cases[] = {
-      {"not JSON", "/api/v1/check-in", "{group:1", "не является JSON"},
-      {"not an object", "/api/v1/check-in", "[1,2,3]", "объектом"},
-      {"empty", "/api/v1/check-in", "", "не является JSON"},
-      {"unknown field", "/api/v1/check-in", R"({"group":1,"number":1,"topic":7,"admin":true})",
+      {"not JSON", "/api/v2/check-in", "{group:1", "не является JSON"},
+      {"not an object", "/api/v2/check-in", "[1,2,3]", "объектом"},
+      {"empty", "/api/v2/check-in", "", "не является JSON"},
+      {"unknown field", "/api/v2/check-in", R"({"group":1,"number":1,"topic":7,"admin":true})",
        "Неизвестное поле «admin»"},
-      {"missing field", "/api/v1/check-in", R"({"group":1,"number":1})", "Номер темы не указан"},
-      {"group as text", "/api/v1/check-in", R"({"group":"1","number":1,"topic":7})", "от 1 до 12"},
-      {"fractional", "/api/v1/check-in", R"({"group":1.5,"number":1,"topic":7})", "от 1 до 12"},
-      {"boolean", "/api/v1/check-in", R"({"group":true,"number":1,"topic":7})", "от 1 до 12"},
-      {"group 13", "/api/v1/check-in", R"({"group":13,"number":1,"topic":7})", "от 1 до 12"},
-      {"number 0", "/api/v1/check-in", R"({"group":1,"number":0,"topic":7})", "от 1 до 40"},
-      {"topic 31", "/api/v1/check-in", R"({"group":1,"number":1,"topic":31})", "от 1 до 30"},
-      {"huge", "/api/v1/check-in", R"({"group":1e300,"number":1,"topic":7})", "от 1 до 12"},
-      {"negative", "/api/v1/check-in", R"({"group":-4294967295,"number":1,"topic":7})",
+      {"missing field", "/api/v2/check-in", R"({"group":1,"number":1})", "Номер темы не указан"},
+      {"group as text", "/api/v2/check-in", R"({"group":"1","number":1,"topic":7})", "от 1 до 12"},
+      {"fractional", "/api/v2/check-in", R"({"group":1.5,"number":1,"topic":7})", "от 1 до 12"},
+      {"boolean", "/api/v2/check-in", R"({"group":true,"number":1,"topic":7})", "от 1 до 12"},
+      {"group 13", "/api/v2/check-in", R"({"group":13,"number":1,"topic":7})", "от 1 до 12"},
+      {"number 0", "/api/v2/check-in", R"({"group":1,"number":0,"topic":7})", "от 1 до 40"},
+      {"topic 31", "/api/v2/check-in", R"({"group":1,"number":1,"topic":31})", "от 1 до 30"},
+      {"huge", "/api/v2/check-in", R"({"group":1e300,"number":1,"topic":7})", "от 1 до 12"},
+      {"negative", "/api/v2/check-in", R"({"group":-4294967295,"number":1,"topic":7})",
        "от 1 до 12"},
-      {"code as number", "/api/v1/check-in", R"({"group":1,"number":1,"topic":7,"code":5})",
+      {"code as number", "/api/v2/check-in", R"({"group":1,"number":1,"topic":7,"code":5})",
        "строкой"},
-      {"five answers", "/api/v1/check",
+      {"five answers", "/api/v2/check",
        R"({"token":")" + token + R"(","answers":["1","2","3","4","5"]})", "шести строк"},
-      {"answer as number", "/api/v1/check",
+      {"answer as number", "/api/v2/check",
        R"({"token":")" + token + R"(","answers":[1,"","","","",""]})", "строкой"},
-      {"answer too long", "/api/v1/check",
+      {"answer too long", "/api/v2/check",
        R"({"token":")" + token + R"(","answers":[")" + std::string(65, '1') +
            R"(","","","","",""]})",
        "слишком длинный"},
-      {"no token", "/api/v1/check", R"({"answers":["","","","","",""]})", "не указан"},
-      {"NUL then more", "/api/v1/check-in",
+      {"no token", "/api/v2/check", R"({"answers":["","","","","",""]})", "не указан"},
+      {"NUL then more", "/api/v2/check-in",
        std::string(R"({"group":1,"number":1,"topic":7})") + '\0' + R"({"group":2})",
        "не является JSON"},
-      {"NUL at the end", "/api/v1/check-in",
+      {"NUL at the end", "/api/v2/check-in",
        std::string(R"({"group":1,"number":1,"topic":7})") + '\0', "не является JSON"},
-      {"NUL in a string", "/api/v1/check-in",
+      {"NUL in a string", "/api/v2/check-in",
        std::string(R"({"group":1,"number":1,"topic":7,"code":"A)") + '\0' + R"("})",
        "не является JSON"},
-      {"trailing data", "/api/v1/check-in", R"({"group":1,"number":1,"topic":7} {"group":2})",
+      {"trailing data", "/api/v2/check-in", R"({"group":1,"number":1,"topic":7} {"group":2})",
        "не является JSON"},
-      {"repeated key", "/api/v1/check-in", R"({"group":2,"number":1,"topic":7,"group":1})",
+      {"repeated key", "/api/v2/check-in", R"({"group":2,"number":1,"topic":7,"group":1})",
        "«group» повторено"},
-      {"repeated key inside", "/api/v1/check-in",
+      {"repeated key inside", "/api/v2/check-in",
        R"({"group":1,"number":1,"topic":7,"code":{"a":1,"a":2}})", "«a» повторено"},
-      {"repeated answers", "/api/v1/check",
+      {"repeated answers", "/api/v2/check",
        R"({"token":")" + token + R"(","answers":["","","","","",""],"answers":[")" +
            RightAnswers(1, 1)[0] + R"(","","","","",""]})",
        "«answers» повторено"},
@@ -87,18 +87,18 @@ TEST_F(HostileRequestsTest, WrongMethodsTypesAndPathsGetTheirStatus) {
     HttpCall call;
     int status;
   } cases[] = {
-      {{"GET", "/api/v1/check-in", "", {}}, 405},
+      {{"GET", "/api/v2/check-in", "", {}}, 405},
       {{"POST",
-        "/api/v1/check-in",
+        "/api/v2/check-in",
         R"({"group":1,"number":1,"topic":7})",
         {{"Content-Type", "text/plain"}}},
        415},
-      {{"POST", "/api/v1/check-in", R"({"group":1,"number":1,"topic":7})", {}}, 415},
+      {{"POST", "/api/v2/check-in", R"({"group":1,"number":1,"topic":7})", {}}, 415},
       {{"GET", "/Spisok.dat", "", {}}, 404},
       {{"GET", "/../Spisok.dat", "", {}}, 404},
       {{"GET", "/%2e%2e/Spisok.journal.csv", "", {}}, 404},
-      {{"GET", "/api/v2/check", "", {}}, 404},
-      {{"DELETE", "/api/v1/check", "", {}}, 405},
+      {{"GET", "/api/v3/check", "", {}}, 404},
+      {{"DELETE", "/api/v2/check", "", {}}, 405},
   };
   for (const Case& c : cases) {
     const HttpReply reply = Send(port_, c.call);
@@ -124,7 +124,7 @@ TEST_F(HostileRequestsTest, JsonIsKnownByItsMediaTypeInAnyCase) {
   };
   for (const Case& c : cases) {
     const HttpReply reply = Send(port_, {"POST",
-                                         "/api/v1/check-in",
+                                         "/api/v2/check-in",
                                          R"({"group":1,"number":1,"topic":7})",
                                          {{"Content-Type", c.contentType}}});
     EXPECT_EQ(reply.status, c.status) << c.contentType << ": " << reply.body;
@@ -134,8 +134,8 @@ TEST_F(HostileRequestsTest, JsonIsKnownByItsMediaTypeInAnyCase) {
 TEST_F(HostileRequestsTest, EveryAnswerCarriesTheSecurityHeaders) {
   StartServer("127.0.0.0/8");
   for (const HttpReply& reply :
-       {Send(port_, {"GET", "/api/v1/health", "", {}}), Send(port_, {"GET", "/nothing", "", {}}),
-        CheckIn(1, 1), PostJson(port_, "/api/v1/check-in", std::string(20000, ' '))}) {
+       {Send(port_, {"GET", "/api/v2/health", "", {}}), Send(port_, {"GET", "/nothing", "", {}}),
+        CheckIn(1, 1), PostJson(port_, "/api/v2/check-in", std::string(20000, ' '))}) {
     EXPECT_EQ(reply.Header("content-security-policy").rfind("default-src 'self'", 0), 0u);
     EXPECT_EQ(reply.Header("x-content-type-options"), "nosniff");
     EXPECT_EQ(reply.Header("x-frame-options"), "DENY");
@@ -146,11 +146,11 @@ TEST_F(HostileRequestsTest, EveryAnswerCarriesTheSecurityHeaders) {
 
 TEST_F(HostileRequestsTest, OversizedRequestsAreRefusedBeforeTheirEnd) {
   StartServer("127.0.0.0/8");
-  EXPECT_EQ(PostJson(port_, "/api/v1/check-in", std::string(20000, ' ')).status, 413);
-  HttpCall manyHeaders{"GET", "/api/v1/health", "", {}};
+  EXPECT_EQ(PostJson(port_, "/api/v2/check-in", std::string(20000, ' ')).status, 413);
+  HttpCall manyHeaders{"GET", "/api/v2/health", "", {}};
   for (int i = 0; i < 100; ++i) manyHeaders.headers.emplace_back("X-H" + std::to_string(i), "1");
   EXPECT_EQ(Send(port_, manyHeaders).status, 431);
-  HttpCall longHeader{"GET", "/api/v1/health", "", {{"X-Long", std::string(10000, 'a')}}};
+  HttpCall longHeader{"GET", "/api/v2/health", "", {{"X-Long", std::string(10000, 'a')}}};
   EXPECT_EQ(Send(port_, longHeader).status, 431);
   EXPECT_EQ(Send(port_, {"GET", "/" + std::string(9000, 'a'), "", {}}).status, 431);
 }

@@ -16,7 +16,7 @@ using HttpFramingTest = ServiceFixture;
 constexpr const char* kCheckInBody = R"({"group":1,"number":1,"topic":7})";
 
 // A request the server must not serve, followed by one it would.
-const std::string kSmuggled = "GET /api/v1/health HTTP/1.1\r\nHost: x\r\n\r\n";
+const std::string kSmuggled = "GET /api/v2/health HTTP/1.1\r\nHost: x\r\n\r\n";
 
 TEST_F(HttpFramingTest, AmbiguousHeadersAreRefusedAndTheConnectionClosed) {
   StartServer("127.0.0.0/8");
@@ -42,7 +42,7 @@ TEST_F(HttpFramingTest, AmbiguousHeadersAreRefusedAndTheConnectionClosed) {
   };
   for (const Case& c : cases) {
     RawConnection connection(port_);
-    connection.Send("POST /api/v1/check-in HTTP/1.1\r\n" + c.headers +
+    connection.Send("POST /api/v2/check-in HTTP/1.1\r\n" + c.headers +
                     "Content-Type: application/json\r\n\r\n" + kSmuggled);
     EXPECT_TRUE(connection.ReadUntilClosed(5s)) << c.what << ": the connection stayed open";
     const std::string& reply = connection.Received();
@@ -60,11 +60,11 @@ TEST_F(HttpFramingTest, PlainChunkedAndHostlessHttp10AreServed) {
     std::string request;
   } cases[] = {
       {"chunked",
-       "POST /api/v1/check-in HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+       "POST /api/v2/check-in HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
        "Transfer-Encoding: Chunked\r\nConnection: close\r\n\r\n" +
            (std::ostringstream() << std::hex << body.size()).str() + "\r\n" + body +
            "\r\n0\r\n\r\n"},
-      {"HTTP/1.0 without a host", "GET /api/v1/health HTTP/1.0\r\n\r\n"},
+      {"HTTP/1.0 without a host", "GET /api/v2/health HTTP/1.0\r\n\r\n"},
   };
   for (const Case& c : cases) {
     RawConnection connection(port_);
@@ -106,7 +106,7 @@ TEST_F(HttpFramingTest, AHeaderArrivingInPiecesIsReadAsIfWhole) {
 // HEAD answers as GET would, with GET's length and no body: the next answer follows at once.
 TEST_F(HttpFramingTest, HeadIsAnsweredAsGetWithoutTheBody) {
   StartServer("127.0.0.0/8");
-  for (const char* path : {"/", "/api/v1/health"}) {
+  for (const char* path : {"/", "/api/v2/health"}) {
     const HttpReply get = Send(port_, {"GET", path, "", {}});
     ASSERT_EQ(get.status, 200) << path;
     RawConnection connection(port_);
@@ -122,7 +122,7 @@ TEST_F(HttpFramingTest, HeadIsAnsweredAsGetWithoutTheBody) {
     ASSERT_NE(headEnd, std::string::npos) << reply;
     EXPECT_EQ(reply.compare(headEnd + 4, 12, "HTTP/1.1 404"), 0) << path << ": " << reply;
   }
-  EXPECT_EQ(Send(port_, {"HEAD", "/api/v1/check-in", "", {}}).status, 405);
+  EXPECT_EQ(Send(port_, {"HEAD", "/api/v2/check-in", "", {}}).status, 405);
 }
 
 TEST_F(HttpFramingTest, AnExpectingClientIsToldToContinueUnlessRefusedFirst) {
@@ -130,7 +130,7 @@ TEST_F(HttpFramingTest, AnExpectingClientIsToldToContinueUnlessRefusedFirst) {
   const std::string body = kCheckInBody;
   RawConnection connection(port_);
   connection.Send(
-      "POST /api/v1/check-in HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+      "POST /api/v2/check-in HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
       "Expect: 100-continue\r\nContent-Length: " +
       std::to_string(body.size()) + "\r\n\r\n");
   ASSERT_TRUE(connection.ReadUntil("\r\n\r\n", 5s)) << connection.Received();
@@ -140,7 +140,7 @@ TEST_F(HttpFramingTest, AnExpectingClientIsToldToContinueUnlessRefusedFirst) {
 
   RawConnection tooLarge(port_);
   tooLarge.Send(
-      "POST /api/v1/check-in HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+      "POST /api/v2/check-in HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
       "Expect: 100-continue\r\nContent-Length: 100000\r\n\r\n");
   EXPECT_TRUE(tooLarge.ReadUntilClosed(5s));
   EXPECT_EQ(tooLarge.Received().rfind("HTTP/1.1 413", 0), 0u) << tooLarge.Received();
@@ -152,7 +152,7 @@ TEST_F(HttpFramingTest, ABodyShorterThanItsLengthIsAnswered408) {
   StartServer("127.0.0.0/8", options);
   for (const char* transfer : {"Content-Length: 40", "Transfer-Encoding: chunked"}) {
     RawConnection connection(port_);
-    connection.Send(std::string("POST /api/v1/check-in HTTP/1.1\r\nHost: x\r\n"
+    connection.Send(std::string("POST /api/v2/check-in HTTP/1.1\r\nHost: x\r\n"
                                 "Content-Type: application/json\r\n") +
                     transfer + "\r\n\r\n" +
                     (transfer[0] == 'T' ? "28\r\n{\"group\"" : "{\"group\""));

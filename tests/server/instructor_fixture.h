@@ -84,6 +84,7 @@ class InstructorTest : public ToolTest {
     outerFolder_ = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
     StudentApiSettings students;
+    students.registerPlace = RegisterPlaceIn(dir.path(), KeyGenerator::kDefaultStartState);
     ASSERT_EQ(students.labNetworks.Add("10.0.0.0/8"), LabNetworkAdded::kAdded);
     service_.emplace(std::move(students), Settings());
   }

@@ -32,6 +32,7 @@ class JournalUnavailableTest : public ServiceFixture,
     std::filesystem::current_path("served");
     journal_ = std::filesystem::current_path() / "Spisok.journal.csv";
     served_ = std::filesystem::current_path() / "Spisok.dat";
+    servedRegister_ = served_;
   }
 
   void TearDown() override {

@@ -36,7 +36,7 @@ class KnownCodes : public AccessCodeCheck {
 };
 
 // The service on an ephemeral loopback port, serving a register in a fresh folder, which is the
-// working folder while the test runs (the service finds its register there).
+// working folder while the test runs (the instructor's pages find the register there).
 class ServiceFixture : public ::testing::Test {
  protected:
   static constexpr int kTopic = 7;
@@ -59,7 +59,7 @@ class ServiceFixture : public ::testing::Test {
   // `labNetwork`: clients there need no code ("127.0.0.0/8" makes every test client such).
   void StartServer(const std::string& labNetwork = "", HttpServerOptions options = {},
                    std::chrono::milliseconds lockTimeout = std::chrono::milliseconds(2000)) {
-    StudentApiSettings settings;
+    StudentApiSettings settings = StudentSettings();
     settings.lockTimeout = lockTimeout;
     settings.codes = codes_;
     if (clock_) settings.now = clock_;
@@ -79,6 +79,13 @@ class ServiceFixture : public ::testing::Test {
     thread_ = std::thread([this] { server_->Run(); });
   }
 
+  // The students' side of the service on the served register.
+  StudentApiSettings StudentSettings() const {
+    StudentApiSettings settings;
+    settings.registerPlace = {servedRegister_, KeyGenerator::kDefaultStartState};
+    return settings;
+  }
+
   void StopServer() {
     if (!server_) return;
     server_->Stop();
@@ -90,12 +97,12 @@ class ServiceFixture : public ::testing::Test {
     std::string body = "{\"group\":" + std::to_string(group) +
                        ",\"number\":" + std::to_string(number) +
                        ",\"topic\":" + std::to_string(topic) + codeField + "}";
-    return PostJson(port_, "/api/v1/check-in", body, tls_);
+    return PostJson(port_, "/api/v2/check-in", body, tls_);
   }
 
   HttpReply Check(const std::string& token, const std::array<std::string, 6>& answers) {
     nlohmann::json body = {{"token", token}, {"answers", answers}};
-    return PostJson(port_, "/api/v1/check", body.dump(), tls_);
+    return PostJson(port_, "/api/v2/check", body.dump(), tls_);
   }
 
   // The reference answers of a variant as decimal texts close enough to be judged right.
@@ -120,6 +127,8 @@ class ServiceFixture : public ::testing::Test {
   const ScratchDir scratch_;
   const std::filesystem::path folder_ = scratch_.path();
   const std::filesystem::path registerFile_ = folder_ / "Spisok.dat";
+  // The register the service serves: the fixture's, unless a test moves it.
+  std::filesystem::path servedRegister_ = registerFile_;
   std::filesystem::path outerFolder_;
   std::shared_ptr<KnownCodes> codes_;
   // Told of each request as it reaches the service, on the server's worker; set before

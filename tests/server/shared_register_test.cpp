@@ -56,7 +56,7 @@ TEST_F(SharedRegisterTest, ClientsAtOnceOnOneAndManyRecordsLoseNoCheck) {
   }
   int labChecks = 0;
   for (int i = 0; i < 3; ++i) {
-    const CheckInput input{{"1", "1", std::to_string(kTopic)}, {"2", "", "", "", "", ""}};
+    const CheckInput input{{1, 1, kTopic}, {"2", "", "", "", "", ""}};
     const CheckResult result = CheckAnswers(registerFile_, KeyGenerator::kDefaultStartState, input,
                                             [](const Verdicts&) {});
     if (result.outcome == CheckOutcome::Checked) ++labChecks;
@@ -77,7 +77,7 @@ TEST_F(SharedRegisterTest, ClientsAtOnceOnOneAndManyRecordsLoseNoCheck) {
 TEST_F(SharedRegisterTest, AStopLetsTheCheckInFlightFinishAndAnswer) {
   std::promise<void> checkArrived;
   onRequest_ = [&](const HttpRequest& request) {
-    if (request.target == "/api/v1/check") checkArrived.set_value();
+    if (request.target == "/api/v2/check") checkArrived.set_value();
   };
   StartServer("127.0.0.0/8", {}, std::chrono::seconds(30));
   const std::string token = CheckIn(1, 1).Json()["token"];

@@ -1,6 +1,8 @@
-// The student's check-in and check over a real socket.
+// The student's check-in and check over a real socket, through /api/v2: the data the page and the
+// windows render.
 #include <gtest/gtest.h>
 
+#include "numeric/fp_guard.h"
 #include "server/service_fixture.h"
 #include "window/boxes.h"
 
@@ -17,10 +19,11 @@ TEST_F(StudentApiTest, CheckInShowsTheNameCountAndFoundAnswers) {
   const auto body = reply.Json();
   EXPECT_EQ(body["name"], "Иванов И. И.");
   EXPECT_EQ(body["count"], 3);
-  EXPECT_EQ(body["heading"], "ОТВЕТЫ: попыток 3");
   EXPECT_EQ(body["found"], nlohmann::json({true, false, true, false, false, false}));
   EXPECT_EQ(body["confirm"]["text"], ConfirmInputBox().text);
+  EXPECT_EQ(body["confirm"]["title"], ConfirmInputBox().title);
   EXPECT_EQ(body["token"].get<std::string>().size(), 43u);
+  EXPECT_EQ(body.size(), 5u) << "no heading: the page makes it from the count";
   EXPECT_EQ(reply.Header("cache-control"), "no-store");
 }
 
@@ -33,7 +36,8 @@ TEST_F(StudentApiTest, ThreeRightAndOneWrongAreJudgedWrittenAndJournaled) {
   const HttpReply reply = Check(token, answers);
   ASSERT_EQ(reply.status, 200) << reply.body;
   EXPECT_EQ(reply.Json(), nlohmann::json::parse(R"({"outcome":"checked","verdicts":
-      ["ВЕРНО","ВЕРНО","ВЕРНО","ОШИБКА","",""]})"));
+      ["correct","correct","correct","wrong",null,null],"count":1,
+      "found":[true,true,true,false,false,false]})"));
   EXPECT_EQ(StoredProgress(1, 1).count, 1);
   EXPECT_EQ(StoredProgress(1, 1).mask, 0b000111);
   // The journal line names the client's address where the window names its computer.
@@ -73,12 +77,50 @@ TEST_F(StudentApiTest, OutcomesWithoutAWriteFollowTheWindow) {
   EXPECT_EQ(FileBytes(registerFile_), before);
 }
 
+// Variant 40 of group 1 makes topic 14's solver take the square root of a negative number.
+TEST_F(StudentApiTest, ASolverFaultIsTheWindowsErrorBoxWithItsFault) {
+  StartServer("127.0.0.0/8");
+  const auto before = FileBytes(registerFile_);
+  const std::string token = CheckIn(1, 40, 14).Json()["token"];
+  const HttpReply reply = Check(token, {"1", "", "", "", "", ""});
+  EXPECT_EQ(reply.status, 422);
+  EXPECT_EQ(reply.Json()["error"], "solver_fault");
+  EXPECT_EQ(reply.Json()["fault"], "invalid_operation");
+  EXPECT_EQ(reply.Json()["box"]["text"], ErrorBox(kInvalidOperationMessage).text);
+  EXPECT_EQ(reply.Json()["box"]["title"], ErrorBox(kInvalidOperationMessage).title);
+  EXPECT_EQ(FileBytes(registerFile_), before);
+}
+
+// The captions are the page's and the window's to show: in v2 they are only ever box texts.
+TEST_F(StudentApiTest, NoAnswerHoldsAVerdictCaptionOutsideABox) {
+  PutStudent(registerFile_, keys_, 1, 1, "Иванов И. И.", kTopic, {.mask = 0b000001, .count = 12});
+  StartServer("127.0.0.0/8");
+  const HttpReply checkIn = CheckIn(1, 1);
+  const std::string token = checkIn.Json()["token"];
+  std::array<std::string, 6> answers = RightAnswers(1, 1);
+  answers[0] = "";
+  answers[2] = "0";
+  const std::vector<HttpReply> replies = {checkIn, Check(token, answers), Check(token, answers),
+                                          Check(std::string(43, 'A'), answers)};
+  for (const HttpReply& reply : replies) {
+    nlohmann::json body = reply.Json();
+    body.erase("box");
+    body.erase("confirm");
+    for (const char* caption : {"ВЕРНО", "ОШИБКА", "ОТВЕТЫ"}) {
+      EXPECT_EQ(body.dump().find(caption), std::string::npos) << reply.body;
+    }
+  }
+  EXPECT_EQ(replies[1].Json()["outcome"], "checked");
+  EXPECT_EQ(replies[2].Json()["outcome"], "refused");
+}
+
 TEST_F(StudentApiTest, AnswersAtFoundPlacesAreIgnoredAsTheLockedFieldsIgnoreTyping) {
   PutStudent(registerFile_, keys_, 1, 1, "Иванов И. И.", kTopic, {.mask = 0b000001, .count = 1});
   StartServer("127.0.0.0/8");
   const std::string token = CheckIn(1, 1).Json()["token"];
   const HttpReply reply = Check(token, {"999999", "", "", "", "", ""});
-  EXPECT_EQ(reply.Json()["verdicts"][0], "ВЕРНО");
+  EXPECT_EQ(reply.Json()["verdicts"][0], nullptr);
+  EXPECT_EQ(reply.Json()["found"][0], true);
   EXPECT_EQ(StoredProgress(1, 1).mask, 0b000001);
   EXPECT_EQ(StoredProgress(1, 1).count, 2);
 }

@@ -37,7 +37,7 @@ TEST_F(TlsTest, TheCheckInAndCheckWorkOverHttps) {
   ASSERT_EQ(checkIn.status, 200) << checkIn.body;
   EXPECT_EQ(checkIn.Header("strict-transport-security"), "max-age=31536000");
   const HttpReply check = Check(checkIn.Json()["token"], RightAnswers(1, 1));
-  EXPECT_EQ(check.Json()["verdicts"][0], "ВЕРНО");
+  EXPECT_EQ(check.Json()["verdicts"][0], "correct");
   EXPECT_EQ(StoredProgress(1, 1).count, 1);
 }
 
@@ -60,7 +60,7 @@ TEST_F(TlsTest, AConnectionCarriesSeveralRequestsAndAStalledBodyIsAnswered408) {
   stream.handshake(asio::ssl::stream_base::client);
   boost::beast::flat_buffer buffer;
   for (int i = 0; i < 3; ++i) {
-    http::request<http::string_body> request(http::verb::post, "/api/v1/check-in", 11);
+    http::request<http::string_body> request(http::verb::post, "/api/v2/check-in", 11);
     request.set(http::field::host, "localhost");
     request.set(http::field::content_type, "application/json");
     request.body() = R"({"group":1,"number":1,"topic":7})";
@@ -77,7 +77,7 @@ TEST_F(TlsTest, AConnectionCarriesSeveralRequestsAndAStalledBodyIsAnswered408) {
     EXPECT_EQ(pageAgain.body(), page.body);
   }
   const std::string stalled =
-      "POST /api/v1/check-in HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
+      "POST /api/v2/check-in HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
       "Content-Length: 40\r\n\r\n{\"group\"";
   asio::write(stream, asio::buffer(stalled));
   http::response<http::string_body> timedOut;

@@ -70,13 +70,13 @@ class Replies:
 def checking_client(server, group, number, replies, stop):
     """Checks one place in, then checks until told to stop or refused; notes each check made."""
     try:
-        status, body = server.post("/api/v1/check-in",
+        status, body = server.post("/api/v2/check-in",
                                    {"group": group, "number": number, "topic": TOPIC})
         if status != 200:
             return
         token = body["token"]
         while not stop.is_set():
-            status, body = server.post("/api/v1/check",
+            status, body = server.post("/api/v2/check",
                                        {"token": token, "answers": ["1", "", "", "", "", ""]})
             if status != 200 or body.get("outcome") != "checked":
                 return

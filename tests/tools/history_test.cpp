@@ -24,7 +24,7 @@ class History : public ToolTest {
   // One real check of topic 1 for place 2/5 with the first answer `typed`.
   void Check(const std::string& typed) {
     const CheckResult result =
-        CheckAnswers(registerFile, keySeed_, {{"2", "5", "1"}, {typed}}, [](const Verdicts&) {});
+        CheckAnswers(registerFile, keySeed_, {{2, 5, 1}, {typed}}, [](const Verdicts&) {});
     ASSERT_EQ(result.outcome, CheckOutcome::Checked);
   }
 
@@ -122,9 +122,8 @@ TEST_F(History, ALineWhoseWriteBackWasCutShortIsNotCountedAndTheNextCheckTakesIt
   Check("1");
   {
     const InjectedFault fault(FileOperation::Write, kDeviceError, 2);  // the record's write
-    EXPECT_THROW(
-        CheckAnswers(registerFile, keySeed_, {{"2", "5", "1"}, {"2"}}, [](const Verdicts&) {}),
-        IoError);
+    EXPECT_THROW(CheckAnswers(registerFile, keySeed_, {{2, 5, 1}, {"2"}}, [](const Verdicts&) {}),
+                 IoError);
     EXPECT_TRUE(fault.happened());
   }
   EXPECT_EQ(Summary(), (std::vector<std::string>{"check 2,5,1,1", "uncounted 2,5,1,2"}));

@@ -15,6 +15,7 @@
 #include "support/scratch_dir.h"
 #include "support/test_register.h"
 #include "win32/form1_window.h"
+#include "window/register_beside_program.h"
 
 namespace ortan::testing {
 
@@ -43,9 +44,13 @@ class Win32WindowTest : public ::testing::Test {
   }
 
   // `firstGuess`: the setting the window is made at before it asks for its own. `access`: the way
-  // to the register; by default the file in the working folder.
+  // to the register; by default the file in the test's folder.
   win32::Form1Window& OpenWindow(win32::Scaling firstGuess = win32::ScreenScaling(),
                                  std::unique_ptr<RegisterAccess> access = nullptr) {
+    if (!access) {
+      access = std::make_unique<RegisterBesideProgram>(
+          RegisterPlaceIn(dir_.path(), KeyGenerator::kDefaultStartState));
+    }
     window_ = std::make_unique<win32::Form1Window>(
         [this](const Box& box) {
           boxes_.push_back(box.text);

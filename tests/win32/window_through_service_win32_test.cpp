@@ -38,7 +38,8 @@ TEST_F(WindowThroughServiceWin32Test, ChecksInAndChecksIntoTheServicesRegister) 
   ASSERT_EQ(right.size(), 6u) << answers;
 
   OpenWindow(win32::ScreenScaling(),
-             RegisterChosenBySettings(std::filesystem::path(Utf8ToWide(settings))));
+             RegisterChosenBySettings(std::filesystem::path(Utf8ToWide(settings)),
+                                      std::filesystem::current_path()));
   ASSERT_EQ(boxes_, Texts{});
   CheckIn(1, 1, 1);
   EXPECT_EQ(boxes_, Texts{kConfirmText});
@@ -82,7 +83,8 @@ TEST_F(WindowThroughServiceWin32Test, AServiceNotReachedEndsTheCheckInWithItsBox
     if (settings == nullptr) GTEST_SKIP() << c.settingsVariable << " is not set (no service)";
     boxes_.clear();
     OpenWindow(win32::ScreenScaling(),
-               RegisterChosenBySettings(std::filesystem::path(Utf8ToWide(settings))));
+               RegisterChosenBySettings(std::filesystem::path(Utf8ToWide(settings)),
+                                        std::filesystem::current_path()));
     CheckIn(1, 1, 1);
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_NE(boxes_[0].find(c.says), std::string::npos) << boxes_[0];
@@ -99,7 +101,8 @@ TEST_F(WindowThroughServiceWin32Test, AServiceStoppedAfterTheCheckInEndsTheCheck
     GTEST_SKIP() << "ORTAN_TEST_STOPPABLE_SETTINGS and the others are not set (no service)";
   }
   OpenWindow(win32::ScreenScaling(),
-             RegisterChosenBySettings(std::filesystem::path(Utf8ToWide(settings))));
+             RegisterChosenBySettings(std::filesystem::path(Utf8ToWide(settings)),
+                                      std::filesystem::current_path()));
   CheckIn(1, 1, 1);
   ASSERT_TRUE(InAnsweringState());
   SetText("Edit5", CommaSeparated(answers)[0]);

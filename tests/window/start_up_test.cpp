@@ -1,8 +1,6 @@
 // Start-up, and the buttons that only change the state or leave the window.
-#include <cstdlib>
 #include <filesystem>
 
-#include "support/environment.h"
 #include "window/window_fixture.h"
 
 namespace ortan::testing {
@@ -40,16 +38,6 @@ TEST_F(StartUpTest, MissingRegisterClosedRunsOnAndEveryCheckInFails) {
   CheckIn(1, 1, 1);
   EXPECT_EQ(view_.boxes, (Texts{kMissingRegisterText, "File not found"}));
   EXPECT_TRUE(InIdentificationState());
-}
-
-TEST_F(StartUpTest, UnusableKeySeedIsReportedAndEndsTheProgram) {
-  SetEnvironment(kKeySeedVariable, "seven");
-  const TForm1& form = OpenWindow();
-  UnsetEnvironment(kKeySeedVariable);
-  ASSERT_EQ(view_.boxes.size(), 1u);
-  EXPECT_EQ(view_.boxes[0].rfind("ORTAN_KEY_SEED", 0), 0u) << view_.boxes[0];
-  EXPECT_TRUE(form.TerminationRequested());
-  EXPECT_EQ(view_.terminations, 1);
 }
 
 TEST_F(StartUpTest, ExitEndsTheProgramAndAboutShowsTheBox) {

@@ -14,6 +14,7 @@
 #include "support/test_register.h"
 #include "window/fake_view.h"
 #include "window/form1.h"
+#include "window/register_beside_program.h"
 
 namespace ortan::testing {
 
@@ -42,8 +43,12 @@ class WindowTest : public ::testing::Test {
 
   void TearDown() override { std::filesystem::current_path(previousDir_); }
 
+  // On the register in the working folder, as the programs start.
   TForm1& OpenWindow() {
-    form_ = std::make_unique<TForm1>(view_, kTestLockTimeout);
+    form_ = std::make_unique<TForm1>(view_, std::make_unique<RegisterBesideProgram>(
+                                                RegisterPlaceIn(std::filesystem::current_path(),
+                                                                KeyGenerator::kDefaultStartState),
+                                                kTestLockTimeout));
     form_->FormCreate();
     return *form_;
   }

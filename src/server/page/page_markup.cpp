@@ -65,8 +65,13 @@ class Markup {
     html_ += HtmlEscaped(kForm1Title);
     html_ += "</h1>\n<div id=\"";
     html_ += kForm1Name;
+    // The captions the script shows for the service's values.
     html_ += "\" class=\"form\" data-correct=\"";
     html_ += HtmlEscaped(kCorrectCaption);
+    html_ += "\" data-wrong=\"";
+    html_ += HtmlEscaped(kWrongCaption);
+    html_ += "\" data-count-prefix=\"";
+    html_ += HtmlEscaped(kCountCaptionPrefix);
     html_ += "\">\n";
     Children(Parent::Form1);
     html_ +=

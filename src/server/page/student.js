@@ -242,7 +242,10 @@ const cancelButton = byId("Button4");
 const exitButton = byId("Button1");
 const aboutButton = byId("Button5");
 const statusLine = byId("Status");
-const correctCaption = byId("Form1").dataset.correct;
+// The window's captions for the service's values.
+const captions = byId("Form1").dataset;
+const verdictCaptions = { correct: captions.correct, wrong: captions.wrong };
+const countCaptionPrefix = captions.countPrefix;
 const startingHeading = answersHeading.textContent;
 
 let token = null;
@@ -379,7 +382,7 @@ async function checkIn() {
   const code = codeField.value.trim();
   if (code !== "") request.code = code;
 
-  const result = await post("/api/v1/check-in", request);
+  const result = await post("/api/v2/check-in", request);
   if (result === null || !result.ok || result.json === null) {
     await showFailure(result);
     return;
@@ -392,20 +395,24 @@ async function checkIn() {
 
   token = answer.token;
   enterAnsweringState();
-  answersHeading.textContent = answer.heading;
+  const heading = countCaptionPrefix + answer.count;
+  answersHeading.textContent = heading;
   answersHeading.classList.add("set");
   answer.found.forEach((found, i) => {
     answerFields[i].disabled = found;
-    setVerdict(i, found ? correctCaption : "");
+    setVerdict(i, found ? verdictCaptions.correct : "");
   });
-  announce(answer.heading);
+  announce(heading);
   answerFields.find((field) => !field.disabled)?.focus();
 }
 
-function announceVerdicts(verdicts) {
+// The verdicts given ("correct", "wrong"; null where none was), as their captions.
+function showVerdicts(verdicts) {
   const said = [];
   verdicts.forEach((verdict, i) => {
-    if (verdict !== "") said.push(`${i + 1}: ${verdict}`);
+    if (verdict === null) return;
+    setVerdict(i, verdictCaptions[verdict]);
+    said.push(`${i + 1}: ${verdictCaptions[verdict]}`);
   });
   announce(said.join(", "));
 }
@@ -413,7 +420,7 @@ function announceVerdicts(verdicts) {
 // Check: the six answers as typed, "" where locked; the verdicts, or the service's box.
 async function check() {
   const answers = answerFields.map((field) => (field.disabled ? "" : field.value));
-  const result = await post("/api/v1/check", { token, answers });
+  const result = await post("/api/v2/check", { token, answers });
   if (result === null || !result.ok || result.json === null) {
     if (result?.json?.error === "token_expired") {
       token = null;
@@ -425,10 +432,7 @@ async function check() {
   const answer = result.json;
   switch (answer.outcome) {
     case "checked":
-      answer.verdicts.forEach((verdict, i) => {
-        if (verdict !== "") setVerdict(i, verdict);
-      });
-      announceVerdicts(answer.verdicts);
+      showVerdicts(answer.verdicts);
       token = null;
       enterIdentificationState();
       break;
