@@ -14,8 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include "checker/journal_recorder.h"
+#include "instructor/new_register.h"
 #include "register/key_table.h"
-#include "tools/new_register.h"
 #include "tools/tool.h"
 
 namespace ortan {

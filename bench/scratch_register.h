@@ -7,8 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "instructor/new_register.h"
 #include "register/key_table.h"
-#include "tools/new_register.h"
 
 namespace ortan {
 

@@ -3,11 +3,11 @@
 #include "access/access_code_file.h"
 #include "access/code_issue.h"
 #include "access/codes_change_lock.h"
+#include "instructor/code_sheet.h"
 #include "register/key_table.h"
 #include "register/register_file.h"
 #include "register/student_rec.h"
 #include "server/instructor_html.h"
-#include "tools/code_sheet.h"
 
 namespace ortan {
 

@@ -2,9 +2,9 @@
 
 #include "checker/answer_check.h"
 #include "checker/journal_recorder.h"
+#include "instructor/read_only_register.h"
 #include "register/key_table.h"
 #include "register/student_rec.h"
-#include "tools/register_access.h"
 
 namespace ortan {
 

@@ -7,12 +7,12 @@
 #include <sstream>
 
 #include "checker/journal_recorder.h"
+#include "instructor/check_history.h"
+#include "instructor/progress_text.h"
+#include "instructor/tool_failure.h"
 #include "register/key_table.h"
 #include "server/instructor_html.h"
 #include "server/instructor_progress.h"
-#include "tools/check_history.h"
-#include "tools/progress_text.h"
-#include "tools/tool_error.h"
 
 namespace ortan {
 

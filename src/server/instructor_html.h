@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "instructor/html_text.h"
 #include "server/http_types.h"
-#include "tools/html_text.h"
 
 namespace ortan {
 

@@ -5,6 +5,9 @@
 #include <cctype>
 #include <filesystem>
 
+#include "instructor/code_sheet.h"
+#include "instructor/tool_failure.h"
+#include "instructor/translation.h"
 #include "platform/io_error.h"
 #include "platform/utf8_path.h"
 #include "register/journal_file.h"
@@ -18,9 +21,6 @@
 #include "server/instructor_progress.h"
 #include "server/instructor_style.h"
 #include "server/wait_text.h"
-#include "tools/code_sheet.h"
-#include "tools/tool_error.h"
-#include "tools/translation.h"
 
 namespace ortan {
 

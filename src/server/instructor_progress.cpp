@@ -2,11 +2,11 @@
 
 #include <sstream>
 
+#include "instructor/place_progress.h"
+#include "instructor/progress_report.h"
+#include "instructor/register_journal.h"
 #include "register/key_table.h"
 #include "server/instructor_html.h"
-#include "tools/place_progress.h"
-#include "tools/progress_report.h"
-#include "tools/register_journal.h"
 
 namespace ortan {
 

@@ -14,6 +14,8 @@
 
 #include "access/instructor_password.h"
 #include "access/private_state.h"
+#include "instructor/class_list.h"
+#include "instructor/new_register.h"
 #include "numeric/fp_state.h"
 #include "platform/io_error.h"
 #include "platform/private_files.h"
@@ -24,8 +26,6 @@
 #include "server/listen_address.h"
 #include "server/public_address.h"
 #include "server/service.h"
-#include "tools/class_list.h"
-#include "tools/new_register.h"
 
 namespace fs = std::filesystem;
 using namespace ortan;

@@ -3,9 +3,9 @@
 
 #include "checker/answer_check.h"
 #include "checker/csv_field.h"
+#include "instructor/translation.h"
 #include "tools/answer_key.h"
 #include "tools/text_columns.h"
-#include "tools/translation.h"
 
 namespace ortan {
 

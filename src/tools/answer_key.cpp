@@ -2,10 +2,11 @@
 
 #include <span>
 
+#include "instructor/tool_failure.h"
+#include "instructor/translation.h"
 #include "numeric/fp_guard.h"
 #include "register/student_rec.h"
-#include "tools/tool_error.h"
-#include "tools/translation.h"
+#include "tools/usage_error.h"
 #include "topics/dispatch.h"
 
 namespace ortan {

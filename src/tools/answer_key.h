@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/place_selection.h"
+#include "instructor/place_selection.h"
 #include "topics/answers.h"
 
 namespace ortan {

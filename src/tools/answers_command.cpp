@@ -1,10 +1,10 @@
 #include <memory>
 
+#include "instructor/translation.h"
 #include "register/student_rec.h"
 #include "tools/answer_key.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
-#include "tools/translation.h"
 
 namespace ortan {
 

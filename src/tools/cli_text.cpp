@@ -3,10 +3,7 @@
 #include <memory>
 #include <regex>
 
-#include "register/record_lock.h"
-#include "tools/shown_text.h"
-#include "tools/tool_error.h"
-#include "tools/translation.h"
+#include "instructor/translation.h"
 
 namespace ortan {
 
@@ -54,21 +51,6 @@ std::string TranslatedParseError(const CLI::Error& error) {
     return Tr(known.english, {a, b, c});
   }
   return message;
-}
-
-ToolFailure FileFailure(const std::filesystem::path& file, const std::string& cause) {
-  return ToolFailure(ShortPrefix(PathToUtf8(file), kShownPath) + ": " + cause);
-}
-
-std::string TranslatedIoMessage(const IoError& error) {
-  // The register carries the window's Russian text for a busy record.
-  if (IsRecordBusy(error)) return Tr("The student's record is held by another check; try again");
-  const std::string_view message = error.what();
-  constexpr std::string_view kNumbered = "I/O error ";
-  if (message.starts_with(kNumbered)) {
-    return Tr("I/O error {1}", {message.substr(kNumbered.size())});
-  }
-  return Tr(message);
 }
 
 }  // namespace ortan

@@ -1,7 +1,7 @@
 #include "tools/command_options.h"
 
+#include "instructor/translation.h"
 #include "register/student_rec.h"
-#include "tools/translation.h"
 #include "tools/whole_number.h"
 
 namespace ortan {

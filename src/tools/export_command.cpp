@@ -2,12 +2,12 @@
 #include <string>
 
 #include "checker/csv_field.h"
+#include "instructor/place_progress.h"
+#include "instructor/translation.h"
 #include "platform/utf8_path.h"
 #include "register/key_table.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
-#include "tools/place_progress.h"
-#include "tools/translation.h"
 
 namespace ortan {
 

@@ -4,14 +4,14 @@
 
 #include "checker/csv_field.h"
 #include "checker/journal_recorder.h"
+#include "instructor/check_history.h"
+#include "instructor/progress_text.h"
+#include "instructor/shown_text.h"
+#include "instructor/tool_failure.h"
+#include "instructor/translation.h"
 #include "register/key_table.h"
-#include "tools/check_history.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
-#include "tools/progress_text.h"
-#include "tools/shown_text.h"
-#include "tools/tool_error.h"
-#include "tools/translation.h"
 
 namespace ortan {
 

@@ -2,16 +2,16 @@
 #include <memory>
 #include <system_error>
 
+#include "instructor/class_list.h"
+#include "instructor/new_register.h"
+#include "instructor/shown_text.h"
+#include "instructor/tool_failure.h"
+#include "instructor/translation.h"
 #include "platform/utf8_path.h"
 #include "register/key_table.h"
-#include "tools/class_list.h"
 #include "tools/commands.h"
-#include "tools/new_register.h"
 #include "tools/old_journal.h"
 #include "tools/output_target.h"
-#include "tools/shown_text.h"
-#include "tools/tool_error.h"
-#include "tools/translation.h"
 
 namespace ortan {
 

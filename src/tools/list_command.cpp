@@ -1,14 +1,14 @@
 #include <cstdio>
 #include <memory>
 
+#include "instructor/place_progress.h"
+#include "instructor/shown_text.h"
+#include "instructor/translation.h"
 #include "platform/utf8_path.h"
 #include "register/key_table.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
-#include "tools/place_progress.h"
-#include "tools/shown_text.h"
 #include "tools/text_columns.h"
-#include "tools/translation.h"
 
 namespace ortan {
 

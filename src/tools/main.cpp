@@ -1,9 +1,9 @@
 #include <iostream>
 
+#include "instructor/translation.h"
 #include "numeric/fp_state.h"
 #include "platform/console.h"
 #include "tools/tool.h"
-#include "tools/translation.h"
 
 int main(int argc, char** argv) {
   ortan::SetExtendedArithmetic();

@@ -3,10 +3,10 @@
 #include <system_error>
 
 #include "checker/journal_recorder.h"
+#include "instructor/tool_failure.h"
+#include "instructor/translation.h"
 #include "platform/io_error.h"
 #include "platform/utf8_path.h"
-#include "tools/tool_error.h"
-#include "tools/translation.h"
 
 namespace ortan {
 

@@ -3,17 +3,18 @@
 #include <sstream>
 #include <system_error>
 
+#include "instructor/place_progress.h"
+#include "instructor/progress_report.h"
+#include "instructor/shown_text.h"
+#include "instructor/text_file.h"
+#include "instructor/tool_failure.h"
+#include "instructor/translation.h"
 #include "platform/utf8_path.h"
 #include "register/key_table.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/output_target.h"
-#include "tools/place_progress.h"
-#include "tools/progress_report.h"
-#include "tools/shown_text.h"
-#include "tools/text_file.h"
-#include "tools/tool_error.h"
-#include "tools/translation.h"
+#include "tools/usage_error.h"
 
 namespace ortan {
 

@@ -2,13 +2,13 @@
 
 #include "checker/answer_check.h"
 #include "checker/record_update.h"
+#include "instructor/progress_text.h"
+#include "instructor/read_only_register.h"
+#include "instructor/tool_failure.h"
+#include "instructor/translation.h"
 #include "register/key_table.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
-#include "tools/progress_text.h"
-#include "tools/register_access.h"
-#include "tools/tool_error.h"
-#include "tools/translation.h"
 #include "tools/whole_number.h"
 
 namespace ortan {

@@ -1,18 +1,18 @@
 #include <cstdio>
 #include <memory>
 
+#include "instructor/progress_text.h"
+#include "instructor/read_only_register.h"
+#include "instructor/shown_text.h"
+#include "instructor/tool_failure.h"
+#include "instructor/translation.h"
 #include "platform/utf8_path.h"
 #include "register/cp1251.h"
 #include "register/key_table.h"
 #include "register/register_file.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
-#include "tools/progress_text.h"
-#include "tools/register_access.h"
-#include "tools/shown_text.h"
 #include "tools/text_columns.h"
-#include "tools/tool_error.h"
-#include "tools/translation.h"
 
 namespace ortan {
 

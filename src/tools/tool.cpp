@@ -4,12 +4,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include "instructor/shown_text.h"
+#include "instructor/tool_failure.h"
+#include "instructor/translation.h"
 #include "register/key_table.h"
 #include "tools/cli_text.h"
 #include "tools/commands.h"
-#include "tools/shown_text.h"
-#include "tools/tool_error.h"
-#include "tools/translation.h"
+#include "tools/usage_error.h"
 
 namespace ortan {
 

@@ -6,8 +6,6 @@
 
 namespace ortan {
 
-inline constexpr const char* kToolName = "ortan-register";
-
 // Exit statuses of ortan-register.
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitFailed = 1;

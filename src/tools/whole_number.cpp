@@ -1,6 +1,6 @@
 #include "tools/whole_number.h"
-#include "tools/shown_text.h"
-#include "tools/translation.h"
+#include "instructor/shown_text.h"
+#include "instructor/translation.h"
 
 #include <string>
 

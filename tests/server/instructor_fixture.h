@@ -16,9 +16,9 @@
 
 #include "access/private_state.h"
 #include "checker/journal_line.h"
+#include "instructor/place_progress.h"
 #include "server/service.h"
 #include "support/scratch_dir.h"
-#include "tools/place_progress.h"
 #include "tools/tool_fixture.h"
 
 namespace ortan {

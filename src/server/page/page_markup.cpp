@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "checker/identification.h"
+#include "instructor/html_text.h"
 #include "server/page/page_layout.h"
-#include "tools/html_text.h"
 #include "window/boxes.h"
 #include "window/captions.h"
 

@@ -35,13 +35,14 @@ def placeholders(text):
 def main():
     root = Path(sys.argv[1])
     used = set(INDIRECT)
-    for source in sorted((root / "src" / "tools").glob("*.cpp")):
+    for source in sorted([*(root / "src" / "tools").glob("*.cpp"),
+                          *(root / "src" / "instructor").glob("*.cpp")]):
         if source.name == "catalogue_ru.cpp":
             continue
         for match in TR_CALL.finditer(source.read_text(encoding="utf-8")):
             used.add(joined(match.group(1)))
     catalogue = {}
-    text = (root / "src" / "tools" / "catalogue_ru.cpp").read_text(encoding="utf-8")
+    text = (root / "src" / "instructor" / "catalogue_ru.cpp").read_text(encoding="utf-8")
     for match in ENTRY.finditer(text):
         catalogue[joined(match.group(1))] = joined(match.group(2))
 

@@ -11,14 +11,11 @@
 
 namespace ortan {
 
+// The instructor's tool, whose name starts each of its messages and warnings.
+inline constexpr const char* kToolName = "ortan-register";
+
 // A command that could not be carried out; the message names the file and the cause.
 class ToolFailure : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// A command line that asks for something that does not exist (a topic without a solver).
-class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

@@ -1,12 +1,11 @@
-#include "tools/register_access.h"
+#include "instructor/read_only_register.h"
 
 #include <string>
 
+#include "instructor/shown_text.h"
+#include "instructor/tool_failure.h"
+#include "instructor/translation.h"
 #include "platform/utf8_path.h"
-#include "tools/shown_text.h"
-#include "tools/tool.h"
-#include "tools/tool_error.h"
-#include "tools/translation.h"
 
 namespace ortan {
 

@@ -1,13 +1,13 @@
-#include "tools/progress_report.h"
+#include "instructor/progress_report.h"
 
 #include <string_view>
 #include <vector>
 
 #include "checker/answer_check.h"
+#include "instructor/check_history.h"
+#include "instructor/html_text.h"
+#include "instructor/translation.h"
 #include "platform/io_error.h"
-#include "tools/check_history.h"
-#include "tools/html_text.h"
-#include "tools/translation.h"
 #include "topics/dispatch.h"
 
 namespace ortan {

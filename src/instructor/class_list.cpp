@@ -1,4 +1,4 @@
-#include "tools/class_list.h"
+#include "instructor/class_list.h"
 
 #include <algorithm>
 #include <map>
@@ -6,15 +6,15 @@
 
 #include <csv.h>
 
+#include "instructor/shown_text.h"
+#include "instructor/text_file.h"
+#include "instructor/tool_failure.h"
+#include "instructor/translation.h"
+#include "number_text/plain_number.h"
 #include "platform/utf8_path.h"
 #include "platform/whole_file.h"
 #include "register/cp1251.h"
 #include "register/student_rec.h"
-#include "tools/shown_text.h"
-#include "tools/text_file.h"
-#include "tools/tool_error.h"
-#include "tools/translation.h"
-#include "tools/whole_number.h"
 
 namespace ortan {
 

@@ -1,4 +1,4 @@
-#include "tools/check_history.h"
+#include "instructor/check_history.h"
 
 #include <tuple>
 

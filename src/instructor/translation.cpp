@@ -1,9 +1,9 @@
-#include "tools/translation.h"
+#include "instructor/translation.h"
 
 #include <vector>
 
+#include "instructor/catalogue.h"
 #include "platform/user_language.h"
-#include "tools/catalogue.h"
 
 namespace ortan {
 

@@ -1,6 +1,6 @@
-#include "tools/code_sheet.h"
+#include "instructor/code_sheet.h"
 
-#include "tools/html_text.h"
+#include "instructor/html_text.h"
 
 namespace ortan {
 

@@ -1,4 +1,4 @@
-#include "tools/register_journal.h"
+#include "instructor/register_journal.h"
 
 #include "checker/journal_recorder.h"
 

@@ -1,4 +1,4 @@
-#include "tools/code_sheet.h"
+#include "instructor/code_sheet.h"
 
 #include <gtest/gtest.h>
 

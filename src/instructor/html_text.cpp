@@ -1,4 +1,4 @@
-#include "tools/html_text.h"
+#include "instructor/html_text.h"
 
 namespace ortan {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "tools/place_progress.h"
-#include "tools/place_selection.h"
-#include "tools/register_journal.h"
+#include "instructor/place_progress.h"
+#include "instructor/place_selection.h"
+#include "instructor/register_journal.h"
 
 namespace ortan {
 

@@ -2,7 +2,7 @@
 // tests/tools/catalogue/check_catalogue.py keeps it complete.
 #include <unordered_map>
 
-#include "tools/catalogue.h"
+#include "instructor/catalogue.h"
 
 namespace ortan {
 

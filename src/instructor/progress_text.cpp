@@ -1,4 +1,4 @@
-#include "tools/progress_text.h"
+#include "instructor/progress_text.h"
 
 #include "checker/answer_check.h"
 

@@ -1,13 +1,13 @@
-#include "tools/place_progress.h"
+#include "instructor/place_progress.h"
 
 #include <algorithm>
 #include <bit>
 
 #include "checker/answer_check.h"
+#include "instructor/read_only_register.h"
+#include "instructor/tool_failure.h"
 #include "register/cp1251.h"
 #include "register/register_file.h"
-#include "tools/register_access.h"
-#include "tools/tool_error.h"
 
 namespace ortan {
 

@@ -1,8 +1,8 @@
-#include "tools/text_file.h"
+#include "instructor/text_file.h"
 
+#include "instructor/tool_failure.h"
 #include "platform/file_access.h"
 #include "platform/temporary_file.h"
-#include "tools/tool_error.h"
 
 namespace ortan {
 

@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "tools/place_progress.h"
-#include "tools/register_journal.h"
+#include "instructor/place_progress.h"
+#include "instructor/register_journal.h"
 
 namespace ortan {
 

@@ -1,10 +1,10 @@
-#include "tools/new_register.h"
+#include "instructor/new_register.h"
 
 #include <string>
 #include <string_view>
 
-#include "tools/text_file.h"
-#include "tools/tool_error.h"
+#include "instructor/text_file.h"
+#include "instructor/tool_failure.h"
 
 namespace ortan {
 

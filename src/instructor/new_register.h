@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "instructor/class_list.h"
 #include "register/key_table.h"
 #include "register/student_rec.h"
-#include "tools/class_list.h"
 
 namespace ortan {
 

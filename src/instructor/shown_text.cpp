@@ -1,4 +1,4 @@
-#include "tools/shown_text.h"
+#include "instructor/shown_text.h"
 
 #include <cstdio>
 
