@@ -80,78 +80,89 @@ class CsvParser {
   csv_parser parser_{};
 };
 
-ToolFailure LineFailure(const std::string& source, int line, const std::string& cause) {
-  return ToolFailure(Tr("{1} line {2}: {3}", {source, std::to_string(line), cause}));
-}
+// The list as its messages name it, and the language they speak.
+struct Source {
+  const std::string& name;
+  Texts texts;
+
+  ToolFailure LineFailure(int line, const std::string& cause) const {
+    return ToolFailure(Tr(texts, "{1} line {2}: {3}", {name, std::to_string(line), cause}));
+  }
+};
 
 // The rows of the text, each with the line it starts on; a malformed line fails.
-std::vector<Row> SplitRows(std::string_view text, const std::string& source) {
+std::vector<Row> SplitRows(std::string_view text, const Source& source) {
   if (text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
   RowCollector collector;
   CsvParser parser;
   for (const char byte : text) {
     collector.BeforeByte(byte);
     if (!parser.Feed(byte, collector)) {
-      throw LineFailure(source, collector.line, Tr("malformed line ({1})", {parser.Error()}));
+      throw source.LineFailure(collector.line,
+                               Tr(source.texts, "malformed line ({1})", {parser.Error()}));
     }
     collector.AfterByte(byte);
   }
   if (!parser.Finish(collector)) {
-    throw LineFailure(source, collector.current.line, Tr("a quoted field is not closed"));
+    throw source.LineFailure(collector.current.line,
+                             Tr(source.texts, "a quoted field is not closed"));
   }
   return std::move(collector.rows);
 }
 
-std::string CheckedName(const std::string& utf8, const std::string& source, int line) {
-  if (utf8.empty()) throw LineFailure(source, line, Tr("the name is empty"));
+std::string CheckedName(const std::string& utf8, const Source& source, int line) {
+  if (utf8.empty()) throw source.LineFailure(line, Tr(source.texts, "the name is empty"));
   const auto cp1251 = Utf8ToCp1251(utf8);
   if (!cp1251) {
-    throw LineFailure(source, line, Tr("the name is not UTF-8 text that Windows-1251 can store"));
+    throw source.LineFailure(
+        line, Tr(source.texts, "the name is not UTF-8 text that Windows-1251 can store"));
   }
   const auto isControl = [](char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 0x20 || byte == 0x7F;
   };
   if (std::ranges::any_of(*cp1251, isControl)) {
-    throw LineFailure(source, line, Tr("the name holds a control character"));
+    throw source.LineFailure(line, Tr(source.texts, "the name holds a control character"));
   }
   if (cp1251->size() > static_cast<std::size_t>(kNameCapacity)) {
-    throw LineFailure(
-        source, line,
-        Tr("the name \"{1}\" has {2} characters; at most {3} fit",
+    throw source.LineFailure(
+        line,
+        Tr(source.texts, "the name \"{1}\" has {2} characters; at most {3} fit",
            {ShortPrefix(utf8), std::to_string(cp1251->size()), std::to_string(kNameCapacity)}));
   }
   return *cp1251;
 }
 
-int CheckedNumber(const std::string& text, const char* what, int max, const std::string& source,
+int CheckedNumber(const std::string& text, const char* what, int max, const Source& source,
                   int line) {
   const auto value = ParseWholeNumber(text, 1, max);
   if (!value) {
-    throw LineFailure(source, line,
-                      Tr("{1} '{2}' is not a whole number from 1 to {3}",
-                         {Tr(what), ShortPrefix(text), std::to_string(max)}));
+    throw source.LineFailure(line,
+                             Tr(source.texts, "{1} '{2}' is not a whole number from 1 to {3}",
+                                {Tr(source.texts, what), ShortPrefix(text), std::to_string(max)}));
   }
   return *value;
 }
 
 }  // namespace
 
-std::vector<ClassListEntry> ParseClassList(std::string_view text, const std::string& source) {
+std::vector<ClassListEntry> ParseClassList(std::string_view text, const std::string& sourceName,
+                                           Language language) {
+  const Source source{sourceName, InstructorTexts(language)};
   const std::vector<Row> rows = SplitRows(text, source);
   const std::vector<std::string> header = {"group", "number", "name"};
   if (rows.empty() || rows.front().fields != header) {
-    throw LineFailure(source, rows.empty() ? 1 : rows.front().line,
-                      Tr("the header must be group,number,name"));
+    throw source.LineFailure(rows.empty() ? 1 : rows.front().line,
+                             Tr(source.texts, "the header must be group,number,name"));
   }
 
   std::vector<ClassListEntry> entries;
   std::map<int, int> lineOfPlace;  // record index -> line that gives it
   for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
     if (row->fields.size() != header.size()) {
-      throw LineFailure(source, row->line,
-                        Tr("expected 3 fields group,number,name, found {1}",
-                           {std::to_string(row->fields.size())}));
+      throw source.LineFailure(row->line,
+                               Tr(source.texts, "expected 3 fields group,number,name, found {1}",
+                                  {std::to_string(row->fields.size())}));
     }
     ClassListEntry entry;
     entry.line = row->line;
@@ -161,19 +172,19 @@ std::vector<ClassListEntry> ParseClassList(std::string_view text, const std::str
     const auto [place, isNew] =
         lineOfPlace.emplace(RecordIndex(entry.group, entry.number), entry.line);
     if (!isNew) {
-      throw LineFailure(source, row->line,
-                        Tr("group {1}, number {2} is already given on line {3}",
-                           {std::to_string(entry.group), std::to_string(entry.number),
-                            std::to_string(place->second)}));
+      throw source.LineFailure(
+          row->line, Tr(source.texts, "group {1}, number {2} is already given on line {3}",
+                        {std::to_string(entry.group), std::to_string(entry.number),
+                         std::to_string(place->second)}));
     }
     entries.push_back(std::move(entry));
   }
   return entries;
 }
 
-std::vector<ClassListEntry> ReadClassList(const std::filesystem::path& file) {
-  const std::string text = OnFile(file, [&] { return ReadWholeFile(file); });
-  return ParseClassList(text, PathToUtf8(file));
+std::vector<ClassListEntry> ReadClassList(const std::filesystem::path& file, Language language) {
+  const std::string text = OnFile(file, language, [&] { return ReadWholeFile(file); });
+  return ParseClassList(text, PathToUtf8(file), language);
 }
 
 }  // namespace ortan

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "instructor/translation.h"
+
 namespace ortan {
 
 // One place named by the class list.
@@ -19,10 +21,11 @@ struct ClassListEntry {
 // fields allowed. Any fault refuses the whole list with a ToolFailure naming the file and line:
 // a malformed line or header, a group or number out of range, a place given twice, or a name
 // that is empty, longer than 30 characters, not storable in Windows-1251 or holding a control
-// character.
-std::vector<ClassListEntry> ReadClassList(const std::filesystem::path& file);
+// character. The messages speak `language`.
+std::vector<ClassListEntry> ReadClassList(const std::filesystem::path& file, Language language);
 
 // The same for the text of a list; `source` names it in messages.
-std::vector<ClassListEntry> ParseClassList(std::string_view text, const std::string& source);
+std::vector<ClassListEntry> ParseClassList(std::string_view text, const std::string& source,
+                                           Language language);
 
 }  // namespace ortan

@@ -25,10 +25,11 @@ std::vector<TStudentRec> NewRegisterRecords(const std::vector<ClassListEntry>& e
   return records;
 }
 
-void WriteNewRegister(const std::filesystem::path& file, const std::vector<TStudentRec>& records) {
+void WriteNewRegister(const std::filesystem::path& file, const std::vector<TStudentRec>& records,
+                      Language language) {
   const std::string_view bytes(reinterpret_cast<const char*>(records.data()),
                                records.size() * sizeof(TStudentRec));
-  OnFile(file, [&] { ReplaceFileContents(file, bytes); });
+  OnFile(file, language, [&] { ReplaceFileContents(file, bytes); });
 }
 
 }  // namespace ortan

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "instructor/class_list.h"
+#include "instructor/translation.h"
 #include "register/key_table.h"
 #include "register/student_rec.h"
 
@@ -16,7 +17,8 @@ std::vector<TStudentRec> NewRegisterRecords(const std::vector<ClassListEntry>& e
 
 // Writes a complete register to `file` by way of a temporary file in the same directory and a
 // rename, so that a failure leaves neither a partial register nor the temporary file behind.
-// An existing `file` is replaced. Throws ToolFailure naming `file`.
-void WriteNewRegister(const std::filesystem::path& file, const std::vector<TStudentRec>& records);
+// An existing `file` is replaced. Throws ToolFailure naming `file`, in `language`.
+void WriteNewRegister(const std::filesystem::path& file, const std::vector<TStudentRec>& records,
+                      Language language);
 
 }  // namespace ortan

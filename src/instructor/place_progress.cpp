@@ -20,11 +20,12 @@ bool IsTouched(Progress progress) {
 }
 
 RegisterProgress ReadRegisterProgress(const std::filesystem::path& file, const KeyTable& keys,
-                                      std::optional<int> group, std::ostream& warnings) {
+                                      std::optional<int> group, std::ostream& warnings,
+                                      Language language) {
   RegisterProgress result;
   for (int g = group.value_or(1); g <= group.value_or(kGroupCount); ++g) result.groups.push_back(g);
-  RegisterFile registerFile = OpenRegisterToRead(file, warnings);
-  OnFile(file, [&] {
+  RegisterFile registerFile = OpenRegisterToRead(file, warnings, language);
+  OnFile(file, language, [&] {
     for (const int g : result.groups) {
       for (int n = 1; n <= kPlacesPerGroup; ++n) {
         const int r = RecordIndex(g, n);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "instructor/translation.h"
 #include "register/key_table.h"
 #include "register/student_rec.h"
 
@@ -35,8 +36,9 @@ bool IsTouched(Progress progress);
 
 // Reads every place of `group` (all groups when unset) from the register, opened for reading
 // only; a register of the wrong length is warned of on `warnings`. Throws ToolFailure naming the
-// file when it cannot be read.
+// file when it cannot be read. The warning and the failure speak `language`.
 RegisterProgress ReadRegisterProgress(const std::filesystem::path& file, const KeyTable& keys,
-                                      std::optional<int> group, std::ostream& warnings);
+                                      std::optional<int> group, std::ostream& warnings,
+                                      Language language);
 
 }  // namespace ortan

@@ -42,7 +42,7 @@ thead th.no-solver { color: #aaa; font-weight: normal; }
 .empty { color: #666; }
 )";
 
-std::string Cell(Progress progress, int topic, const std::string* lastCheck) {
+std::string Cell(Progress progress, int topic, const std::string* lastCheck, const Texts& texts) {
   if (!IsTouched(progress)) return "<td class=\"n\"></td>";
   const int correct = CorrectAnswers(progress);
   std::string cell = "<td class=\"c" + std::to_string(correct);
@@ -52,22 +52,24 @@ std::string Cell(Progress progress, int topic, const std::string* lastCheck) {
   const std::string checksText = std::to_string(progress.count);
   cell += "\" title=\"";
   cell += lastCheck == nullptr
-              ? Tr("topic {1}: {2} of 6 correct, {3} checks", {topicText, correctText, checksText})
-              : Tr("topic {1}: {2} of 6 correct, {3} checks, last check {4}",
+              ? Tr(texts, "topic {1}: {2} of 6 correct, {3} checks",
+                   {topicText, correctText, checksText})
+              : Tr(texts, "topic {1}: {2} of 6 correct, {3} checks, last check {4}",
                    {topicText, correctText, checksText, HtmlEscaped(*lastCheck)});
   return cell + "\">" + std::to_string(progress.count) + "</td>";
 }
 
-std::string TopicHeader() {
-  std::string row = "<tr><th>" + Tr("No.") + "</th><th class=\"name\">" + Tr("Name") + "</th>";
+std::string TopicHeader(const Texts& texts) {
+  std::string row =
+      "<tr><th>" + Tr(texts, "No.") + "</th><th class=\"name\">" + Tr(texts, "Name") + "</th>";
   for (int topic = 1; topic <= kTopicCount; ++topic) {
     row += FindSolver(topic) == nullptr
                ? "<th class=\"no-solver\" title=\"" +
-                     Tr("topic {1} has no solver", {std::to_string(topic)}) + "\">"
+                     Tr(texts, "topic {1} has no solver", {std::to_string(topic)}) + "\">"
                : "<th>";
     row += std::to_string(topic) + "</th>";
   }
-  return row + "<th>" + Tr("Correct") + "</th><th>" + Tr("Checks") + "</th></tr>\n";
+  return row + "<th>" + Tr(texts, "Correct") + "</th><th>" + Tr(texts, "Checks") + "</th></tr>\n";
 }
 
 struct Totals {
@@ -78,9 +80,9 @@ struct Totals {
 };
 
 std::string PlaceRow(const PlaceProgress& place, const LastCheckTimes& lastChecks,
-                     const PlaceLink& placeLink, Totals& totals) {
+                     const PlaceLink& placeLink, const Texts& texts, Totals& totals) {
   std::string row = "<tr><th>" + std::to_string(place.number) + "</th>";
-  std::string name = place.name.empty() ? Tr("no name") : HtmlEscaped(place.name);
+  std::string name = place.name.empty() ? Tr(texts, "no name") : HtmlEscaped(place.name);
   if (placeLink) {
     if (const std::string link = placeLink(place); !link.empty()) {
       name = "<a href=\"" + link + "\">" + name + "</a>";
@@ -94,7 +96,7 @@ std::string PlaceRow(const PlaceProgress& place, const LastCheckTimes& lastCheck
     const Progress progress = place.topics[t];
     const int topic = static_cast<int>(t) + 1;
     const auto last = lastChecks.find({place.group, place.number, topic});
-    row += Cell(progress, topic, last == lastChecks.end() ? nullptr : &last->second);
+    row += Cell(progress, topic, last == lastChecks.end() ? nullptr : &last->second, texts);
     correct += CorrectAnswers(progress);
     checks += progress.count;
     totals.correct[t] += CorrectAnswers(progress);
@@ -115,39 +117,42 @@ std::string TotalRow(const std::string& label, const std::array<int, kTopicCount
 }
 
 std::string GroupSection(int group, const std::vector<const PlaceProgress*>& places,
-                         const LastCheckTimes& lastChecks, const PlaceLink& placeLink) {
+                         const LastCheckTimes& lastChecks, const PlaceLink& placeLink,
+                         const Texts& texts) {
   std::string section =
-      "<section>\n<h2>" + Tr("Group {1}", {std::to_string(group)}) + "</h2>\n<table>\n";
-  section += "<thead>" + TopicHeader() + "</thead>\n<tbody>\n";
+      "<section>\n<h2>" + Tr(texts, "Group {1}", {std::to_string(group)}) + "</h2>\n<table>\n";
+  section += "<thead>" + TopicHeader(texts) + "</thead>\n<tbody>\n";
   Totals totals;
   for (const PlaceProgress* place : places) {
-    section += PlaceRow(*place, lastChecks, placeLink, totals);
+    section += PlaceRow(*place, lastChecks, placeLink, texts, totals);
   }
   section += "</tbody>\n<tfoot>\n";
-  section += TotalRow(Tr("Correct answers"), totals.correct, std::to_string(totals.allCorrect), "");
-  section += TotalRow(Tr("Checks"), totals.checks, "", std::to_string(totals.allChecks));
+  section +=
+      TotalRow(Tr(texts, "Correct answers"), totals.correct, std::to_string(totals.allCorrect), "");
+  section += TotalRow(Tr(texts, "Checks"), totals.checks, "", std::to_string(totals.allChecks));
   return section + "</tfoot>\n</table>\n</section>\n";
 }
 
-std::string Legend() {
-  std::string legend = "<div class=\"legend\"><span>" + Tr("Answers found correct:") + "</span>";
+std::string Legend(const Texts& texts) {
+  std::string legend =
+      "<div class=\"legend\"><span>" + Tr(texts, "Answers found correct:") + "</span>";
   for (int correct = 0; correct <= kAnswerCount; ++correct) {
     legend += "<span><span class=\"swatch c" + std::to_string(correct) + "\">" +
               std::to_string(correct) + "</span></span>";
   }
-  legend += "<span><span class=\"swatch n\">&nbsp;</span>" + Tr("not checked") + "</span><span>" +
-            Tr("the number in a cell: checks made") +
+  legend += "<span><span class=\"swatch n\">&nbsp;</span>" + Tr(texts, "not checked") +
+            "</span><span>" + Tr(texts, "the number in a cell: checks made") +
             "</span><span><span class=\"swatch c3 full\">" + std::to_string(kMaxChecks) +
-            "</span>" + Tr("no further check allowed") + "</span></div>\n";
+            "</span>" + Tr(texts, "no further check allowed") + "</span></div>\n";
   return legend;
 }
 
-std::string EmptyGroupsNote(const std::vector<int>& groups) {
+std::string EmptyGroupsNote(const std::vector<int>& groups, const Texts& texts) {
   std::string list;
   for (const int group : groups) list += (list.empty() ? "" : ", ") + std::to_string(group);
   const std::string note = groups.size() > 1
-                               ? Tr("No place has a name or a check in groups {1}.", {list})
-                               : Tr("No place has a name or a check in group {1}.", {list});
+                               ? Tr(texts, "No place has a name or a check in groups {1}.", {list})
+                               : Tr(texts, "No place has a name or a check in group {1}.", {list});
   return "<p class=\"empty\">" + note + "</p>\n";
 }
 
@@ -203,8 +208,9 @@ std::string_view ProgressReportStyle() {
 }
 
 std::string ProgressReportBody(const RegisterProgress& progress, const LastCheckTimes& lastChecks,
-                               const PlaceLink& placeLink) {
-  std::string body = Legend();
+                               Language language, const PlaceLink& placeLink) {
+  const Texts texts = InstructorTexts(language);
+  std::string body = Legend(texts);
   std::vector<int> emptyGroups;
   for (const int group : progress.groups) {
     std::vector<const PlaceProgress*> places;
@@ -214,23 +220,25 @@ std::string ProgressReportBody(const RegisterProgress& progress, const LastCheck
     if (places.empty()) {
       emptyGroups.push_back(group);
     } else {
-      body += GroupSection(group, places, lastChecks, placeLink);
+      body += GroupSection(group, places, lastChecks, placeLink, texts);
     }
   }
-  if (!emptyGroups.empty()) body += EmptyGroupsNote(emptyGroups);
+  if (!emptyGroups.empty()) body += EmptyGroupsNote(emptyGroups, texts);
   return body;
 }
 
 void WriteProgressReport(std::ostream& out, const RegisterProgress& progress,
-                         const std::string& registerName, const LastCheckTimes& lastChecks) {
-  std::string page = "<!DOCTYPE html>\n<html lang=\"" +
-                     std::string(ToolLanguage() == Language::Russian ? "ru" : "en") +
+                         const std::string& registerName, Language language,
+                         const LastCheckTimes& lastChecks) {
+  const Texts texts = InstructorTexts(language);
+  std::string page = "<!DOCTYPE html>\n<html lang=\"" + std::string(LanguageTag(language)) +
                      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                     Tr("Progress: {1}", {HtmlEscaped(registerName)}) + "</title>\n<style>" +
+                     Tr(texts, "Progress: {1}", {HtmlEscaped(registerName)}) + "</title>\n<style>" +
                      std::string(kStyle) + "</style>\n</head>\n<body>\n";
-  page += "<h1>" + Tr("Progress of the register {1}", {HtmlEscaped(registerName)}) + "</h1>\n";
-  page += "<p>" + Tr("Each row is a place of the group's list, each column a topic.") + "</p>\n" +
-          ProgressReportBody(progress, lastChecks);
+  page +=
+      "<h1>" + Tr(texts, "Progress of the register {1}", {HtmlEscaped(registerName)}) + "</h1>\n";
+  page += "<p>" + Tr(texts, "Each row is a place of the group's list, each column a topic.") +
+          "</p>\n" + ProgressReportBody(progress, lastChecks, language);
   out << page << "</body>\n</html>\n";
 }
 

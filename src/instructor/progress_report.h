@@ -11,6 +11,7 @@
 
 #include "instructor/place_progress.h"
 #include "instructor/register_journal.h"
+#include "instructor/translation.h"
 
 namespace ortan {
 
@@ -27,9 +28,10 @@ LastCheckTimes LastCheckTimesQuietly(const std::filesystem::path& registerFile,
 // script): per group a table with a row per place and a column per topic 1..30, each cell
 // coloured by the answers found correct and showing the number of checks, with totals per
 // topic and per place; a cell's tooltip tells the time of its last check where `lastChecks` has
-// it. `registerName` names the register in the title.
+// it. `registerName` names the register in the title. The page speaks `language`.
 void WriteProgressReport(std::ostream& out, const RegisterProgress& progress,
-                         const std::string& registerName, const LastCheckTimes& lastChecks = {});
+                         const std::string& registerName, Language language,
+                         const LastCheckTimes& lastChecks = {});
 
 // The report's parts, for a page that serves its style sheet as a file of its own (a policy that
 // forbids inline style) and links each place's name to more about the place.
@@ -38,6 +40,6 @@ std::string_view ProgressReportStyle();
 using PlaceLink = std::function<std::string(const PlaceProgress&)>;
 // The legend, the table of each group and the note of groups without a place to show.
 std::string ProgressReportBody(const RegisterProgress& progress, const LastCheckTimes& lastChecks,
-                               const PlaceLink& placeLink = {});
+                               Language language, const PlaceLink& placeLink = {});
 
 }  // namespace ortan

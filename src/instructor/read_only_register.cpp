@@ -4,18 +4,19 @@
 
 #include "instructor/shown_text.h"
 #include "instructor/tool_failure.h"
-#include "instructor/translation.h"
 #include "platform/utf8_path.h"
 
 namespace ortan {
 
-RegisterFile OpenRegisterToRead(const std::filesystem::path& file, std::ostream& warnings) {
-  return OnFile(file, [&] {
+RegisterFile OpenRegisterToRead(const std::filesystem::path& file, std::ostream& warnings,
+                                Language language) {
+  return OnFile(file, language, [&] {
     RegisterFile opened(OpenFile::OpenRegular(file, FileAccess::Read));
     const std::uint64_t length = opened.Size();
     if (length != kRegisterLength) {
       warnings << kToolName << ": "
-               << TerminalText(Tr("warning: {1} is {2} bytes long, not {3}; it is read as far "
+               << TerminalText(Tr(InstructorTexts(language),
+                                  "warning: {1} is {2} bytes long, not {3}; it is read as far "
                                   "as it goes",
                                   {ShortPrefix(PathToUtf8(file), kShownPath),
                                    std::to_string(length), std::to_string(kRegisterLength)}))
@@ -25,15 +26,16 @@ RegisterFile OpenRegisterToRead(const std::filesystem::path& file, std::ostream&
   });
 }
 
-void CheckRegisterToWrite(const std::filesystem::path& file) {
-  const std::uint64_t length = OnFile(file, [&] {
+void CheckRegisterToWrite(const std::filesystem::path& file, Language language) {
+  const std::uint64_t length = OnFile(file, language, [&] {
     OpenFile opened = OpenFile::OpenRegular(file, FileAccess::Read);
     const std::uint64_t size = opened.Size();
     opened.Close();
     return size;
   });
   if (length != kRegisterLength) {
-    throw FileFailure(file, Tr("is {1} bytes long, not {2}: not a whole register, so nothing "
+    throw FileFailure(file, Tr(InstructorTexts(language),
+                               "is {1} bytes long, not {2}: not a whole register, so nothing "
                                "is written into it",
                                {std::to_string(length), std::to_string(kRegisterLength)}));
   }

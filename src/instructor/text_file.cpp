@@ -20,12 +20,13 @@ void ReplaceFileContents(const std::filesystem::path& file, std::string_view byt
   Replace(file, bytes, ReplacementAccess::Target);
 }
 
-void WriteTextFile(const std::filesystem::path& file, std::string_view text) {
-  OnFile(file, [&] { ReplaceFileContents(file, text); });
+void WriteTextFile(const std::filesystem::path& file, std::string_view text, Language language) {
+  OnFile(file, language, [&] { ReplaceFileContents(file, text); });
 }
 
-void WriteSecretTextFile(const std::filesystem::path& file, std::string_view text) {
-  OnFile(file, [&] { Replace(file, text, ReplacementAccess::OwnerOnly); });
+void WriteSecretTextFile(const std::filesystem::path& file, std::string_view text,
+                         Language language) {
+  OnFile(file, language, [&] { Replace(file, text, ReplacementAccess::OwnerOnly); });
 }
 
 }  // namespace ortan

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "instructor/shown_text.h"
-#include "instructor/translation.h"
 #include "register/record_lock.h"
 
 namespace ortan {
@@ -12,15 +11,17 @@ ToolFailure FileFailure(const std::filesystem::path& file, const std::string& ca
   return ToolFailure(ShortPrefix(PathToUtf8(file), kShownPath) + ": " + cause);
 }
 
-std::string TranslatedIoMessage(const IoError& error) {
+std::string TranslatedIoMessage(const IoError& error, Language language) {
+  const Texts texts = InstructorTexts(language);
   // The register carries the window's Russian text for a busy record.
-  if (IsRecordBusy(error)) return Tr("The student's record is held by another check; try again");
+  if (IsRecordBusy(error))
+    return Tr(texts, "The student's record is held by another check; try again");
   const std::string_view message = error.what();
   constexpr std::string_view kNumbered = "I/O error ";
   if (message.starts_with(kNumbered)) {
-    return Tr("I/O error {1}", {message.substr(kNumbered.size())});
+    return Tr(texts, "I/O error {1}", {message.substr(kNumbered.size())});
   }
-  return Tr(message);
+  return Tr(texts, message);
 }
 
 }  // namespace ortan

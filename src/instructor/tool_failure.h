@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "instructor/translation.h"
 #include "platform/io_error.h"
 #include "platform/utf8_path.h"
 #include "register/journal_file.h"
@@ -20,22 +21,22 @@ class ToolFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The run-time message of an input/output failure in the tool's language.
-std::string TranslatedIoMessage(const IoError& error);
+// The run-time message of an input/output failure in `language`.
+std::string TranslatedIoMessage(const IoError& error, Language language);
 
 // The file is named by the start of its path only: a path can be any length.
 ToolFailure FileFailure(const std::filesystem::path& file, const std::string& cause);
 
 // Runs `work` on one file; an input/output failure becomes a failure naming that file, or the
-// journal when it was the journal's.
+// journal when it was the journal's, in `language`.
 template <class Work>
-decltype(auto) OnFile(const std::filesystem::path& file, Work&& work) {
+decltype(auto) OnFile(const std::filesystem::path& file, Language language, Work&& work) {
   try {
     return std::forward<Work>(work)();
   } catch (const JournalUnavailable& error) {
-    throw FileFailure(error.journal(), TranslatedIoMessage(error));
+    throw FileFailure(error.journal(), TranslatedIoMessage(error, language));
   } catch (const IoError& error) {
-    throw FileFailure(file, TranslatedIoMessage(error));
+    throw FileFailure(file, TranslatedIoMessage(error, language));
   }
 }
 

@@ -2,14 +2,11 @@
 
 #include <vector>
 
-#include "instructor/catalogue.h"
 #include "platform/user_language.h"
 
 namespace ortan {
 
 namespace {
-
-Language toolLanguage = Language::English;
 
 // Replaces {1} .. {9} by the arguments; any other brace stays as it is.
 std::string Substituted(std::string_view text, std::initializer_list<std::string_view> args) {
@@ -36,18 +33,17 @@ Language UserLanguage() {
   return UserLanguageIsRussian() ? Language::Russian : Language::English;
 }
 
-void SetToolLanguage(Language language) {
-  toolLanguage = language;
+std::string_view LanguageTag(Language language) {
+  return language == Language::Russian ? "ru" : "en";
 }
 
-Language ToolLanguage() {
-  return toolLanguage;
-}
-
-std::string Tr(std::string_view english, std::initializer_list<std::string_view> args) {
+std::string Tr(const Texts& texts, std::string_view english,
+               std::initializer_list<std::string_view> args) {
   std::string_view text = english;
-  if (toolLanguage == Language::Russian) {
-    if (const auto russian = RussianText(english)) text = *russian;
+  if (texts.language == Language::Russian) {
+    if (const auto russian = texts.russian.find(english); russian != texts.russian.end()) {
+      text = russian->second;
+    }
   }
   return Substituted(text, args);
 }

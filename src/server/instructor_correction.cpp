@@ -5,6 +5,7 @@
 #include "instructor/read_only_register.h"
 #include "register/key_table.h"
 #include "register/student_rec.h"
+#include "server/instructor_html.h"
 
 namespace ortan {
 
@@ -58,7 +59,7 @@ ProgressChange CorrectTopic(const std::filesystem::path& registerFile,
     entry.after = made.after;
     return entry;
   };
-  CheckRegisterToWrite(registerFile);
+  CheckRegisterToWrite(registerFile, kPagesLanguage);
   const KeyTable keys = BuildKeyTable();
   const int r = RecordIndex(correction.group, correction.number);
   const JournalOrigin origin(clientAddress);

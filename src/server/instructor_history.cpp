@@ -155,7 +155,7 @@ std::string PageLinks(int group, int number, int page, int pages) {
 
 std::string JournalTable(const std::filesystem::path& registerFile,
                          const RegisterProgress& progress, int group, int number, int page) {
-  return OnFile(JournalFileFor(registerFile), [&] {
+  return OnFile(JournalFileFor(registerFile), kPagesLanguage, [&] {
     RegisterJournal journal(registerFile);
     const std::vector<HistoryLine> lines =
         BuildHistory(journal, progress, PlaceSelection{group, number, std::nullopt});
@@ -197,7 +197,7 @@ std::string HistorySection(const std::filesystem::path& registerFile, int group,
                            std::string_view formToken, int page) {
   std::ostringstream warnings;
   const RegisterProgress progress =
-      ReadRegisterProgress(registerFile, BuildKeyTable(), group, warnings);
+      ReadRegisterProgress(registerFile, BuildKeyTable(), group, warnings, kPagesLanguage);
   const PlaceProgress place = PlaceIn(progress, group, number);
   std::string section = "<h1>Группа " + std::to_string(group) + ", № " + std::to_string(number) +
                         ": " + (place.name.empty() ? "без имени" : HtmlEscaped(place.name)) +

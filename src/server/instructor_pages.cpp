@@ -7,7 +7,6 @@
 
 #include "instructor/code_sheet.h"
 #include "instructor/tool_failure.h"
-#include "instructor/translation.h"
 #include "platform/io_error.h"
 #include "platform/utf8_path.h"
 #include "register/journal_file.h"
@@ -173,11 +172,7 @@ HttpResponse OnRegister(Work&& work) {
 }  // namespace
 
 InstructorPages::InstructorPages(InstructorSettings settings)
-    : settings_(std::move(settings)), login_(settings_.passwordMatches, settings_.passwordSet) {
-  // The pages reuse the tool's texts (the progress report's), in Russian. Set once, before any
-  // request is served.
-  SetToolLanguage(Language::Russian);
-}
+    : settings_(std::move(settings)), login_(settings_.passwordMatches, settings_.passwordSet) {}
 
 bool InstructorPages::Serves(std::string_view path) {
   return path == kHome || path.starts_with("/instructor/");

@@ -17,7 +17,7 @@ std::string HistoryPath(int group, int number) {
 std::string ProgressSection(const std::filesystem::path& registerFile) {
   std::ostringstream warnings;
   const RegisterProgress progress =
-      ReadRegisterProgress(registerFile, BuildKeyTable(), std::nullopt, warnings);
+      ReadRegisterProgress(registerFile, BuildKeyTable(), std::nullopt, warnings, kPagesLanguage);
   const LastCheckTimes lastChecks = LastCheckTimesQuietly(registerFile, progress);
   std::string section;
   if (!warnings.str().empty()) {
@@ -26,9 +26,10 @@ std::string ProgressSection(const std::filesystem::path& registerFile) {
   section +=
       "<p>Строка — место в списке группы, столбец — тема. Фамилия ведёт к истории проверок "
       "студента и исправлению темы.</p>\n";
-  section += ProgressReportBody(progress, lastChecks, [](const PlaceProgress& place) {
-    return HtmlEscaped(HistoryPath(place.group, place.number));
-  });
+  section +=
+      ProgressReportBody(progress, lastChecks, kPagesLanguage, [](const PlaceProgress& place) {
+        return HtmlEscaped(HistoryPath(place.group, place.number));
+      });
   return section;
 }
 

@@ -67,8 +67,11 @@ std::string StartLines(const LabNetworks& networks, const std::string& publicAdd
 void PrepareDemo() {
   const fs::path demo(kDemoFolder);
   if (fs::exists(demo / kRegisterFileName) || !fs::exists(demo / "class.csv")) return;
-  WriteNewRegister(demo / kRegisterFileName,
-                   NewRegisterRecords(ReadClassList(demo / "class.csv"), BuildKeyTable()));
+  // Its messages speak English, as the service's own do.
+  WriteNewRegister(
+      demo / kRegisterFileName,
+      NewRegisterRecords(ReadClassList(demo / "class.csv", Language::English), BuildKeyTable()),
+      Language::English);
   std::cerr << "ortan-server: prepared the demo register " << (demo / kRegisterFileName).string()
             << " from demo/class.csv\n";
 }

@@ -8,6 +8,6 @@
 int main(int argc, char** argv) {
   ortan::SetExtendedArithmetic();
   ortan::UseUtf8Output();
-  ortan::SetToolLanguage(ortan::UserLanguage());
-  return ortan::RunTool(ortan::Utf8Arguments(argc, argv), std::cout, std::cerr);
+  return ortan::RunTool(ortan::Utf8Arguments(argc, argv), std::cout, std::cerr,
+                        ortan::UserLanguage());
 }

@@ -12,13 +12,13 @@ namespace ortan {
 namespace {
 
 TEST(Translation, PutsTheArgumentsWhereTheTextSays) {
-  SetToolLanguage(Language::Russian);
-  EXPECT_EQ(Tr("{1} line {2}: {3}", {"class.csv", "7", "the name is empty"}),
+  const Texts russian = InstructorTexts(Language::Russian);
+  EXPECT_EQ(Tr(russian, "{1} line {2}: {3}", {"class.csv", "7", "the name is empty"}),
             "class.csv, строка 7: the name is empty");
-  EXPECT_EQ(Tr("no such text {2}{1}", {"a", "b"}), "no such text ba");
-  SetToolLanguage(Language::English);
-  EXPECT_EQ(Tr("{1} line {2}: {3}", {"class.csv", "7", "x"}), "class.csv line 7: x");
-  EXPECT_EQ(Tr("{1} and {4} and {x}", {"a"}), "a and {4} and {x}");
+  EXPECT_EQ(Tr(russian, "no such text {2}{1}", {"a", "b"}), "no such text ba");
+  const Texts english = InstructorTexts(Language::English);
+  EXPECT_EQ(Tr(english, "{1} line {2}: {3}", {"class.csv", "7", "x"}), "class.csv line 7: x");
+  EXPECT_EQ(Tr(english, "{1} and {4} and {x}", {"a"}), "a and {4} and {x}");
 }
 
 // A record that another PC held past the lock's wait: the register's error carries the window's
@@ -29,15 +29,13 @@ TEST(Translation, ABusyRecordFailsInTheToolsLanguage) {
       {Language::Russian, "Spisok.dat: Запись студента занята другой проверкой, повторите попытку"},
   };
   for (const auto& [language, expected] : cases) {
-    SetToolLanguage(language);
     try {
-      OnFile("Spisok.dat", [] { throw RecordBusy(); });
+      OnFile("Spisok.dat", language, [] { throw RecordBusy(); });
       ADD_FAILURE() << "no failure";
     } catch (const ToolFailure& failure) {
       EXPECT_EQ(failure.what(), expected);
     }
   }
-  SetToolLanguage(Language::English);
 }
 
 }  // namespace

@@ -204,8 +204,8 @@ class InstructorTest : public ToolTest {
 
   Progress TopicProgress(int group, int number, int topic) {
     std::ostringstream warnings;
-    const RegisterProgress progress =
-        ReadRegisterProgress(dir / "Spisok.dat", BuildKeyTable(), group, warnings);
+    const RegisterProgress progress = ReadRegisterProgress(dir / "Spisok.dat", BuildKeyTable(),
+                                                           group, warnings, Language::English);
     for (const PlaceProgress& place : progress.places) {
       if (place.number == number) return place.topics[static_cast<std::size_t>(topic - 1)];
     }

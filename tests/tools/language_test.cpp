@@ -17,11 +17,7 @@ class InRussian : public ProgressTest {
  protected:
   void SetUp() override {
     ProgressTest::SetUp();
-    SetToolLanguage(Language::Russian);
-  }
-  void TearDown() override {
-    SetToolLanguage(Language::English);
-    ProgressTest::TearDown();
+    language = Language::Russian;
   }
 };
 
