@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "checker/whole_register.h"
 #include "instructor/shown_text.h"
 #include "instructor/tool_failure.h"
 #include "platform/utf8_path.h"
@@ -24,21 +25,6 @@ RegisterFile OpenRegisterToRead(const std::filesystem::path& file, std::ostream&
     }
     return opened;
   });
-}
-
-void CheckRegisterToWrite(const std::filesystem::path& file, Language language) {
-  const std::uint64_t length = OnFile(file, language, [&] {
-    OpenFile opened = OpenFile::OpenRegular(file, FileAccess::Read);
-    const std::uint64_t size = opened.Size();
-    opened.Close();
-    return size;
-  });
-  if (length != kRegisterLength) {
-    throw FileFailure(file, Tr(InstructorTexts(language),
-                               "is {1} bytes long, not {2}: not a whole register, so nothing "
-                               "is written into it",
-                               {std::to_string(length), std::to_string(kRegisterLength)}));
-  }
 }
 
 }  // namespace ortan

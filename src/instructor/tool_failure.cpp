@@ -24,4 +24,10 @@ std::string TranslatedIoMessage(const IoError& error, Language language) {
   return Tr(texts, message);
 }
 
+std::string TranslatedRefusal(const NotAWholeRegister& refusal, Language language) {
+  return Tr(InstructorTexts(language),
+            "is {1} bytes long, not {2}: not a whole register, so nothing is written into it",
+            {std::to_string(refusal.length()), std::to_string(kRegisterLength)});
+}
+
 }  // namespace ortan

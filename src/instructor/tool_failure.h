@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "checker/whole_register.h"
 #include "instructor/translation.h"
 #include "platform/io_error.h"
 #include "platform/utf8_path.h"
@@ -23,12 +24,14 @@ class ToolFailure : public std::runtime_error {
 
 // The run-time message of an input/output failure in `language`.
 std::string TranslatedIoMessage(const IoError& error, Language language);
+// Why a register of another length is not written into, in `language`.
+std::string TranslatedRefusal(const NotAWholeRegister& refusal, Language language);
 
 // The file is named by the start of its path only: a path can be any length.
 ToolFailure FileFailure(const std::filesystem::path& file, const std::string& cause);
 
-// Runs `work` on one file; an input/output failure becomes a failure naming that file, or the
-// journal when it was the journal's, in `language`.
+// Runs `work` on one file; an input/output failure, or a register refused for its length,
+// becomes a failure naming that file, or the journal when it was the journal's, in `language`.
 template <class Work>
 decltype(auto) OnFile(const std::filesystem::path& file, Language language, Work&& work) {
   try {
@@ -37,6 +40,8 @@ decltype(auto) OnFile(const std::filesystem::path& file, Language language, Work
     throw FileFailure(error.journal(), TranslatedIoMessage(error, language));
   } catch (const IoError& error) {
     throw FileFailure(file, TranslatedIoMessage(error, language));
+  } catch (const NotAWholeRegister& refusal) {
+    throw FileFailure(file, TranslatedRefusal(refusal, language));
   }
 }
 

@@ -5,11 +5,13 @@
 #include <cctype>
 #include <filesystem>
 
+#include "checker/whole_register.h"
 #include "instructor/code_sheet.h"
 #include "instructor/tool_failure.h"
 #include "platform/io_error.h"
 #include "platform/utf8_path.h"
 #include "register/journal_file.h"
+#include "register/key_table.h"
 #include "register/register_file.h"
 #include "register/student_rec.h"
 #include "server/check_tokens.h"
@@ -164,6 +166,9 @@ HttpResponse OnRegister(Work&& work) {
       return busy;
     }
     return RegisterFailure(failure);
+  } catch (const NotAWholeRegister& refusal) {
+    return RegisterFailure(
+        FileFailure(kRegisterFileName, TranslatedRefusal(refusal, kPagesLanguage)));
   } catch (const ToolFailure& failure) {
     return RegisterFailure(failure);
   }
@@ -347,7 +352,8 @@ HttpResponse InstructorPages::Correct(const HttpRequest& request, const FormFiel
         "; ответы отмечаются, только если выбрано «только отмеченные». Ничего не изменено.");
   }
   return OnRegister([&] {
-    CorrectTopic(kRegisterFileName, *correction, request.clientAddress, settings_.lockTimeout);
+    CorrectTopic(kRegisterFileName, KeySeedFromEnvironment(), *correction, request.clientAddress,
+                 settings_.lockTimeout);
     return SeeOther(HistoryPath(correction->group, correction->number));
   });
 }

@@ -1,10 +1,11 @@
 #include <memory>
+#include <optional>
 
 #include "checker/answer_check.h"
-#include "checker/record_update.h"
+#include "checker/topic_correction.h"
 #include "instructor/progress_text.h"
-#include "instructor/read_only_register.h"
 #include "instructor/tool_failure.h"
+#include "platform/workstation.h"
 #include "register/key_table.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
@@ -48,34 +49,13 @@ void AddSetCommand(CLI::App& tool, Language language, std::ostream& out) {
           ->transform(WholeNumber(0, kAnswerMaskBits, language));
 
   command->callback([options, texts, language, mask, &out] {
-    const KeyTable keys = BuildKeyTable();
-    const bool setMask = static_cast<bool>(*mask);
-    const auto change = [&](Progress old) -> std::optional<Progress> {
-      Progress updated = old;
-      updated.count = static_cast<std::uint8_t>(options->count);
-      if (setMask) {
-        updated.mask = static_cast<std::uint8_t>((old.mask & ~kAnswerMaskBits) | options->mask);
-      }
-      return updated;
-    };
-    const auto correction = [&](const ProgressChange& made) {
-      JournalEntry entry;
-      entry.event = JournalEvent::Correction;
-      entry.group = options->group;
-      entry.number = options->number;
-      entry.topic = options->topic;
-      entry.check = made.after.count;
-      entry.before = made.before;
-      entry.after = made.after;
-      return entry;
-    };
+    const TopicCorrection correction{options->group, options->number, options->topic,
+                                     options->count,
+                                     *mask ? std::optional<int>(options->mask) : std::nullopt};
+    const std::uint32_t keySeed = KeySeedFromEnvironment();
     const std::filesystem::path file = PathFromUtf8(options->file);
-    CheckRegisterToWrite(file, language);
-    const int r = RecordIndex(options->group, options->number);
-    const ProgressChange done = *OnFile(file, language, [&] {
-      return ChangeTopicProgress(file, keys.at(static_cast<std::size_t>(r)), r, options->topic,
-                                 change, correction);
-    });
+    const ProgressChange done = OnFile(
+        file, language, [&] { return CorrectTopic(file, keySeed, correction, ComputerName()); });
     out << Tr(texts, "group {1}, number {2}, topic {3}: answers {4}, checks {5} (were {6}, {7})",
               {std::to_string(options->group), std::to_string(options->number),
                std::to_string(options->topic), AnswerMarks(done.after),
