@@ -1,5 +1,6 @@
 #include "instructor/code_sheet.h"
 
+#include "instructor/html_document.h"
 #include "instructor/html_text.h"
 
 namespace ortan {
@@ -38,19 +39,12 @@ std::string_view CodeSheetStyle() {
 
 std::string CodeSheetHtml(const std::vector<IssuedCode>& codes, std::string_view serviceAddress,
                           std::string_view stylesheet) {
-  std::string page =
-      "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<title>Коды доступа</title>\n";
-  if (stylesheet.empty()) {
-    page += "<style>";
-    page += kStyle;
-    page += "</style>\n";
-  } else {
-    page += "<link rel=\"stylesheet\" href=\"" + HtmlEscaped(stylesheet) + "\">\n";
-  }
-  page += "</head>\n<body>\n";
+  std::string page = HtmlPageStart({.language = Language::Russian,
+                                    .title = "Коды доступа",
+                                    .stylesheet = stylesheet,
+                                    .style = stylesheet.empty() ? kStyle : std::string_view()});
   for (const IssuedCode& issued : codes) page += Slip(issued, serviceAddress);
-  return page + "</body>\n</html>\n";
+  return page + std::string(kHtmlPageEnd);
 }
 
 }  // namespace ortan

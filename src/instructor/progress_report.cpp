@@ -5,6 +5,7 @@
 
 #include "checker/answer_check.h"
 #include "instructor/check_history.h"
+#include "instructor/html_document.h"
 #include "instructor/html_text.h"
 #include "instructor/translation.h"
 #include "platform/io_error.h"
@@ -231,15 +232,13 @@ void WriteProgressReport(std::ostream& out, const RegisterProgress& progress,
                          const std::string& registerName, Language language,
                          const LastCheckTimes& lastChecks) {
   const Texts texts = InstructorTexts(language);
-  std::string page = "<!DOCTYPE html>\n<html lang=\"" + std::string(LanguageTag(language)) +
-                     "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                     Tr(texts, "Progress: {1}", {HtmlEscaped(registerName)}) + "</title>\n<style>" +
-                     std::string(kStyle) + "</style>\n</head>\n<body>\n";
+  const std::string title = Tr(texts, "Progress: {1}", {registerName});
+  std::string page = HtmlPageStart({.language = language, .title = title, .style = kStyle});
   page +=
       "<h1>" + Tr(texts, "Progress of the register {1}", {HtmlEscaped(registerName)}) + "</h1>\n";
   page += "<p>" + Tr(texts, "Each row is a place of the group's list, each column a topic.") +
           "</p>\n" + ProgressReportBody(progress, lastChecks, language);
-  out << page << "</body>\n</html>\n";
+  out << page << kHtmlPageEnd;
 }
 
 }  // namespace ortan
