@@ -193,11 +193,11 @@ std::string JournalTable(const std::filesystem::path& registerFile,
 
 }  // namespace
 
-std::string HistorySection(const std::filesystem::path& registerFile, int group, int number,
+std::string HistorySection(const RegisterPlace& registerPlace, int group, int number,
                            std::string_view formToken, int page) {
   std::ostringstream warnings;
-  const RegisterProgress progress =
-      ReadRegisterProgress(registerFile, BuildKeyTable(), group, warnings, kPagesLanguage);
+  const RegisterProgress progress = ReadRegisterProgress(
+      registerPlace.file, BuildKeyTable(registerPlace.keySeed), group, warnings, kPagesLanguage);
   const PlaceProgress place = PlaceIn(progress, group, number);
   std::string section = "<h1>Группа " + std::to_string(group) + ", № " + std::to_string(number) +
                         ": " + (place.name.empty() ? "без имени" : HtmlEscaped(place.name)) +
@@ -208,7 +208,7 @@ std::string HistorySection(const std::filesystem::path& registerFile, int group,
   section += "<section>\n<h2>Темы</h2>\n" + TopicsTable(place) + "</section>\n";
   section += CorrectionForm(group, number, formToken);
   section += "<section>\n<h2>Журнал проверок</h2>\n" +
-             JournalTable(registerFile, progress, group, number, page) + "</section>\n";
+             JournalTable(registerPlace.file, progress, group, number, page) + "</section>\n";
   return section;
 }
 

@@ -14,11 +14,12 @@ std::string HistoryPath(int group, int number) {
   return "/instructor/history?group=" + std::to_string(group) + "&number=" + std::to_string(number);
 }
 
-std::string ProgressSection(const std::filesystem::path& registerFile) {
+std::string ProgressSection(const RegisterPlace& registerPlace) {
   std::ostringstream warnings;
   const RegisterProgress progress =
-      ReadRegisterProgress(registerFile, BuildKeyTable(), std::nullopt, warnings, kPagesLanguage);
-  const LastCheckTimes lastChecks = LastCheckTimesQuietly(registerFile, progress);
+      ReadRegisterProgress(registerPlace.file, BuildKeyTable(registerPlace.keySeed), std::nullopt,
+                           warnings, kPagesLanguage);
+  const LastCheckTimes lastChecks = LastCheckTimesQuietly(registerPlace.file, progress);
   std::string section;
   if (!warnings.str().empty()) {
     section += "<p class=\"warning\">" + HtmlEscaped(warnings.str()) + "</p>\n";

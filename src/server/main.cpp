@@ -19,7 +19,9 @@
 #include "numeric/fp_state.h"
 #include "platform/io_error.h"
 #include "platform/private_files.h"
+#include "register/key_table.h"
 #include "register/register_file.h"
+#include "register/register_place.h"
 #include "server/codes_beside_register.h"
 #include "server/http_server.h"
 #include "server/lab_networks.h"
@@ -193,12 +195,14 @@ int Serve(const Settings& settings) {
 
   students.codes = std::make_shared<CodesBesideRegister>(state);
   instructor.privateState = state;
+  ServiceSettings serviceSettings{.registerPlace =
+                                      RegisterPlaceIn(absoluteFolder, KeySeedFromEnvironment())};
   const std::string startLines = StartLines(students.labNetworks, instructor.publicAddress);
   instructor.passwordMatches = [](std::string_view password) {
     return InstructorPasswordMatches(".", password);
   };
   instructor.passwordSet = [] { return InstructorPasswordSet("."); };
-  Service service(std::move(students), std::move(instructor));
+  Service service(std::move(serviceSettings), std::move(students), std::move(instructor));
   HttpServer server(options,
                     [&service](const HttpRequest& request) { return service.Handle(request); });
   // The port actually bound, so that --listen 127.0.0.1:0 tells which one it got.

@@ -35,7 +35,7 @@ class CodeGuessing : public ServiceFixture {
     settings.codes = codes_;
     settings.labNetworks.Add("10.0.0.0/8");
     settings.now = [this] { return now_; };
-    service_ = std::make_unique<Service>(std::move(settings));
+    service_ = std::make_unique<Service>(Served(), std::move(settings));
   }
 
   HttpResponse CheckInFrom(const std::string& address, int number, const std::string& code) {

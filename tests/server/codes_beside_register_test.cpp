@@ -34,7 +34,7 @@ class CodesBesideRegisterTest : public ServiceFixture {
   void StartServerWithCodes() {
     StudentApiSettings settings;
     settings.codes = std::make_shared<CodesBesideRegister>(state_);
-    service_ = std::make_unique<Service>(std::move(settings));
+    service_ = std::make_unique<Service>(Served(), std::move(settings));
     server_ = std::make_unique<HttpServer>(HttpServerOptions{}, [this](const HttpRequest& request) {
       return service_->Handle(request);
     });
@@ -68,7 +68,7 @@ TEST_F(CodesBesideRegisterTest, TheServiceChecksInWithTheIssuedCode) {
   const auto issued = IssueCodes(registerFile_, KeyGenerator::kDefaultStartState, *state_);
   StudentApiSettings settings;
   settings.codes = std::make_shared<CodesBesideRegister>(state_);
-  Service service(std::move(settings));
+  Service service(Served(), std::move(settings));
   EXPECT_EQ(CheckInThroughService(service, "WRONG-CODE-0000").status, 401);
   EXPECT_EQ(CheckInThroughService(service, issued[0].code).status, 200);
 }
@@ -97,7 +97,7 @@ TEST_F(CodesBesideRegisterTest, ADamagedCodesFileTurnsNobodyAwayForGood) {
   const std::string good = ReadBytes(codesFile_);
   StudentApiSettings settings;
   settings.codes = std::make_shared<CodesBesideRegister>(state_);
-  Service service(std::move(settings));
+  Service service(Served(), std::move(settings));
   std::string garbled = good;
   for (std::size_t at = garbled.find("$blake2b-keyed$"); at != std::string::npos;
        at = garbled.find("$blake2b-keyed$", at + 1)) {
@@ -130,7 +130,7 @@ TEST_F(CodesBesideRegisterTest, ADamagedCodesFileTurnsNobodyAwayForGood) {
 // would lose their codes.
 TEST_F(CodesBesideRegisterTest, NoSheetIsIssuedOverADamagedCodesFile) {
   WriteBytes(codesFile_, "1 1 damaged\n");
-  const HttpResponse sheet = CodeSheet(1, "http://127.0.0.1/", *state_);
+  const HttpResponse sheet = CodeSheet(Served().registerPlace, 1, "http://127.0.0.1/", *state_);
   EXPECT_EQ(sheet.status, 503);
   EXPECT_NE(sheet.body.find("Spisok.codes"), std::string::npos) << sheet.body;
   EXPECT_EQ(ReadBytes(codesFile_), "1 1 damaged\n");

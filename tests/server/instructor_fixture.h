@@ -85,12 +85,17 @@ class InstructorTest : public ToolTest {
     std::filesystem::current_path(dir.path());
     StudentApiSettings students;
     ASSERT_EQ(students.labNetworks.Add("10.0.0.0/8"), LabNetworkAdded::kAdded);
-    service_.emplace(std::move(students), Settings());
+    service_.emplace(Served(), std::move(students), Settings());
   }
   void TearDown() override {
     service_.reset();
     std::filesystem::current_path(outerFolder_);
     ToolTest::TearDown();
+  }
+
+  // The register the service serves.
+  ServiceSettings Served() const {
+    return {.registerPlace = {dir / "Spisok.dat", KeyGenerator::kDefaultStartState}};
   }
 
   InstructorSettings Settings() {

@@ -69,7 +69,7 @@ class ServiceFixture : public ::testing::Test {
         return lab.Contains(address);
       };
     }
-    service_ = std::make_unique<Service>(std::move(settings));
+    service_ = std::make_unique<Service>(Served(), std::move(settings));
     options.port = 0;
     server_ = std::make_unique<HttpServer>(options, [this](const HttpRequest& request) {
       if (onRequest_) onRequest_(request);
@@ -77,6 +77,11 @@ class ServiceFixture : public ::testing::Test {
     });
     port_ = server_->Port();
     thread_ = std::thread([this] { server_->Run(); });
+  }
+
+  // The register the service serves.
+  ServiceSettings Served() const {
+    return {.registerPlace = {registerFile_, KeyGenerator::kDefaultStartState}};
   }
 
   void StopServer() {
