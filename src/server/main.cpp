@@ -198,10 +198,10 @@ int Serve(const Settings& settings) {
   ServiceSettings serviceSettings{.registerPlace =
                                       RegisterPlaceIn(absoluteFolder, KeySeedFromEnvironment())};
   const std::string startLines = StartLines(students.labNetworks, instructor.publicAddress);
-  instructor.passwordMatches = [](std::string_view password) {
-    return InstructorPasswordMatches(".", password);
+  instructor.passwordMatches = [served = absoluteFolder](std::string_view password) {
+    return InstructorPasswordMatches(served, password);
   };
-  instructor.passwordSet = [] { return InstructorPasswordSet("."); };
+  instructor.passwordSet = [served = absoluteFolder] { return InstructorPasswordSet(served); };
   Service service(std::move(serviceSettings), std::move(students), std::move(instructor));
   HttpServer server(options,
                     [&service](const HttpRequest& request) { return service.Handle(request); });

@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "instructor/tool_failure.h"
 #include "numeric/fp_guard.h"
 #include "register/student_rec.h"
 #include "tools/tool_texts.h"

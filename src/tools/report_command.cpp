@@ -7,7 +7,6 @@
 #include "instructor/progress_report.h"
 #include "instructor/shown_text.h"
 #include "instructor/text_file.h"
-#include "instructor/tool_failure.h"
 #include "platform/utf8_path.h"
 #include "register/key_table.h"
 #include "tools/command_options.h"
