@@ -11,7 +11,7 @@ namespace {
 
 void BM_ComputeAnswerKey(benchmark::State& state) {
   for (auto _ : state) {
-    auto rows = ComputeAnswerKey({});
+    auto rows = ComputeAnswerKey({}, Language::English);
     benchmark::DoNotOptimize(rows.data());
   }
   state.SetItemsProcessed(state.iterations() *
@@ -24,7 +24,7 @@ BENCHMARK(BM_ComputeAnswerKey)->Unit(benchmark::kMillisecond);
 void BM_AnswerKeyCsv(benchmark::State& state) {
   for (auto _ : state) {
     std::ostringstream out;
-    WriteAnswersCsv(out, ComputeAnswerKey({}));
+    WriteAnswersCsv(out, ComputeAnswerKey({}, Language::English));
     benchmark::DoNotOptimize(out.tellp());
   }
 }

@@ -14,8 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include "checker/journal_recorder.h"
+#include "instructor/new_register.h"
 #include "register/key_table.h"
-#include "tools/new_register.h"
 #include "tools/tool.h"
 
 namespace ortan {
@@ -46,7 +46,7 @@ class LongJournal {
     std::string pattern = (std::filesystem::temp_directory_path() / "ortan-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     dir_ = pattern;
-    WriteNewRegister(file(), NewRegisterRecords({}, BuildKeyTable(0)));
+    WriteNewRegister(file(), NewRegisterRecords({}, BuildKeyTable(0)), Language::English);
     std::ofstream journal(JournalFileFor(file()), std::ios::binary);
     journal << JournalHeader();
     JournalEntry entry;
@@ -96,7 +96,8 @@ void RunOverTheJournal(benchmark::State& state, std::vector<std::string> args) {
     CountingOutput counted;
     std::ostream out(&counted);
     std::ostream err(&counted);
-    if (RunTool(args, out, err) != kExitDone) state.SkipWithError("the command failed");
+    if (RunTool(args, out, err, Language::English) != kExitDone)
+      state.SkipWithError("the command failed");
     benchmark::DoNotOptimize(counted.count);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(journal.journalBytes()));

@@ -7,8 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "instructor/new_register.h"
 #include "register/key_table.h"
-#include "tools/new_register.h"
 
 namespace ortan {
 
@@ -20,7 +20,7 @@ class ScratchRegister {
     std::string pattern = (std::filesystem::temp_directory_path() / "ortan-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     dir_ = pattern;
-    WriteNewRegister(file(), NewRegisterRecords({}, keys));
+    WriteNewRegister(file(), NewRegisterRecords({}, keys), Language::English);
   }
   ~ScratchRegister() {
     std::error_code ignored;

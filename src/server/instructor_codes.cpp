@@ -3,11 +3,10 @@
 #include "access/access_code_file.h"
 #include "access/code_issue.h"
 #include "access/codes_change_lock.h"
-#include "register/key_table.h"
-#include "register/register_file.h"
+#include "instructor/code_sheet.h"
+#include "platform/utf8_path.h"
 #include "register/student_rec.h"
 #include "server/instructor_html.h"
-#include "tools/code_sheet.h"
 
 namespace ortan {
 
@@ -31,15 +30,15 @@ std::string CodesSection(std::string_view formToken, std::string_view publicAddr
          "</form>\n";
 }
 
-HttpResponse CodeSheet(int group, std::string_view serviceAddress, const PrivateState& state) {
+HttpResponse CodeSheet(const RegisterPlace& place, int group, std::string_view serviceAddress,
+                       const PrivateState& state) {
   std::vector<IssuedCode> issued;
   try {
     // Under the codes' change lock: two sheets at once, or a sheet and the tool, keep both's codes.
-    issued = IssueCodes(kRegisterFileName, KeySeedFromEnvironment(), state,
-                        {.group = group, .renew = {}});
+    issued = IssueCodes(place.file, place.keySeed, state, {.group = group, .renew = {}});
   } catch (const CodesUnavailable& failure) {
     return MessagePage(503, "Коды доступа",
-                       "Файл кодов доступа " + CodesFileFor(kRegisterFileName).filename().string() +
+                       "Файл кодов доступа " + PathToUtf8(CodesFileFor(place.file).filename()) +
                            " повреждён или не читается: новые коды не выданы.");
   } catch (const CodesBusy&) {
     HttpResponse busy = MessagePage(503, "Коды доступа",

@@ -1,10 +1,7 @@
 #include "server/instructor_correction.h"
 
 #include "checker/answer_check.h"
-#include "checker/journal_recorder.h"
-#include "register/key_table.h"
 #include "register/student_rec.h"
-#include "tools/register_access.h"
 
 namespace ortan {
 
@@ -34,36 +31,6 @@ std::optional<TopicCorrection> ReadTopicCorrection(const FormFields& form) {
   }
   correction.mask = mask;
   return correction;
-}
-
-ProgressChange CorrectTopic(const std::filesystem::path& registerFile,
-                            const TopicCorrection& correction, const std::string& clientAddress,
-                            std::chrono::milliseconds lockTimeout) {
-  const auto change = [&](Progress old) -> std::optional<Progress> {
-    Progress updated = old;
-    updated.count = static_cast<std::uint8_t>(correction.count);
-    if (correction.mask) {
-      updated.mask = static_cast<std::uint8_t>((old.mask & ~kAnswerMaskBits) | *correction.mask);
-    }
-    return updated;
-  };
-  const auto journalEntry = [&](const ProgressChange& made) {
-    JournalEntry entry;
-    entry.computer = clientAddress;
-    entry.event = JournalEvent::Correction;
-    entry.group = correction.group;
-    entry.number = correction.number;
-    entry.topic = correction.topic;
-    entry.check = made.after.count;
-    entry.before = made.before;
-    entry.after = made.after;
-    return entry;
-  };
-  CheckRegisterToWrite(registerFile);
-  const KeyTable keys = BuildKeyTable();
-  const int r = RecordIndex(correction.group, correction.number);
-  return *ChangeTopicProgress(registerFile, keys.at(static_cast<std::size_t>(r)), r,
-                              correction.topic, change, journalEntry, lockTimeout);
 }
 
 }  // namespace ortan

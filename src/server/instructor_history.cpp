@@ -7,12 +7,12 @@
 #include <sstream>
 
 #include "checker/journal_recorder.h"
+#include "instructor/check_history.h"
+#include "instructor/progress_text.h"
+#include "instructor/tool_failure.h"
 #include "register/key_table.h"
 #include "server/instructor_html.h"
 #include "server/instructor_progress.h"
-#include "tools/check_history.h"
-#include "tools/progress_text.h"
-#include "tools/tool_error.h"
 
 namespace ortan {
 
@@ -155,7 +155,7 @@ std::string PageLinks(int group, int number, int page, int pages) {
 
 std::string JournalTable(const std::filesystem::path& registerFile,
                          const RegisterProgress& progress, int group, int number, int page) {
-  return OnFile(JournalFileFor(registerFile), [&] {
+  return OnFile(JournalFileFor(registerFile), kPagesLanguage, [&] {
     RegisterJournal journal(registerFile);
     const std::vector<HistoryLine> lines =
         BuildHistory(journal, progress, PlaceSelection{group, number, std::nullopt});
@@ -193,11 +193,11 @@ std::string JournalTable(const std::filesystem::path& registerFile,
 
 }  // namespace
 
-std::string HistorySection(const std::filesystem::path& registerFile, int group, int number,
+std::string HistorySection(const RegisterPlace& registerPlace, int group, int number,
                            std::string_view formToken, int page) {
   std::ostringstream warnings;
-  const RegisterProgress progress =
-      ReadRegisterProgress(registerFile, BuildKeyTable(), group, warnings);
+  const RegisterProgress progress = ReadRegisterProgress(
+      registerPlace.file, BuildKeyTable(registerPlace.keySeed), group, warnings, kPagesLanguage);
   const PlaceProgress place = PlaceIn(progress, group, number);
   std::string section = "<h1>Группа " + std::to_string(group) + ", № " + std::to_string(number) +
                         ": " + (place.name.empty() ? "без имени" : HtmlEscaped(place.name)) +
@@ -208,7 +208,7 @@ std::string HistorySection(const std::filesystem::path& registerFile, int group,
   section += "<section>\n<h2>Темы</h2>\n" + TopicsTable(place) + "</section>\n";
   section += CorrectionForm(group, number, formToken);
   section += "<section>\n<h2>Журнал проверок</h2>\n" +
-             JournalTable(registerFile, progress, group, number, page) + "</section>\n";
+             JournalTable(registerPlace.file, progress, group, number, page) + "</section>\n";
   return section;
 }
 

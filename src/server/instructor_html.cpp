@@ -1,17 +1,17 @@
 #include "server/instructor_html.h"
 
+#include "instructor/html_document.h"
+
 namespace ortan {
 
 std::string InstructorPage(std::string_view title, std::string_view body) {
-  std::string page =
-      "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
-  page += HtmlEscaped(title);
-  page += " — ОРТАН5</title>\n<link rel=\"stylesheet\" href=\"";
-  page += kInstructorStylesheetPath;
-  page += "\">\n</head>\n<body>\n";
+  const std::string fullTitle = std::string(title) + " — ОРТАН5";
+  std::string page = HtmlPageStart({.language = kPagesLanguage,
+                                    .title = fullTitle,
+                                    .fitsTheScreen = true,
+                                    .stylesheet = kInstructorStylesheetPath});
   page += body;
-  page += "</body>\n</html>\n";
+  page += kHtmlPageEnd;
   return page;
 }
 

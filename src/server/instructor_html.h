@@ -3,13 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "instructor/html_text.h"
+#include "instructor/translation.h"
 #include "server/http_types.h"
-#include "tools/html_text.h"
 
 namespace ortan {
 
 // The instructor's pages are plain HTML in Russian with one style sheet and no script, and are
-// never cached: they show the students' progress.
+// never cached: they show the students' progress. What they show of the instructor's library
+// (the report, its messages) speaks their language.
+inline constexpr Language kPagesLanguage = Language::Russian;
 inline constexpr std::string_view kInstructorStylesheetPath = "/instructor/instructor.css";
 
 // A whole page: `title` is plain text, `body` is HTML.

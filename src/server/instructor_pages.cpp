@@ -5,10 +5,12 @@
 #include <cctype>
 #include <filesystem>
 
+#include "checker/whole_register.h"
+#include "instructor/code_sheet.h"
+#include "instructor/tool_failure.h"
 #include "platform/io_error.h"
 #include "platform/utf8_path.h"
 #include "register/journal_file.h"
-#include "register/register_file.h"
 #include "register/student_rec.h"
 #include "server/check_tokens.h"
 #include "server/instructor_codes.h"
@@ -18,9 +20,6 @@
 #include "server/instructor_progress.h"
 #include "server/instructor_style.h"
 #include "server/wait_text.h"
-#include "tools/code_sheet.h"
-#include "tools/tool_error.h"
-#include "tools/translation.h"
 
 namespace ortan {
 
@@ -144,14 +143,15 @@ HttpResponse RegisterFailure(const std::exception& failure) {
   return MessagePage(500, "Ошибка журнала", failure.what());
 }
 
-HttpResponse NoRegister() {
+HttpResponse NoRegister(const RegisterPlace& place) {
   return MessagePage(503, "Нет журнала",
-                     "В папке сервиса нет файла " + std::string(kRegisterFileName) + ".");
+                     "В папке сервиса нет файла " + PathToUtf8(place.file.filename()) + ".");
 }
 
+// Runs `work` on the register of `place`, and tells what stopped it on a page.
 template <class Work>
-HttpResponse OnRegister(Work&& work) {
-  if (!std::filesystem::exists(kRegisterFileName)) return NoRegister();
+HttpResponse OnRegister(const RegisterPlace& place, Work&& work) {
+  if (!std::filesystem::exists(place.file)) return NoRegister(place);
   try {
     return std::forward<Work>(work)();
   } catch (const JournalUnavailable& failure) {
@@ -165,6 +165,8 @@ HttpResponse OnRegister(Work&& work) {
       return busy;
     }
     return RegisterFailure(failure);
+  } catch (const NotAWholeRegister& refusal) {
+    return RegisterFailure(FileFailure(place.file, TranslatedRefusal(refusal, kPagesLanguage)));
   } catch (const ToolFailure& failure) {
     return RegisterFailure(failure);
   }
@@ -172,12 +174,10 @@ HttpResponse OnRegister(Work&& work) {
 
 }  // namespace
 
-InstructorPages::InstructorPages(InstructorSettings settings)
-    : settings_(std::move(settings)), login_(settings_.passwordMatches, settings_.passwordSet) {
-  // The pages reuse the tool's texts (the progress report's), in Russian. Set once, before any
-  // request is served.
-  SetToolLanguage(Language::Russian);
-}
+InstructorPages::InstructorPages(RegisterPlace registerPlace, InstructorSettings settings)
+    : place_(std::move(registerPlace)),
+      settings_(std::move(settings)),
+      login_(settings_.passwordMatches, settings_.passwordSet) {}
 
 bool InstructorPages::Serves(std::string_view path) {
   return path == kHome || path.starts_with("/instructor/");
@@ -314,9 +314,9 @@ HttpResponse InstructorPages::LogOut(const HttpRequest& request, const Session& 
 }
 
 HttpResponse InstructorPages::ProgressPage(const Session& session) {
-  return OnRegister([&] {
-    const std::string main = "<h1>Успеваемость: " + std::string(kRegisterFileName) + "</h1>\n" +
-                             ProgressSection(kRegisterFileName);
+  return OnRegister(place_, [&] {
+    const std::string main = "<h1>Успеваемость: " + PathToUtf8(place_.file.filename()) + "</h1>\n" +
+                             ProgressSection(place_);
     return SessionPage(200, "Успеваемость", session.formToken, main);
   });
 }
@@ -336,10 +336,9 @@ HttpResponse InstructorPages::HistoryPage(const HttpRequest& request, const Sess
     return BadRequest("Адрес истории: группа от 1 до " + std::to_string(kGroupCount) +
                       " и номер от 1 до " + std::to_string(kPlacesPerGroup) + ".");
   }
-  return OnRegister([&] {
-    return SessionPage(
-        200, "История", session.formToken,
-        HistorySection(kRegisterFileName, *group, *number, session.formToken, *page));
+  return OnRegister(place_, [&] {
+    return SessionPage(200, "История", session.formToken,
+                       HistorySection(place_, *group, *number, session.formToken, *page));
   });
 }
 
@@ -351,8 +350,9 @@ HttpResponse InstructorPages::Correct(const HttpRequest& request, const FormFiel
         std::to_string(kMaxChecks) +
         "; ответы отмечаются, только если выбрано «только отмеченные». Ничего не изменено.");
   }
-  return OnRegister([&] {
-    CorrectTopic(kRegisterFileName, *correction, request.clientAddress, settings_.lockTimeout);
+  return OnRegister(place_, [&] {
+    CorrectTopic(place_.file, place_.keySeed, *correction, request.clientAddress,
+                 settings_.lockTimeout);
     return SeeOther(HistoryPath(correction->group, correction->number));
   });
 }
@@ -363,8 +363,9 @@ HttpResponse InstructorPages::IssueCodes(const FormFields& form) {
   if (!group || !form.OnlyNamed({"csrf", "group"})) {
     return BadRequest("Группа — число от 1 до " + std::to_string(kGroupCount) + ".");
   }
-  return OnRegister(
-      [&] { return CodeSheet(*group, settings_.publicAddress, *settings_.privateState); });
+  return OnRegister(place_, [&] {
+    return CodeSheet(place_, *group, settings_.publicAddress, *settings_.privateState);
+  });
 }
 
 HttpResponse InstructorPages::CodesPage(const Session& session) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "register/record_lock.h"
+#include "register/register_place.h"
 #include "server/http_types.h"
 #include "server/instructor_form.h"
 #include "server/instructor_login.h"
@@ -37,7 +38,8 @@ struct InstructorSettings {
 // this server's own page that carries its session's form token.
 class InstructorPages {
  public:
-  explicit InstructorPages(InstructorSettings settings);
+  // The pages of the register at `registerPlace`.
+  InstructorPages(RegisterPlace registerPlace, InstructorSettings settings);
 
   // Whether `path` is one of these pages'.
   static bool Serves(std::string_view path);
@@ -61,6 +63,7 @@ class InstructorPages {
   HttpResponse IssueCodes(const FormFields& form);
   HttpResponse LogOut(const HttpRequest& request, const Session& session);
 
+  const RegisterPlace place_;
   InstructorSettings settings_;
   InstructorLogin login_;
   InstructorSessions sessions_;

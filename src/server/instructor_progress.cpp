@@ -2,11 +2,11 @@
 
 #include <sstream>
 
+#include "instructor/place_progress.h"
+#include "instructor/progress_report.h"
+#include "instructor/register_journal.h"
 #include "register/key_table.h"
 #include "server/instructor_html.h"
-#include "tools/place_progress.h"
-#include "tools/progress_report.h"
-#include "tools/register_journal.h"
 
 namespace ortan {
 
@@ -14,11 +14,12 @@ std::string HistoryPath(int group, int number) {
   return "/instructor/history?group=" + std::to_string(group) + "&number=" + std::to_string(number);
 }
 
-std::string ProgressSection(const std::filesystem::path& registerFile) {
+std::string ProgressSection(const RegisterPlace& registerPlace) {
   std::ostringstream warnings;
   const RegisterProgress progress =
-      ReadRegisterProgress(registerFile, BuildKeyTable(), std::nullopt, warnings);
-  const LastCheckTimes lastChecks = LastCheckTimesQuietly(registerFile, progress);
+      ReadRegisterProgress(registerPlace.file, BuildKeyTable(registerPlace.keySeed), std::nullopt,
+                           warnings, kPagesLanguage);
+  const LastCheckTimes lastChecks = LastCheckTimesQuietly(registerPlace.file, progress);
   std::string section;
   if (!warnings.str().empty()) {
     section += "<p class=\"warning\">" + HtmlEscaped(warnings.str()) + "</p>\n";
@@ -26,9 +27,10 @@ std::string ProgressSection(const std::filesystem::path& registerFile) {
   section +=
       "<p>Строка — место в списке группы, столбец — тема. Фамилия ведёт к истории проверок "
       "студента и исправлению темы.</p>\n";
-  section += ProgressReportBody(progress, lastChecks, [](const PlaceProgress& place) {
-    return HtmlEscaped(HistoryPath(place.group, place.number));
-  });
+  section +=
+      ProgressReportBody(progress, lastChecks, kPagesLanguage, [](const PlaceProgress& place) {
+        return HtmlEscaped(HistoryPath(place.group, place.number));
+      });
   return section;
 }
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "tools/progress_report.h"
+#include "instructor/progress_report.h"
 
 namespace ortan {
 

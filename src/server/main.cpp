@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -14,6 +12,8 @@
 
 #include "access/instructor_password.h"
 #include "access/private_state.h"
+#include "instructor/class_list.h"
+#include "instructor/new_register.h"
 #include "numeric/fp_state.h"
 #include "platform/io_error.h"
 #include "platform/private_files.h"
@@ -26,8 +26,6 @@
 #include "server/listen_address.h"
 #include "server/public_address.h"
 #include "server/service.h"
-#include "tools/class_list.h"
-#include "tools/new_register.h"
 
 namespace fs = std::filesystem;
 using namespace ortan;
@@ -69,8 +67,11 @@ std::string StartLines(const LabNetworks& networks, const std::string& publicAdd
 void PrepareDemo() {
   const fs::path demo(kDemoFolder);
   if (fs::exists(demo / kRegisterFileName) || !fs::exists(demo / "class.csv")) return;
-  WriteNewRegister(demo / kRegisterFileName,
-                   NewRegisterRecords(ReadClassList(demo / "class.csv"), BuildKeyTable()));
+  // Its messages speak English, as the service's own do.
+  WriteNewRegister(
+      demo / kRegisterFileName,
+      NewRegisterRecords(ReadClassList(demo / "class.csv", Language::English), BuildKeyTable()),
+      Language::English);
   std::cerr << "ortan-server: prepared the demo register " << (demo / kRegisterFileName).string()
             << " from demo/class.csv\n";
 }
@@ -158,12 +159,11 @@ int Serve(const Settings& settings) {
     return lab.Contains(address);
   };
   if (!settings.tlsCertificate.empty()) {
-    // Read before the folder changes, so that relative names mean what they meant.
     options.tls = TlsFiles{fs::absolute(settings.tlsCertificate).string(),
                            fs::absolute(settings.tlsKey).string()};
   }
   const fs::path absoluteFolder = fs::absolute(folder);
-  students.registerPlace = RegisterPlaceIn(absoluteFolder, KeySeedFromEnvironment());
+  const RegisterPlace place = RegisterPlaceIn(absoluteFolder, KeySeedFromEnvironment());
   std::shared_ptr<const PrivateState> state;
   try {
     state = std::make_shared<const PrivateState>(
@@ -179,26 +179,22 @@ int Serve(const Settings& settings) {
               << ": " << failure.what() << "\n";
     return 2;
   }
-  // The instructor's pages find the register, its journal and the password in the working folder.
-  if (::chdir(absoluteFolder.c_str()) != 0) {
-    std::cerr << "ortan-server: cannot enter " << folder << ": " << std::strerror(errno) << "\n";
-    return 1;
-  }
   WarnIfShared(absoluteFolder);
-  if (!fs::exists(students.registerPlace.file)) {
+  if (!fs::exists(place.file)) {
     std::cerr << "ortan-server: warning: " << absoluteFolder.string()
               << " has no register Spisok.dat yet; check-ins fail until it has\n";
   }
   RaiseOpenFileLimit();
 
-  students.codes = std::make_shared<CodesBesideRegister>(students.registerPlace, state);
+  students.codes = std::make_shared<CodesBesideRegister>(place, state);
   instructor.privateState = state;
   const std::string startLines = StartLines(students.labNetworks, instructor.publicAddress);
-  instructor.passwordMatches = [](std::string_view password) {
-    return InstructorPasswordMatches(".", password);
+  instructor.passwordMatches = [served = absoluteFolder](std::string_view password) {
+    return InstructorPasswordMatches(served, password);
   };
-  instructor.passwordSet = [] { return InstructorPasswordSet("."); };
-  Service service(std::move(students), std::move(instructor));
+  instructor.passwordSet = [served = absoluteFolder] { return InstructorPasswordSet(served); };
+  Service service(ServiceSettings{.registerPlace = place}, std::move(students),
+                  std::move(instructor));
   HttpServer server(options,
                     [&service](const HttpRequest& request) { return service.Handle(request); });
   // The port actually bound, so that --listen 127.0.0.1:0 tells which one it got.

@@ -48,8 +48,10 @@ HttpResponse MethodNotAllowed(std::string_view allowed) {
 
 }  // namespace
 
-Service::Service(StudentApiSettings studentSettings, InstructorSettings instructorSettings)
-    : students_(std::move(studentSettings)), instructor_(std::move(instructorSettings)) {}
+Service::Service(ServiceSettings settings, StudentApiSettings studentSettings,
+                 InstructorSettings instructorSettings)
+    : students_(settings.registerPlace, std::move(studentSettings)),
+      instructor_(std::move(settings.registerPlace), std::move(instructorSettings)) {}
 
 HttpResponse Service::Handle(const HttpRequest& request) {
   // Workers are threads of their own: each makes sure of the reference answers' arithmetic.

@@ -54,8 +54,8 @@ void LogJournalUnavailable(const SessionStop& stop) {
 
 }  // namespace
 
-StudentApi::StudentApi(StudentApiSettings settings)
-    : settings_(std::move(settings)), session_(settings_.registerPlace, settings_.lockTimeout) {}
+StudentApi::StudentApi(RegisterPlace registerPlace, StudentApiSettings settings)
+    : settings_(std::move(settings)), session_(std::move(registerPlace), settings_.lockTimeout) {}
 
 std::optional<HttpResponse> StudentApi::RefuseCheckIn(const std::string& client,
                                                       const HttpRequest& request,

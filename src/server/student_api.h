@@ -18,7 +18,6 @@
 namespace ortan {
 
 struct StudentApiSettings {
-  RegisterPlace registerPlace;  // the register the students check against
   std::chrono::milliseconds lockTimeout = kLockTimeout;
   LabNetworks labNetworks;  // their clients need no code
   std::shared_ptr<AccessCodeCheck> codes;
@@ -36,7 +35,8 @@ class StudentApi {
   static constexpr int kLabCheckInBurst = 100;
   static constexpr std::chrono::milliseconds kLabCheckInEach{10};
 
-  explicit StudentApi(StudentApiSettings settings);
+  // The students of the register at `registerPlace`.
+  StudentApi(RegisterPlace registerPlace, StudentApiSettings settings);
 
   HttpResponse CheckIn(const HttpRequest& request, ApiVersion version);
   HttpResponse Check(const HttpRequest& request, ApiVersion version);

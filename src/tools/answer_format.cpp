@@ -5,7 +5,7 @@
 #include "checker/csv_field.h"
 #include "tools/answer_key.h"
 #include "tools/text_columns.h"
-#include "tools/translation.h"
+#include "tools/tool_texts.h"
 
 namespace ortan {
 
@@ -34,17 +34,19 @@ void WriteAnswersCsv(std::ostream& out, const std::vector<AnswerRow>& rows) {
   }
 }
 
-void WriteAnswersTable(std::ostream& out, const std::vector<AnswerRow>& rows) {
-  const std::array<std::string, 3> place = {Tr("group"), Tr("number"), Tr("topic")};
+void WriteAnswersTable(std::ostream& out, const std::vector<AnswerRow>& rows, Language language) {
+  const Texts texts = ToolTexts(language);
+  const std::array<std::string, 3> place = {Tr(texts, "group"), Tr(texts, "number"),
+                                            Tr(texts, "topic")};
   std::array<std::size_t, 3> widths{};
   for (std::size_t i = 0; i < place.size(); ++i) {
     widths[i] = ColumnWidth(place[i], 0) + (i == 0 ? 0 : 1);
     out << PadLeft(place[i], widths[i]);
   }
   for (int k = 1; k <= kAnswerCount; ++k) {
-    out << PadLeft(Tr("answer{1}", {std::to_string(k)}), kAnswerWidth);
+    out << PadLeft(Tr(texts, "answer{1}", {std::to_string(k)}), kAnswerWidth);
   }
-  out << "  " << Tr("error") << '\n';
+  out << "  " << Tr(texts, "error") << '\n';
   for (const auto& row : rows) {
     out << PadLeft(std::to_string(row.group), widths[0])
         << PadLeft(std::to_string(row.number), widths[1])

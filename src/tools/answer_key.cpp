@@ -4,22 +4,22 @@
 
 #include "numeric/fp_guard.h"
 #include "register/student_rec.h"
-#include "tools/tool_error.h"
-#include "tools/translation.h"
+#include "tools/tool_texts.h"
+#include "tools/usage_error.h"
 #include "topics/dispatch.h"
 
 namespace ortan {
 
 namespace {
 
-std::vector<int> SelectedTopics(const std::optional<int>& topic) {
+std::vector<int> SelectedTopics(const std::optional<int>& topic, Language language) {
   const std::span<const int> implemented = ImplementedTopics();
   if (!topic) return {implemented.begin(), implemented.end()};
   if (FindSolver(*topic) == nullptr) {
     std::string list;
     for (const int t : implemented) list += (list.empty() ? "" : ", ") + std::to_string(t);
-    throw UsageError(
-        Tr("topic {1} has no solver (topics with one: {2})", {std::to_string(*topic), list}));
+    throw UsageError(Tr(ToolTexts(language), "topic {1} has no solver (topics with one: {2})",
+                        {std::to_string(*topic), list}));
   }
   return {*topic};
 }
@@ -30,10 +30,10 @@ std::pair<int, int> Bounds(const std::optional<int>& chosen, int count) {
 
 }  // namespace
 
-std::vector<AnswerRow> ComputeAnswerKey(const PlaceSelection& selection) {
+std::vector<AnswerRow> ComputeAnswerKey(const PlaceSelection& selection, Language language) {
   const auto [firstGroup, lastGroup] = Bounds(selection.group, kGroupCount);
   const auto [firstNumber, lastNumber] = Bounds(selection.number, kPlacesPerGroup);
-  const std::vector<int> topics = SelectedTopics(selection.topic);
+  const std::vector<int> topics = SelectedTopics(selection.topic, language);
   std::vector<AnswerRow> rows;
   rows.reserve(topics.size() * static_cast<std::size_t>((lastGroup - firstGroup + 1) *
                                                         (lastNumber - firstNumber + 1)));

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/place_selection.h"
+#include "instructor/place_selection.h"
+#include "instructor/translation.h"
 #include "topics/answers.h"
 
 namespace ortan {
@@ -22,13 +23,13 @@ struct AnswerRow {
 };
 
 // The selected variants of every implemented topic, ordered by topic, group and number. Throws
-// UsageError for a topic that has no solver.
-std::vector<AnswerRow> ComputeAnswerKey(const PlaceSelection& selection);
+// UsageError, in `language`, for a topic that has no solver.
+std::vector<AnswerRow> ComputeAnswerKey(const PlaceSelection& selection, Language language);
 
 // Header group,number,topic,answer1..answer6,error; each answer with all the digits that tell
 // extended values apart.
 void WriteAnswersCsv(std::ostream& out, const std::vector<AnswerRow>& rows);
-// Aligned columns, answers to 6 significant digits.
-void WriteAnswersTable(std::ostream& out, const std::vector<AnswerRow>& rows);
+// Aligned columns, answers to 6 significant digits, headed in `language`.
+void WriteAnswersTable(std::ostream& out, const std::vector<AnswerRow>& rows, Language language);
 
 }  // namespace ortan

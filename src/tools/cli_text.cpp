@@ -3,10 +3,7 @@
 #include <memory>
 #include <regex>
 
-#include "register/record_lock.h"
-#include "tools/shown_text.h"
-#include "tools/tool_error.h"
-#include "tools/translation.h"
+#include "tools/tool_texts.h"
 
 namespace ortan {
 
@@ -31,44 +28,31 @@ constexpr ErrorPattern kErrorPatterns[] = {
 
 }  // namespace
 
-void UseTranslatedHelp(CLI::App& tool) {
+void UseTranslatedHelp(CLI::App& tool, Language language) {
+  const Texts texts = ToolTexts(language);
   auto formatter = std::make_shared<CLI::Formatter>();
   for (const char* label : {"Usage", "OPTIONS", "SUBCOMMAND", "SUBCOMMANDS", "REQUIRED", "TEXT",
                             "INT", "Positionals"}) {
-    formatter->label(label, Tr(label));
+    formatter->label(label, Tr(texts, label));
   }
   tool.formatter(formatter);
-  tool.option_defaults()->group(Tr("Options"));
-  tool.set_help_flag("-h,--help", Tr("Print this help message and exit"));
+  tool.option_defaults()->group(Tr(texts, "Options"));
+  tool.set_help_flag("-h,--help", Tr(texts, "Print this help message and exit"));
 }
 
-std::string TranslatedParseError(const CLI::Error& error) {
+std::string TranslatedParseError(const CLI::Error& error, Language language) {
   const std::string message = error.what();
-  if (ToolLanguage() == Language::English) return message;
+  if (language == Language::English) return message;
+  const Texts texts = ToolTexts(language);
   for (const ErrorPattern& known : kErrorPatterns) {
     std::smatch match;
     if (!std::regex_match(message, match, std::regex(known.pattern))) continue;
     const std::string a = match.size() > 1 ? match[1].str() : "";
     const std::string b = match.size() > 2 ? match[2].str() : "";
     const std::string c = match.size() > 3 ? match[3].str() : "";
-    return Tr(known.english, {a, b, c});
+    return Tr(texts, known.english, {a, b, c});
   }
   return message;
-}
-
-ToolFailure FileFailure(const std::filesystem::path& file, const std::string& cause) {
-  return ToolFailure(ShortPrefix(PathToUtf8(file), kShownPath) + ": " + cause);
-}
-
-std::string TranslatedIoMessage(const IoError& error) {
-  // The register carries the window's Russian text for a busy record.
-  if (IsRecordBusy(error)) return Tr("The student's record is held by another check; try again");
-  const std::string_view message = error.what();
-  constexpr std::string_view kNumbered = "I/O error ";
-  if (message.starts_with(kNumbered)) {
-    return Tr("I/O error {1}", {message.substr(kNumbered.size())});
-  }
-  return Tr(message);
 }
 
 }  // namespace ortan

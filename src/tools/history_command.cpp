@@ -4,14 +4,14 @@
 
 #include "checker/csv_field.h"
 #include "checker/journal_recorder.h"
+#include "instructor/check_history.h"
+#include "instructor/progress_text.h"
+#include "instructor/shown_text.h"
+#include "instructor/tool_failure.h"
 #include "register/key_table.h"
-#include "tools/check_history.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
-#include "tools/progress_text.h"
-#include "tools/shown_text.h"
-#include "tools/tool_error.h"
-#include "tools/translation.h"
+#include "tools/tool_texts.h"
 
 namespace ortan {
 
@@ -57,22 +57,24 @@ std::string Joined(const std::array<std::string, kAnswerCount>& texts) {
   return joined;
 }
 
-std::string TableRow(const HistoryLine& line, const std::optional<JournalEntry>& entry) {
-  std::string place =
-      Tr("{1}/{2} topic {3} check {4}:", {std::to_string(line.group), std::to_string(line.number),
-                                          std::to_string(line.topic), std::to_string(line.check)});
-  if (!entry) return place + ' ' + Tr("not on record") + '\n';
-  if (!line.counted) place += ' ' + Tr("(not counted)");
+std::string TableRow(const HistoryLine& line, const std::optional<JournalEntry>& entry,
+                     const Texts& texts) {
+  std::string place = Tr(texts, "{1}/{2} topic {3} check {4}:",
+                         {std::to_string(line.group), std::to_string(line.number),
+                          std::to_string(line.topic), std::to_string(line.check)});
+  if (!entry) return place + ' ' + Tr(texts, "not on record") + '\n';
+  if (!line.counted) place += ' ' + Tr(texts, "(not counted)");
   const JournalEntry& e = *entry;
   const std::string who =
       TerminalText(e.time) + ' ' + TerminalText(e.computer) + ' ' + TerminalText(e.user);
   if (e.event == JournalEvent::Check) {
     return place + ' ' + who + ' ' +
-           Tr("answers [{1}] verdicts [{2}]", {Joined(e.answers), Joined(e.verdicts)}) + '\n';
+           Tr(texts, "answers [{1}] verdicts [{2}]", {Joined(e.answers), Joined(e.verdicts)}) +
+           '\n';
   }
-  if (!e.before || !e.after) return place + ' ' + who + ' ' + Tr("correction") + '\n';
+  if (!e.before || !e.after) return place + ' ' + who + ' ' + Tr(texts, "correction") + '\n';
   return place + ' ' + who + ' ' +
-         Tr("correction: answers {1} -> {2}, checks {3} -> {4}",
+         Tr(texts, "correction: answers {1} -> {2}, checks {3} -> {4}",
             {AnswerMarks(*e.before), AnswerMarks(*e.after), std::to_string(e.before->count),
              std::to_string(e.after->count)}) +
          '\n';
@@ -81,7 +83,7 @@ std::string TableRow(const HistoryLine& line, const std::optional<JournalEntry>&
 // Writes the history's rows. The journal's lines are read back in batches, each in the journal's
 // order, so that neither the journal nor the whole history is held at once.
 void WriteRows(std::ostream& out, RegisterJournal& journal, const std::vector<HistoryLine>& lines,
-               bool csv) {
+               bool csv, const Texts& texts) {
   for (std::size_t first = 0; first < lines.size(); first += kRowsAtOnce) {
     const std::size_t end = std::min(lines.size(), first + kRowsAtOnce);
     std::vector<std::pair<std::uint64_t, std::size_t>> wanted;  // offset, row
@@ -98,11 +100,12 @@ void WriteRows(std::ostream& out, RegisterJournal& journal, const std::vector<Hi
       while (row != wanted.end() && row->first < offset) ++row;
       if (row == wanted.end()) return;
       const HistoryLine& line = lines[first + row->second];
-      rows[row->second] = csv ? CsvRow(line, entry) : TableRow(line, entry);
+      rows[row->second] = csv ? CsvRow(line, entry) : TableRow(line, entry, texts);
     });
     for (std::size_t i = first; i < end; ++i) {
       if (!lines[i].journalOffset) {
-        rows[i - first] = csv ? CsvRow(lines[i], std::nullopt) : TableRow(lines[i], std::nullopt);
+        rows[i - first] =
+            csv ? CsvRow(lines[i], std::nullopt) : TableRow(lines[i], std::nullopt, texts);
       }
       out << rows[i - first];
     }
@@ -111,7 +114,8 @@ void WriteRows(std::ostream& out, RegisterJournal& journal, const std::vector<Hi
 
 }  // namespace
 
-void AddHistoryCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
+void AddHistoryCommand(CLI::App& tool, Language language, std::ostream& out, std::ostream& err) {
+  const Texts texts = ToolTexts(language);
   struct Options {
     std::string file;
     int group = 0;
@@ -122,26 +126,28 @@ void AddHistoryCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
   auto options = std::make_shared<Options>();
   CLI::App* command = tool.add_subcommand(
       "history",
-      Tr("Print the check journal kept beside the register for the chosen places, oldest "
+      Tr(texts,
+         "Print the check journal kept beside the register for the chosen places, oldest "
          "first. A check that the register counts but the journal lacks is marked \"not on "
          "record\"; a line whose change the register never got, \"not counted\"."));
-  AddRegisterArgument(command, options->file);
-  CLI::Option* group = AddGroupFilter(command, options->group);
-  CLI::Option* number = AddNumberFilter(command, options->number);
-  CLI::Option* topic = AddTopicFilter(command, options->topic);
+  AddRegisterArgument(command, options->file, language);
+  CLI::Option* group = AddGroupFilter(command, options->group, language);
+  CLI::Option* number = AddNumberFilter(command, options->number, language);
+  CLI::Option* topic = AddTopicFilter(command, options->topic, language);
   AddFormatOption(command, options->format,
-                  Tr("csv: every field, as the journal holds it; table: one line each"));
+                  Tr(texts, "csv: every field, as the journal holds it; table: one line each"));
 
-  command->callback([options, group, number, topic, &out, &err] {
+  command->callback([options, texts, language, group, number, topic, &out, &err] {
     PlaceSelection selection;
     if (*group) selection.group = options->group;
     if (*number) selection.number = options->number;
     if (*topic) selection.topic = options->topic;
     const std::filesystem::path file = PathFromUtf8(options->file);
     const KeyTable keys = BuildKeyTable();
-    const RegisterProgress progress = ReadRegisterProgress(file, keys, selection.group, err);
+    const RegisterProgress progress =
+        ReadRegisterProgress(file, keys, selection.group, err, language);
     const std::filesystem::path journalFile = JournalFileFor(file);
-    OnFile(journalFile, [&] {
+    OnFile(journalFile, language, [&] {
       RegisterJournal journal(file);
       const std::vector<HistoryLine> lines = BuildHistory(journal, progress, selection);
       const bool csv = options->format == "csv";
@@ -149,7 +155,7 @@ void AddHistoryCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
         std::string header(JournalHeader());
         out << header.insert(header.size() - 1, ",note");
       }
-      WriteRows(out, journal, lines, csv);
+      WriteRows(out, journal, lines, csv, texts);
     });
   });
 }

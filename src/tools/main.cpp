@@ -1,13 +1,13 @@
 #include <iostream>
 
+#include "instructor/translation.h"
 #include "numeric/fp_state.h"
 #include "platform/console.h"
 #include "tools/tool.h"
-#include "tools/translation.h"
 
 int main(int argc, char** argv) {
   ortan::SetExtendedArithmetic();
   ortan::UseUtf8Output();
-  ortan::SetToolLanguage(ortan::UserLanguage());
-  return ortan::RunTool(ortan::Utf8Arguments(argc, argv), std::cout, std::cerr);
+  return ortan::RunTool(ortan::Utf8Arguments(argc, argv), std::cout, std::cerr,
+                        ortan::UserLanguage());
 }

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "checker/journal_recorder.h"
-#include "tools/tool_error.h"
+#include "instructor/tool_failure.h"
 
 namespace ortan {
 

@@ -3,17 +3,17 @@
 #include <sstream>
 #include <system_error>
 
+#include "instructor/place_progress.h"
+#include "instructor/progress_report.h"
+#include "instructor/shown_text.h"
+#include "instructor/text_file.h"
 #include "platform/utf8_path.h"
 #include "register/key_table.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
 #include "tools/output_target.h"
-#include "tools/place_progress.h"
-#include "tools/progress_report.h"
-#include "tools/shown_text.h"
-#include "tools/text_file.h"
-#include "tools/tool_error.h"
-#include "tools/translation.h"
+#include "tools/tool_texts.h"
+#include "tools/usage_error.h"
 
 namespace ortan {
 
@@ -27,7 +27,8 @@ bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) 
 
 }  // namespace
 
-void AddReportCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
+void AddReportCommand(CLI::App& tool, Language language, std::ostream& out, std::ostream& err) {
+  const Texts texts = ToolTexts(language);
   struct Options {
     std::string file;
     int group = 0;
@@ -36,37 +37,39 @@ void AddReportCommand(CLI::App& tool, std::ostream& out, std::ostream& err) {
   auto options = std::make_shared<Options>();
   CLI::App* command = tool.add_subcommand(
       "report",
-      Tr("Write the progress of every place that has a name or a check as one HTML page: per "
+      Tr(texts,
+         "Write the progress of every place that has a name or a check as one HTML page: per "
          "group a table of places and topics 1..30, each cell coloured by the answers found "
          "correct and showing the number of checks, with totals per topic and per place."));
-  AddRegisterArgument(command, options->file);
-  CLI::Option* group = AddGroupFilter(command, options->group);
+  AddRegisterArgument(command, options->file, language);
+  CLI::Option* group = AddGroupFilter(command, options->group, language);
   CLI::Option* output =
       command->add_option("-o,--output", options->output,
-                          Tr("Write the page to this file (replaced if it exists) instead of "
+                          Tr(texts,
+                             "Write the page to this file (replaced if it exists) instead of "
                              "the standard output"));
 
-  command->callback([options, group, output, &out, &err] {
+  command->callback([options, texts, language, group, output, &out, &err] {
     const std::filesystem::path file = PathFromUtf8(options->file);
     const std::filesystem::path requestedOutput = PathFromUtf8(options->output);
     if (*output && IsSameFile(requestedOutput, file)) {
-      throw UsageError(Tr("the report would overwrite the register {1}",
+      throw UsageError(Tr(texts, "the report would overwrite the register {1}",
                           {ShortPrefix(options->file, kShownPath)}));
     }
     const std::filesystem::path outputFile =
-        *output ? OutputTarget(requestedOutput) : requestedOutput;
+        *output ? OutputTarget(requestedOutput, language) : requestedOutput;
     const KeyTable keys = BuildKeyTable();
     const RegisterProgress progress = ReadRegisterProgress(
-        file, keys, *group ? std::optional<int>(options->group) : std::nullopt, err);
+        file, keys, *group ? std::optional<int>(options->group) : std::nullopt, err, language);
     const LastCheckTimes lastChecks = LastCheckTimesQuietly(file, progress);
     const std::string registerName = PathToUtf8(file.filename());
     if (!*output) {
-      WriteProgressReport(out, progress, registerName, lastChecks);
+      WriteProgressReport(out, progress, registerName, language, lastChecks);
       return;
     }
     std::ostringstream page;
-    WriteProgressReport(page, progress, registerName, lastChecks);
-    WriteTextFile(outputFile, page.str());
+    WriteProgressReport(page, progress, registerName, language, lastChecks);
+    WriteTextFile(outputFile, page.str(), language);
   });
 }
 

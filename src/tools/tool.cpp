@@ -4,12 +4,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include "instructor/shown_text.h"
+#include "instructor/tool_failure.h"
 #include "register/key_table.h"
 #include "tools/cli_text.h"
 #include "tools/commands.h"
-#include "tools/shown_text.h"
-#include "tools/tool_error.h"
-#include "tools/translation.h"
+#include "tools/tool_texts.h"
+#include "tools/usage_error.h"
 
 namespace ortan {
 
@@ -22,16 +23,13 @@ std::string FailureLine(const std::string& message) {
   return std::string(kToolName) + ": " + TerminalText(ShortPrefix(message, kLongestMessage)) + "\n";
 }
 
-std::string UsageLines(const std::string& message) {
-  return FailureLine(message) + Tr("Run with --help for more information.") + "\n";
-}
-
-std::string UsageMessage(const CLI::App* /*tool*/, const CLI::Error& error) {
-  return UsageLines(TranslatedParseError(error));
+std::string UsageLines(const std::string& message, const Texts& texts) {
+  return FailureLine(message) + Tr(texts, "Run with --help for more information.") + "\n";
 }
 
 // A first argument that names no command, refused before the parser takes it for a missing one.
-void RefuseUnknownCommand(CLI::App& tool, const std::vector<std::string>& args) {
+void RefuseUnknownCommand(CLI::App& tool, const std::vector<std::string>& args,
+                          const Texts& texts) {
   if (args.empty() || args[0].starts_with('-')) return;
   std::string commands;
   for (const CLI::App* command : tool.get_subcommands({})) {
@@ -39,23 +37,24 @@ void RefuseUnknownCommand(CLI::App& tool, const std::vector<std::string>& args) 
     commands += (commands.empty() ? "" : ", ") + command->get_name();
   }
   throw UsageError(
-      Tr("unknown command \"{1}\"; the commands are {2}", {ShortPrefix(args[0]), commands}));
+      Tr(texts, "unknown command \"{1}\"; the commands are {2}", {ShortPrefix(args[0]), commands}));
 }
 
 int RunParsed(CLI::App& tool, const std::vector<std::string>& args, std::ostream& out,
-              std::ostream& err) {
+              std::ostream& err, const Texts& texts) {
   std::vector<std::string> reversed(args.rbegin(), args.rend());  // the order CLI11 expects
   try {
-    RefuseUnknownCommand(tool, args);
+    RefuseUnknownCommand(tool, args, texts);
     tool.parse(reversed);
     return kExitDone;
   } catch (const CLI::ParseError& error) {
     return tool.exit(error, out, err) == 0 ? kExitDone : kExitUsage;
   } catch (const UsageError& error) {
-    err << UsageLines(error.what());
+    err << UsageLines(error.what(), texts);
     return kExitUsage;
   } catch (const InvalidKeySeed& error) {
-    err << FailureLine(Tr("ORTAN_KEY_SEED must be an integer from 0 to 4294967295, not \"{1}\"",
+    err << FailureLine(Tr(texts,
+                          "ORTAN_KEY_SEED must be an integer from 0 to 4294967295, not \"{1}\"",
                           {ShortPrefix(error.text())}));
     return kExitFailed;
   } catch (const std::exception& error) {
@@ -68,29 +67,34 @@ int RunParsed(CLI::App& tool, const std::vector<std::string>& args, std::ostream
 
 }  // namespace
 
-int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  CLI::App tool(Tr("Prepares and maintains the register file of the answer checker and prints the "
+int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            Language language) {
+  const Texts texts = ToolTexts(language);
+  CLI::App tool(Tr(texts,
+                   "Prepares and maintains the register file of the answer checker and prints the "
                    "reference answers.\nThe register's key table follows ORTAN_KEY_SEED when it "
                    "is set (an integer 0..4294967295)."),
                 kToolName);
-  UseTranslatedHelp(tool);
+  UseTranslatedHelp(tool, language);
   tool.require_subcommand(1);
-  tool.failure_message(UsageMessage);
-  AddInitCommand(tool, out);
-  AddListCommand(tool, out, err);
-  AddShowCommand(tool, out, err);
-  AddSetCommand(tool, out);
-  AddAnswersCommand(tool, out);
-  AddReportCommand(tool, out, err);
-  AddExportCommand(tool, out, err);
-  AddHistoryCommand(tool, out, err);
-  AddCodesCommand(tool, out, err);
-  for (CLI::App* command : tool.get_subcommands({})) command->group(Tr("Subcommands"));
+  tool.failure_message([language](const CLI::App*, const CLI::Error& error) {
+    return UsageLines(TranslatedParseError(error, language), ToolTexts(language));
+  });
+  AddInitCommand(tool, language, out);
+  AddListCommand(tool, language, out, err);
+  AddShowCommand(tool, language, out, err);
+  AddSetCommand(tool, language, out);
+  AddAnswersCommand(tool, language, out);
+  AddReportCommand(tool, language, out, err);
+  AddExportCommand(tool, language, out, err);
+  AddHistoryCommand(tool, language, out, err);
+  AddCodesCommand(tool, language, out, err);
+  for (CLI::App* command : tool.get_subcommands({})) command->group(Tr(texts, "Subcommands"));
 
-  const int status = RunParsed(tool, args, out, err);
+  const int status = RunParsed(tool, args, out, err, texts);
   // A result that did not reach its file (a full disk, a closed pipe) is a failure, not a result.
   if (!out.flush()) {
-    err << FailureLine(Tr("the output could not be written completely"));
+    err << FailureLine(Tr(texts, "the output could not be written completely"));
     return kExitFailed;
   }
   return status;

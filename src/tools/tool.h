@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace ortan {
+#include "instructor/translation.h"
 
-inline constexpr const char* kToolName = "ortan-register";
+namespace ortan {
 
 // Exit statuses of ortan-register.
 inline constexpr int kExitDone = 0;
@@ -14,7 +14,9 @@ inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
 // Runs ortan-register with the arguments after the program name; returns the exit status.
-// Results go to `out`; help and error messages to `out` and `err` respectively.
-int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// Results go to `out`; help and error messages to `out` and `err` respectively. Everything it
+// prints speaks `language`.
+int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            Language language);
 
 }  // namespace ortan

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int r = 0; r < places; ++r) {
     std::ostringstream out, err;
     const int status = ortan::RunTool(
-        {"show", file.string(), std::to_string(r / 40 + 1), std::to_string(r % 40 + 1)}, out, err);
+        {"show", file.string(), std::to_string(r / 40 + 1), std::to_string(r % 40 + 1)}, out, err,
+        ortan::Language::English);
     const bool covered = static_cast<std::size_t>(r + 1) * ortan::kRecordSize <= size;
     // A covered place always shows; the place beyond fails with the run-time message.
     if (status != (covered ? 0 : 1)) std::abort();

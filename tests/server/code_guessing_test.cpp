@@ -31,11 +31,11 @@ class CodeGuessing : public ServiceFixture {
                  {});
       codes_->Set(kGroup, number, CodeOf(number));
     }
-    StudentApiSettings settings = StudentSettings();
+    StudentApiSettings settings;
     settings.codes = codes_;
     settings.labNetworks.Add("10.0.0.0/8");
     settings.now = [this] { return now_; };
-    service_ = std::make_unique<Service>(std::move(settings));
+    service_ = std::make_unique<Service>(Served(), std::move(settings));
   }
 
   HttpResponse CheckInFrom(const std::string& address, int number, const std::string& code) {

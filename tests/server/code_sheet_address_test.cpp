@@ -15,7 +15,7 @@ class CodeSheetAddress : public InstructorTest {
   std::string ServiceNaming(std::string publicAddress) {
     InstructorSettings settings = Settings();
     settings.publicAddress = std::move(publicAddress);
-    service_.emplace(StudentApiSettings{}, std::move(settings));
+    service_.emplace(Served(), StudentApiSettings{}, std::move(settings));
     return LoggedIn();
   }
 

@@ -32,9 +32,9 @@ class CodesBesideRegisterTest : public ServiceFixture {
 
   // The service on an ephemeral loopback port, checking codes beside its register.
   void StartServerWithCodes() {
-    StudentApiSettings settings = StudentSettings();
+    StudentApiSettings settings;
     settings.codes = std::make_shared<CodesBesideRegister>(kPlace_, state_);
-    service_ = std::make_unique<Service>(std::move(settings));
+    service_ = std::make_unique<Service>(Served(), std::move(settings));
     server_ = std::make_unique<HttpServer>(HttpServerOptions{}, [this](const HttpRequest& request) {
       return service_->Handle(request);
     });
@@ -67,9 +67,9 @@ TEST_F(CodesBesideRegisterTest, TheIssuedCodeAsTypedAndNothingElse) {
 
 TEST_F(CodesBesideRegisterTest, TheServiceChecksInWithTheIssuedCode) {
   const auto issued = IssueCodes(registerFile_, KeyGenerator::kDefaultStartState, *state_);
-  StudentApiSettings settings = StudentSettings();
+  StudentApiSettings settings;
   settings.codes = std::make_shared<CodesBesideRegister>(kPlace_, state_);
-  Service service(std::move(settings));
+  Service service(Served(), std::move(settings));
   EXPECT_EQ(CheckInThroughService(service, "WRONG-CODE-0000").status, 401);
   EXPECT_EQ(CheckInThroughService(service, issued[0].code).status, 200);
 }
@@ -96,9 +96,9 @@ TEST_F(CodesBesideRegisterTest, AnArgon2idCodeMatchesAndIsRehashed) {
 TEST_F(CodesBesideRegisterTest, ADamagedCodesFileTurnsNobodyAwayForGood) {
   const auto issued = IssueCodes(registerFile_, KeyGenerator::kDefaultStartState, *state_);
   const std::string good = ReadBytes(codesFile_);
-  StudentApiSettings settings = StudentSettings();
+  StudentApiSettings settings;
   settings.codes = std::make_shared<CodesBesideRegister>(kPlace_, state_);
-  Service service(std::move(settings));
+  Service service(Served(), std::move(settings));
   std::string garbled = good;
   for (std::size_t at = garbled.find("$blake2b-keyed$"); at != std::string::npos;
        at = garbled.find("$blake2b-keyed$", at + 1)) {
@@ -131,7 +131,7 @@ TEST_F(CodesBesideRegisterTest, ADamagedCodesFileTurnsNobodyAwayForGood) {
 // would lose their codes.
 TEST_F(CodesBesideRegisterTest, NoSheetIsIssuedOverADamagedCodesFile) {
   WriteBytes(codesFile_, "1 1 damaged\n");
-  const HttpResponse sheet = CodeSheet(1, "http://127.0.0.1/", *state_);
+  const HttpResponse sheet = CodeSheet(Served().registerPlace, 1, "http://127.0.0.1/", *state_);
   EXPECT_EQ(sheet.status, 503);
   EXPECT_NE(sheet.body.find("Spisok.codes"), std::string::npos) << sheet.body;
   EXPECT_EQ(ReadBytes(codesFile_), "1 1 damaged\n");

@@ -16,9 +16,9 @@
 
 #include "access/private_state.h"
 #include "checker/journal_line.h"
+#include "instructor/place_progress.h"
 #include "server/service.h"
 #include "support/scratch_dir.h"
-#include "tools/place_progress.h"
 #include "tools/tool_fixture.h"
 
 namespace ortan {
@@ -84,14 +84,18 @@ class InstructorTest : public ToolTest {
     outerFolder_ = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
     StudentApiSettings students;
-    students.registerPlace = RegisterPlaceIn(dir.path(), KeyGenerator::kDefaultStartState);
     ASSERT_EQ(students.labNetworks.Add("10.0.0.0/8"), LabNetworkAdded::kAdded);
-    service_.emplace(std::move(students), Settings());
+    service_.emplace(Served(), std::move(students), Settings());
   }
   void TearDown() override {
     service_.reset();
     std::filesystem::current_path(outerFolder_);
     ToolTest::TearDown();
+  }
+
+  // The register the service serves.
+  ServiceSettings Served() const {
+    return {.registerPlace = {dir / "Spisok.dat", KeyGenerator::kDefaultStartState}};
   }
 
   InstructorSettings Settings() {
@@ -205,8 +209,8 @@ class InstructorTest : public ToolTest {
 
   Progress TopicProgress(int group, int number, int topic) {
     std::ostringstream warnings;
-    const RegisterProgress progress =
-        ReadRegisterProgress(dir / "Spisok.dat", BuildKeyTable(), group, warnings);
+    const RegisterProgress progress = ReadRegisterProgress(dir / "Spisok.dat", BuildKeyTable(),
+                                                           group, warnings, Language::English);
     for (const PlaceProgress& place : progress.places) {
       if (place.number == number) return place.topics[static_cast<std::size_t>(topic - 1)];
     }

@@ -182,7 +182,7 @@ TEST_F(InstructorLogInPage, WithoutAPasswordTheFormTellsHowToSetOne) {
 }
 
 TEST_F(InstructorLogInPage, ServiceWithoutAPasswordCheckTellsHowToSetOne) {
-  service_.emplace(StudentApiSettings{});
+  service_.emplace(Served());
   EXPECT_TRUE(Contains(Get("/instructor").body, "ortan-server password DIR"));
 }
 

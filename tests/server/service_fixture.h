@@ -59,7 +59,7 @@ class ServiceFixture : public ::testing::Test {
   // `labNetwork`: clients there need no code ("127.0.0.0/8" makes every test client such).
   void StartServer(const std::string& labNetwork = "", HttpServerOptions options = {},
                    std::chrono::milliseconds lockTimeout = std::chrono::milliseconds(2000)) {
-    StudentApiSettings settings = StudentSettings();
+    StudentApiSettings settings;
     settings.lockTimeout = lockTimeout;
     settings.codes = codes_;
     if (clock_) settings.now = clock_;
@@ -69,7 +69,7 @@ class ServiceFixture : public ::testing::Test {
         return lab.Contains(address);
       };
     }
-    service_ = std::make_unique<Service>(std::move(settings));
+    service_ = std::make_unique<Service>(Served(), std::move(settings));
     options.port = 0;
     server_ = std::make_unique<HttpServer>(options, [this](const HttpRequest& request) {
       if (onRequest_) onRequest_(request);
@@ -79,11 +79,9 @@ class ServiceFixture : public ::testing::Test {
     thread_ = std::thread([this] { server_->Run(); });
   }
 
-  // The students' side of the service on the served register.
-  StudentApiSettings StudentSettings() const {
-    StudentApiSettings settings;
-    settings.registerPlace = {servedRegister_, KeyGenerator::kDefaultStartState};
-    return settings;
+  // The register the service serves.
+  ServiceSettings Served() const {
+    return {.registerPlace = {servedRegister_, KeyGenerator::kDefaultStartState}};
   }
 
   void StopServer() {

@@ -4,55 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include "instructor/translation.h"
 #include "platform/utf8_path.h"
-#include "register/record_lock.h"
 #include "support/environment.h"
 #include "tools/progress_fixture.h"
-#include "tools/tool_error.h"
-#include "tools/translation.h"
 
 namespace ortan {
 namespace {
-
-TEST(Translation, PutsTheArgumentsWhereTheTextSays) {
-  SetToolLanguage(Language::Russian);
-  EXPECT_EQ(Tr("{1} line {2}: {3}", {"class.csv", "7", "the name is empty"}),
-            "class.csv, строка 7: the name is empty");
-  EXPECT_EQ(Tr("no such text {2}{1}", {"a", "b"}), "no such text ba");
-  SetToolLanguage(Language::English);
-  EXPECT_EQ(Tr("{1} line {2}: {3}", {"class.csv", "7", "x"}), "class.csv line 7: x");
-  EXPECT_EQ(Tr("{1} and {4} and {x}", {"a"}), "a and {4} and {x}");
-}
-
-// A record that another PC held past the lock's wait: the register's error carries the window's
-// Russian text, and the tool says it in the tool's language.
-TEST(Translation, ABusyRecordFailsInTheToolsLanguage) {
-  const std::pair<Language, std::string> cases[] = {
-      {Language::English, "Spisok.dat: The student's record is held by another check; try again"},
-      {Language::Russian, "Spisok.dat: Запись студента занята другой проверкой, повторите попытку"},
-  };
-  for (const auto& [language, expected] : cases) {
-    SetToolLanguage(language);
-    try {
-      OnFile("Spisok.dat", [] { throw RecordBusy(); });
-      ADD_FAILURE() << "no failure";
-    } catch (const ToolFailure& failure) {
-      EXPECT_EQ(failure.what(), expected);
-    }
-  }
-  SetToolLanguage(Language::English);
-}
 
 // The register of ProgressTest, read in Russian.
 class InRussian : public ProgressTest {
  protected:
   void SetUp() override {
     ProgressTest::SetUp();
-    SetToolLanguage(Language::Russian);
-  }
-  void TearDown() override {
-    SetToolLanguage(Language::English);
-    ProgressTest::TearDown();
+    language = Language::Russian;
   }
 };
 

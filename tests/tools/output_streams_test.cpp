@@ -57,7 +57,7 @@ TEST_P(OutputOnAFullDisk, FailsWithAMessageAndStatusOne) {
     FullOutput full(room);
     std::ostream out(&full);
     std::ostringstream err;
-    EXPECT_EQ(RunTool(args, out, err), kExitFailed) << room;
+    EXPECT_EQ(RunTool(args, out, err, Language::English), kExitFailed) << room;
     EXPECT_EQ(err.str(), "ortan-register: the output could not be written completely\n") << room;
   }
 }

@@ -22,15 +22,16 @@ struct ToolRun {
   std::string err;
 };
 
-inline ToolRun RunToolWith(const std::vector<std::string>& args) {
+inline ToolRun RunToolWith(const std::vector<std::string>& args, Language language) {
   std::ostringstream out;
   std::ostringstream err;
-  const int status = RunTool(args, out, err);
+  const int status = RunTool(args, out, err, language);
   return {status, out.str(), err.str()};
 }
 
 // A scratch directory with a class list and a register file name in it. ORTAN_KEY_SEED is
-// cleared for the test and put back afterwards.
+// cleared for the test and put back afterwards. The tool speaks `language`, English unless the
+// test says otherwise.
 class ToolTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -41,7 +42,7 @@ class ToolTest : public testing::Test {
     if (savedSeed_) SetEnvironment(kKeySeedVariable, savedSeed_->c_str());
   }
 
-  ToolRun Run(const std::vector<std::string>& args) { return RunToolWith(args); }
+  ToolRun Run(const std::vector<std::string>& args) { return RunToolWith(args, language); }
 
   // Writes the class list and makes a register from it.
   ToolRun Init(const std::string& classList) {
@@ -59,6 +60,7 @@ class ToolTest : public testing::Test {
     return names;
   }
 
+  Language language = Language::English;
   ScratchDir dir;
   const std::string registerFile = (dir / "Spisok.dat").string();
   const std::string classListFile = (dir / "class.csv").string();

@@ -7,8 +7,9 @@
 #include <string_view>
 
 #include "checker/identification.h"
+#include "instructor/html_document.h"
+#include "instructor/html_text.h"
 #include "server/page/page_layout.h"
-#include "tools/html_text.h"
 #include "window/boxes.h"
 #include "window/captions.h"
 
@@ -53,13 +54,12 @@ std::string_view LabelsOf(std::string_view field) {
 class Markup {
  public:
   std::string Page() {
+    html_ += HtmlPageStart({.language = Language::Russian,
+                            .title = kForm1Title,
+                            .fitsTheScreen = true,
+                            .stylesheet = "/student.css",
+                            .script = "/student.js"});
     html_ +=
-        "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
-        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
-    html_ += HtmlEscaped(kForm1Title);
-    html_ +=
-        "</title>\n<link rel=\"stylesheet\" href=\"/student.css\">\n"
-        "<script src=\"/student.js\" defer></script>\n</head>\n<body>\n"
         "<main class=\"window\" aria-labelledby=\"Form1Title\">\n"
         "<h1 id=\"Form1Title\" class=\"title-bar\">";
     html_ += HtmlEscaped(kForm1Title);
@@ -80,7 +80,7 @@ class Markup {
     BoxDialog("ConfirmBox", ConfirmInputBox());
     BoxDialog("MessageBox", Box{});
     AboutDialog();
-    html_ += "</body>\n</html>\n";
+    html_ += kHtmlPageEnd;
     return html_;
   }
 
