@@ -35,7 +35,7 @@ TEST_F(CodeSheetAddress, ComesFromTheSettingNotFromTheRequest) {
     bool named;
   } cases[] = {{"https://ortan.example.edu:8443/", true}, {"", false}};
   for (const auto& c : cases) {
-    std::filesystem::remove("Spisok.codes");
+    std::filesystem::remove(dir / "Spisok.codes");
     const std::string formToken = ServiceNaming(c.publicAddress);
     // The page that asks for a sheet says what its slips will name.
     const HttpResponse form = Get("/instructor/codes");

@@ -176,7 +176,7 @@ TEST_F(InstructorChanges, CodeSheetIsAskedForAGroup) {
   EXPECT_TRUE(Contains(sheet.body, "href=\"/instructor/code-sheet.css\""));
   EXPECT_FALSE(Contains(sheet.body, "<style"));
   EXPECT_EQ(Get("/instructor/code-sheet.css").status, 200);
-  EXPECT_EQ(ReadAccessCodes("Spisok.codes").size(), 2u);
+  EXPECT_EQ(ReadAccessCodes(dir / "Spisok.codes").size(), 2u);
   // Codes are issued once: a second sheet names the command that renews one.
   const HttpResponse again = Post("/instructor/codes", "csrf=" + formToken_ + "&group=1");
   EXPECT_TRUE(Contains(again.body, "--renew 1 N")) << again.body;

@@ -81,15 +81,12 @@ class InstructorTest : public ToolTest {
                    "1,2,<b>Злой</b> & 'Ко'\n")
                   .status,
               kExitDone);
-    outerFolder_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
     StudentApiSettings students;
     ASSERT_EQ(students.labNetworks.Add("10.0.0.0/8"), LabNetworkAdded::kAdded);
     service_.emplace(Served(), std::move(students), Settings());
   }
   void TearDown() override {
     service_.reset();
-    std::filesystem::current_path(outerFolder_);
     ToolTest::TearDown();
   }
 
@@ -107,8 +104,7 @@ class InstructorTest : public ToolTest {
                 },
             .passwordSet = [this] { return passwordSet_; },
             .lockTimeout = std::chrono::milliseconds(200),
-            .privateState =
-                std::make_shared<const PrivateState>(std::filesystem::current_path() / "private"),
+            .privateState = std::make_shared<const PrivateState>(dir / "private"),
             .now = [this] { return now_; }};
   }
 
@@ -225,7 +221,6 @@ class InstructorTest : public ToolTest {
   std::chrono::steady_clock::time_point now_{std::chrono::hours(1000)};
 
  private:
-  std::filesystem::path outerFolder_;
 };
 
 }  // namespace ortan

@@ -25,13 +25,13 @@ class JournalUnavailableTest : public ServiceFixture,
  protected:
   void SetUp() override {
     ServiceFixture::SetUp();
-    std::filesystem::create_directory("served");
-    std::filesystem::rename("Spisok.dat", "served/Spisok.dat");
-    WriteBytes("served/ortan-server.password", "$argon2id$v=19$m=65536,t=3,p=1$secret\n");
-    WriteBytes("outside.txt", "a file outside the folder\n");
-    std::filesystem::current_path("served");
-    journal_ = std::filesystem::current_path() / "Spisok.journal.csv";
-    served_ = std::filesystem::current_path() / "Spisok.dat";
+    const std::filesystem::path served = folder_ / "served";
+    std::filesystem::create_directory(served);
+    std::filesystem::rename(registerFile_, served / "Spisok.dat");
+    WriteBytes(served / "ortan-server.password", "$argon2id$v=19$m=65536,t=3,p=1$secret\n");
+    WriteBytes(folder_ / "outside.txt", "a file outside the folder\n");
+    journal_ = served / "Spisok.journal.csv";
+    served_ = served / "Spisok.dat";
     servedRegister_ = served_;
   }
 
@@ -56,7 +56,8 @@ class JournalUnavailableTest : public ServiceFixture,
 
 TEST_P(JournalUnavailableTest, ALinkInTheJournalsPlaceStopsTheCheckWithTheWindowsBox) {
   std::filesystem::create_symlink(GetParam().target, journal_);
-  const std::string target = ReadBytes(GetParam().target);
+  const std::filesystem::path targetFile = journal_.parent_path() / GetParam().target;
+  const std::string target = ReadBytes(targetFile);
   StartServer("127.0.0.0/8");
   const std::string token = CheckIn(1, 1).Json()["token"];
   const auto before = FileBytes(served_);
@@ -69,7 +70,7 @@ TEST_P(JournalUnavailableTest, ALinkInTheJournalsPlaceStopsTheCheckWithTheWindow
   EXPECT_EQ(reply.Json()["box"]["title"], JournalUnavailableBox().title);
   EXPECT_EQ(reply.Json().count("verdicts"), 0u);
   EXPECT_EQ(FileBytes(served_), before);
-  EXPECT_EQ(ReadBytes(GetParam().target), target);
+  EXPECT_EQ(ReadBytes(targetFile), target);
   EXPECT_TRUE(std::filesystem::is_symlink(journal_));
   EXPECT_NE(log.str().find(journal_.string()), std::string::npos) << log.str();
 }

@@ -45,16 +45,11 @@ class ServiceFixture : public ::testing::Test {
     CreateRegister(registerFile_, keys_);
     PutStudent(registerFile_, keys_, 1, 1, "Иванов И. И.", kTopic, {});
     PutStudent(registerFile_, keys_, 2, 5, "Петрова А. Б.", kTopic, {});
-    outerFolder_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
     codes_ = std::make_shared<KnownCodes>();
     codes_->Set(1, 1, "ABCD-EFGH-JKMN");
   }
 
-  void TearDown() override {
-    StopServer();
-    std::filesystem::current_path(outerFolder_);
-  }
+  void TearDown() override { StopServer(); }
 
   // `labNetwork`: clients there need no code ("127.0.0.0/8" makes every test client such).
   void StartServer(const std::string& labNetwork = "", HttpServerOptions options = {},
@@ -127,7 +122,6 @@ class ServiceFixture : public ::testing::Test {
   const std::filesystem::path registerFile_ = folder_ / "Spisok.dat";
   // The register the service serves: the fixture's, unless a test moves it.
   std::filesystem::path servedRegister_ = registerFile_;
-  std::filesystem::path outerFolder_;
   std::shared_ptr<KnownCodes> codes_;
   // Told of each request as it reaches the service, on the server's worker; set before
   // StartServer.
