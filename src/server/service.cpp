@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "numeric/fp_state.h"
-#include "server/api_responses.h"
 #include "server/page/student_page.h"
+#include "server/student/api_responses.h"
 
 namespace ortan {
 

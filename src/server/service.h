@@ -1,9 +1,9 @@
 #pragma once
 
 #include "register/register_place.h"
-#include "server/http_types.h"
-#include "server/instructor_pages.h"
-#include "server/student_api.h"
+#include "server/http/http_types.h"
+#include "server/instructor/instructor_pages.h"
+#include "server/student/student_api.h"
 
 namespace ortan {
 
