@@ -12,6 +12,7 @@
 #include "platform/utf8_path.h"
 #include "register/journal_file.h"
 #include "register/student_rec.h"
+#include "server/guards/random_token.h"
 #include "server/guards/wait_text.h"
 #include "server/instructor/instructor_codes.h"
 #include "server/instructor/instructor_correction.h"
@@ -19,7 +20,6 @@
 #include "server/instructor/instructor_html.h"
 #include "server/instructor/instructor_progress.h"
 #include "server/instructor/instructor_style.h"
-#include "server/student/check_tokens.h"
 
 namespace ortan {
 

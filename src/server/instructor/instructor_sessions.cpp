@@ -1,16 +1,10 @@
 #include "server/instructor/instructor_sessions.h"
 
-#include <openssl/crypto.h>
-
 #include <algorithm>
 
-#include "server/student/check_tokens.h"
+#include "server/guards/random_token.h"
 
 namespace ortan {
-
-bool SameToken(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && !a.empty() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
-}
 
 bool InstructorSessions::Expired(const Session& session, Clock::time_point now) {
   return now - session.lastUsed >= kIdleLifetime || now - session.started >= kLifetime;

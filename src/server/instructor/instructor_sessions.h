@@ -41,7 +41,4 @@ class InstructorSessions {
   std::unordered_map<std::string, Session> sessions_;
 };
 
-// Whether two tokens are equal, in time that does not tell how much of them matched.
-bool SameToken(std::string_view a, std::string_view b);
-
 }  // namespace ortan

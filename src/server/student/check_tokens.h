@@ -59,7 +59,4 @@ class CheckTokens {
   std::map<PlaceTopic, std::vector<std::string>> byPlace_;
 };
 
-// 32 bytes from the system's secure random source, as base64url without padding (43 chars).
-std::string RandomToken();
-
 }  // namespace ortan
