@@ -30,6 +30,17 @@ HttpResponse MessagePage(int status, std::string_view title, std::string_view me
   return HtmlResponse(status, InstructorPage(title, body));
 }
 
+HttpResponse NoSuchPage() {
+  return MessagePage(404, "Нет такой страницы", "Адрес не найден.");
+}
+
+HttpResponse MethodNotAllowedPage(std::string_view allow) {
+  HttpResponse response =
+      MessagePage(405, "Метод не поддерживается", "Этот адрес так не открывается.");
+  response.headers.emplace_back("Allow", std::string(allow));
+  return response;
+}
+
 HttpResponse SeeOther(std::string location) {
   return {.status = 303,
           .contentType = {},

@@ -22,5 +22,9 @@ HttpResponse HtmlResponse(int status, std::string page);
 // A short page with a heading and a message (plain text) and a link back.
 HttpResponse MessagePage(int status, std::string_view title, std::string_view message);
 HttpResponse SeeOther(std::string location);
+// A path under /instructor that is no page, and a method a page does not take (`allow` lists
+// those it does, as the Allow header).
+HttpResponse NoSuchPage();
+HttpResponse MethodNotAllowedPage(std::string_view allow);
 
 }  // namespace ortan

@@ -1,7 +1,6 @@
 #include "server/instructor/instructor_pages.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <filesystem>
 
@@ -16,6 +15,7 @@
 #include "server/guards/wait_text.h"
 #include "server/instructor/instructor_codes.h"
 #include "server/instructor/instructor_correction.h"
+#include "server/instructor/instructor_form.h"
 #include "server/instructor/instructor_history.h"
 #include "server/instructor/instructor_html.h"
 #include "server/instructor/instructor_progress.h"
@@ -31,39 +31,8 @@ constexpr std::string_view kSessionCookie = "ortan_session";
 constexpr std::string_view kLoginCookie = "ortan_login";
 
 constexpr std::string_view kHome = "/instructor";
-constexpr std::string_view kLogin = "/instructor/login";
-constexpr std::string_view kLogout = "/instructor/logout";
-constexpr std::string_view kHistory = "/instructor/history";
-constexpr std::string_view kCorrect = "/instructor/correct";
 // The highest page number a history's address may name (four digits, as every number there).
 constexpr int kLastHistoryPage = 9999;
-constexpr std::string_view kCodes = "/instructor/codes";
-
-struct Route {
-  std::string_view path;
-  std::string_view methods;  // as the Allow header lists them
-};
-constexpr std::array kRoutes = {
-    Route{kHome, "GET"},        Route{kInstructorStylesheetPath, "GET"},
-    Route{kLogin, "POST"},      Route{kLogout, "POST"},
-    Route{kHistory, "GET"},     Route{kCorrect, "POST"},
-    Route{kCodes, "GET, POST"}, Route{kCodeSheetStylesheetPath, "GET"},
-};
-
-const Route* RouteOf(std::string_view path) {
-  const auto found = std::ranges::find(kRoutes, path, &Route::path);
-  return found == kRoutes.end() ? nullptr : &*found;
-}
-
-bool Allows(const Route& route, std::string_view method) {
-  std::string_view methods = route.methods;
-  while (!methods.empty()) {
-    const std::size_t end = std::min(methods.find(", "), methods.size());
-    if (methods.substr(0, end) == method) return true;
-    methods.remove_prefix(std::min(end + 2, methods.size()));
-  }
-  return false;
-}
 
 std::string Cookie(std::string_view name, std::string_view value, bool secure,
                    std::string_view extra = {}) {
@@ -172,16 +141,25 @@ HttpResponse OnRegister(const RegisterPlace& place, Work&& work) {
   }
 }
 
+// The guard of every form posted here: from this server's own page, a form, readable; `answer`
+// answers the form after it.
+template <class Answer>
+HttpResponse PostedForm(const HttpRequest& request, Answer&& answer) {
+  if (!FromOwnOrigin(request)) return StaleForm();
+  if (!IsFormContent(request.contentType)) {
+    return MessagePage(415, "Неверный запрос", "Ожидалась отправка формы.");
+  }
+  const auto form = FormFields::Parse(request.body);
+  if (!form) return BadRequest("Поля формы не читаются.");
+  return std::forward<Answer>(answer)(*form);
+}
+
 }  // namespace
 
 InstructorPages::InstructorPages(RegisterPlace registerPlace, InstructorSettings settings)
     : place_(std::move(registerPlace)),
       settings_(std::move(settings)),
       login_(settings_.passwordMatches, settings_.passwordSet) {}
-
-bool InstructorPages::Serves(std::string_view path) {
-  return path == kHome || path.starts_with("/instructor/");
-}
 
 std::optional<InstructorPages::Session> InstructorPages::SessionOf(const HttpRequest& request) {
   std::string token = CookieValue(request.cookie, kSessionCookie);
@@ -191,58 +169,34 @@ std::optional<InstructorPages::Session> InstructorPages::SessionOf(const HttpReq
   return Session{std::move(token), std::move(*formToken)};
 }
 
-HttpResponse InstructorPages::Handle(const HttpRequest& request) {
-  const std::string_view target = request.target;
-  const std::string_view path = target.substr(0, target.find('?'));
-  const Route* route = RouteOf(path);
-  if (route == nullptr) return MessagePage(404, "Нет такой страницы", "Адрес не найден.");
-  if (!Allows(*route, request.method)) {
-    HttpResponse response =
-        MessagePage(405, "Метод не поддерживается", "Этот адрес так не открывается.");
-    response.headers.emplace_back("Allow", std::string(route->methods));
-    return response;
-  }
-  return request.method == "POST" ? Post(request, path) : Get(request, path);
+template <class Answer>
+HttpResponse InstructorPages::SessionForm(const HttpRequest& request, Answer&& answer) {
+  return PostedForm(request, [&](const FormFields& form) {
+    const auto session = SessionOf(request);
+    if (!session) return NoSession();
+    if (!SameToken(form.One("csrf").value_or(""), session->formToken)) return StaleForm();
+    return std::forward<Answer>(answer)(form, *session);
+  });
 }
 
-HttpResponse InstructorPages::Get(const HttpRequest& request, std::string_view path) {
-  if (path == kInstructorStylesheetPath) {
-    return {.status = 200,
-            .contentType = "text/css; charset=utf-8",
-            .body = InstructorStylesheet(),
-            .headers = {{"Cache-Control", "no-store"}}};
-  }
-  if (path == kCodeSheetStylesheetPath) {
-    return {.status = 200,
-            .contentType = "text/css; charset=utf-8",
-            .body = std::string(CodeSheetStyle()),
-            .headers = {{"Cache-Control", "no-store"}}};
-  }
+HttpResponse InstructorPages::Stylesheet() {
+  return {.status = 200,
+          .contentType = "text/css; charset=utf-8",
+          .body = InstructorStylesheet(),
+          .headers = {{"Cache-Control", "no-store"}}};
+}
+
+HttpResponse InstructorPages::CodeSheetStylesheet() {
+  return {.status = 200,
+          .contentType = "text/css; charset=utf-8",
+          .body = std::string(CodeSheetStyle()),
+          .headers = {{"Cache-Control", "no-store"}}};
+}
+
+HttpResponse InstructorPages::Home(const HttpRequest& request) {
   const auto session = SessionOf(request);
-  if (!session) {
-    if (path == kHome) return LoginPage(request, 200, {});
-    return SeeOther(std::string(kHome));
-  }
-  if (path == kHistory) return HistoryPage(request, *session);
-  if (path == kCodes) return CodesPage(*session);
+  if (!session) return LoginPage(request, 200, {});
   return ProgressPage(*session);
-}
-
-HttpResponse InstructorPages::Post(const HttpRequest& request, std::string_view path) {
-  if (!FromOwnOrigin(request)) return StaleForm();
-  if (!IsFormContent(request.contentType)) {
-    return MessagePage(415, "Неверный запрос", "Ожидалась отправка формы.");
-  }
-  const auto form = FormFields::Parse(request.body);
-  if (!form) return BadRequest("Поля формы не читаются.");
-  if (path == kLogin) return LogIn(request, *form);
-
-  const auto session = SessionOf(request);
-  if (!session) return NoSession();
-  if (!SameToken(form->One("csrf").value_or(""), session->formToken)) return StaleForm();
-  if (path == kLogout) return LogOut(request, *session);
-  if (path == kCorrect) return Correct(request, *form);
-  return IssueCodes(*form);
 }
 
 HttpResponse InstructorPages::LoginPage(const HttpRequest& request, int status,
@@ -268,49 +222,53 @@ HttpResponse InstructorPages::LoginPage(const HttpRequest& request, int status,
                     Cookie(kLoginCookie, loginToken, request.secure));
 }
 
-HttpResponse InstructorPages::LogIn(const HttpRequest& request, const FormFields& form) {
-  if (!SameToken(form.One("csrf").value_or(""), CookieValue(request.cookie, kLoginCookie))) {
-    return StaleForm();
-  }
-  const auto password = form.One("password");
-  if (!password || !form.OnlyNamed({"csrf", "password"})) {
-    return BadRequest("Форма входа должна содержать пароль.");
-  }
-  const auto now = settings_.now();
-  switch (login_.Attempt(request.clientAddress, *password, now)) {
-    case LoginVerdict::Accepted:
-      break;
-    case LoginVerdict::WrongPassword:
-      return LoginPage(request, 401, "Неверный пароль");
-    case LoginVerdict::TooManyFailures: {
-      const std::chrono::seconds wait = login_.RetryAfter(request.clientAddress, now);
-      HttpResponse response = LoginPage(
-          request, 429, "Слишком много неверных паролей: повторите вход через " + WaitText(wait));
-      response.headers.emplace_back("Retry-After", std::to_string(wait.count()));
-      return response;
+HttpResponse InstructorPages::LogIn(const HttpRequest& request) {
+  return PostedForm(request, [&](const FormFields& form) {
+    if (!SameToken(form.One("csrf").value_or(""), CookieValue(request.cookie, kLoginCookie))) {
+      return StaleForm();
     }
-    case LoginVerdict::Busy: {
-      HttpResponse response =
-          LoginPage(request, 503, "Сервер занят проверкой других паролей: повторите вход");
-      response.headers.emplace_back("Retry-After", "1");
-      return response;
+    const auto password = form.One("password");
+    if (!password || !form.OnlyNamed({"csrf", "password"})) {
+      return BadRequest("Форма входа должна содержать пароль.");
     }
-    case LoginVerdict::NoPassword:
-      return LoginPage(request, 503, {});
-  }
-  // A new session each time: a token known before the log-in is worth nothing after it.
-  if (const auto old = SessionOf(request)) sessions_.End(old->token);
-  const InstructorSessions::Started started = sessions_.Start(now);
-  HttpResponse response = SeeOther(std::string(kHome));
-  response.headers.emplace_back("Set-Cookie",
-                                Cookie(kSessionCookie, started.token, request.secure));
-  response.headers.emplace_back("Set-Cookie", ClearedCookie(kLoginCookie, request.secure));
-  return response;
+    const auto now = settings_.now();
+    switch (login_.Attempt(request.clientAddress, *password, now)) {
+      case LoginVerdict::Accepted:
+        break;
+      case LoginVerdict::WrongPassword:
+        return LoginPage(request, 401, "Неверный пароль");
+      case LoginVerdict::TooManyFailures: {
+        const std::chrono::seconds wait = login_.RetryAfter(request.clientAddress, now);
+        HttpResponse response = LoginPage(
+            request, 429, "Слишком много неверных паролей: повторите вход через " + WaitText(wait));
+        response.headers.emplace_back("Retry-After", std::to_string(wait.count()));
+        return response;
+      }
+      case LoginVerdict::Busy: {
+        HttpResponse response =
+            LoginPage(request, 503, "Сервер занят проверкой других паролей: повторите вход");
+        response.headers.emplace_back("Retry-After", "1");
+        return response;
+      }
+      case LoginVerdict::NoPassword:
+        return LoginPage(request, 503, {});
+    }
+    // A new session each time: a token known before the log-in is worth nothing after it.
+    if (const auto old = SessionOf(request)) sessions_.End(old->token);
+    const InstructorSessions::Started started = sessions_.Start(now);
+    HttpResponse response = SeeOther(std::string(kHome));
+    response.headers.emplace_back("Set-Cookie",
+                                  Cookie(kSessionCookie, started.token, request.secure));
+    response.headers.emplace_back("Set-Cookie", ClearedCookie(kLoginCookie, request.secure));
+    return response;
+  });
 }
 
-HttpResponse InstructorPages::LogOut(const HttpRequest& request, const Session& session) {
-  sessions_.End(session.token);
-  return WithCookie(SeeOther(std::string(kHome)), ClearedCookie(kSessionCookie, request.secure));
+HttpResponse InstructorPages::LogOut(const HttpRequest& request) {
+  return SessionForm(request, [&](const FormFields&, const Session& session) {
+    sessions_.End(session.token);
+    return WithCookie(SeeOther(std::string(kHome)), ClearedCookie(kSessionCookie, request.secure));
+  });
 }
 
 HttpResponse InstructorPages::ProgressPage(const Session& session) {
@@ -321,7 +279,9 @@ HttpResponse InstructorPages::ProgressPage(const Session& session) {
   });
 }
 
-HttpResponse InstructorPages::HistoryPage(const HttpRequest& request, const Session& session) {
+HttpResponse InstructorPages::History(const HttpRequest& request) {
+  const auto session = SessionOf(request);
+  if (!session) return SeeOther(std::string(kHome));
   const auto query = FormFields::Parse(QueryOf(request.target));
   const auto field = [&](std::string_view name, int max) -> std::optional<int> {
     const auto text = query ? query->One(name) : std::nullopt;
@@ -337,40 +297,46 @@ HttpResponse InstructorPages::HistoryPage(const HttpRequest& request, const Sess
                       " и номер от 1 до " + std::to_string(kPlacesPerGroup) + ".");
   }
   return OnRegister(place_, [&] {
-    return SessionPage(200, "История", session.formToken,
-                       HistorySection(place_, *group, *number, session.formToken, *page));
+    return SessionPage(200, "История", session->formToken,
+                       HistorySection(place_, *group, *number, session->formToken, *page));
   });
 }
 
-HttpResponse InstructorPages::Correct(const HttpRequest& request, const FormFields& form) {
-  const auto correction = ReadTopicCorrection(form);
-  if (!correction) {
-    return BadRequest(
-        "Исправление: тема от 1 до " + std::to_string(kTopicCount) + ", число проверок от 0 до " +
-        std::to_string(kMaxChecks) +
-        "; ответы отмечаются, только если выбрано «только отмеченные». Ничего не изменено.");
-  }
-  return OnRegister(place_, [&] {
-    CorrectTopic(place_.file, place_.keySeed, *correction, request.clientAddress,
-                 settings_.lockTimeout);
-    return SeeOther(HistoryPath(correction->group, correction->number));
+HttpResponse InstructorPages::Correct(const HttpRequest& request) {
+  return SessionForm(request, [&](const FormFields& form, const Session&) {
+    const auto correction = ReadTopicCorrection(form);
+    if (!correction) {
+      return BadRequest(
+          "Исправление: тема от 1 до " + std::to_string(kTopicCount) + ", число проверок от 0 до " +
+          std::to_string(kMaxChecks) +
+          "; ответы отмечаются, только если выбрано «только отмеченные». Ничего не изменено.");
+    }
+    return OnRegister(place_, [&] {
+      CorrectTopic(place_.file, place_.keySeed, *correction, request.clientAddress,
+                   settings_.lockTimeout);
+      return SeeOther(HistoryPath(correction->group, correction->number));
+    });
   });
 }
 
-HttpResponse InstructorPages::IssueCodes(const FormFields& form) {
-  const auto text = form.One("group");
-  const auto group = text ? WholeNumberIn(*text, 1, kGroupCount) : std::nullopt;
-  if (!group || !form.OnlyNamed({"csrf", "group"})) {
-    return BadRequest("Группа — число от 1 до " + std::to_string(kGroupCount) + ".");
-  }
-  return OnRegister(place_, [&] {
-    return CodeSheet(place_, *group, settings_.publicAddress, *settings_.privateState);
+HttpResponse InstructorPages::IssueCodes(const HttpRequest& request) {
+  return SessionForm(request, [&](const FormFields& form, const Session&) {
+    const auto text = form.One("group");
+    const auto group = text ? WholeNumberIn(*text, 1, kGroupCount) : std::nullopt;
+    if (!group || !form.OnlyNamed({"csrf", "group"})) {
+      return BadRequest("Группа — число от 1 до " + std::to_string(kGroupCount) + ".");
+    }
+    return OnRegister(place_, [&] {
+      return CodeSheet(place_, *group, settings_.publicAddress, *settings_.privateState);
+    });
   });
 }
 
-HttpResponse InstructorPages::CodesPage(const Session& session) {
-  return SessionPage(200, "Коды доступа", session.formToken,
-                     CodesSection(session.formToken, settings_.publicAddress));
+HttpResponse InstructorPages::Codes(const HttpRequest& request) {
+  const auto session = SessionOf(request);
+  if (!session) return SeeOther(std::string(kHome));
+  return SessionPage(200, "Коды доступа", session->formToken,
+                     CodesSection(session->formToken, settings_.publicAddress));
 }
 
 }  // namespace ortan

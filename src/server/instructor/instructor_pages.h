@@ -10,7 +10,6 @@
 #include "register/record_lock.h"
 #include "register/register_place.h"
 #include "server/http/http_types.h"
-#include "server/instructor/instructor_form.h"
 #include "server/instructor/instructor_login.h"
 #include "server/instructor/instructor_sessions.h"
 
@@ -34,16 +33,29 @@ struct InstructorSettings {
 };
 
 // The instructor's pages under /instructor: log-in, the register's progress, a student's history
-// with the correction of a topic, and the code sheets. Every change is a POST of a form from
-// this server's own page that carries its session's form token.
+// with the correction of a topic, and the code sheets. Each handler answers one path and method
+// of the service's routes. Every change is a POST of a form from this server's own page that
+// carries its session's form token.
 class InstructorPages {
  public:
   // The pages of the register at `registerPlace`.
   InstructorPages(RegisterPlace registerPlace, InstructorSettings settings);
 
-  // Whether `path` is one of these pages'.
-  static bool Serves(std::string_view path);
-  HttpResponse Handle(const HttpRequest& request);
+  // GET /instructor: the progress, or the log-in page without a session.
+  HttpResponse Home(const HttpRequest& request);
+  // GET /instructor/history?group=G&number=N[&page=P]: a student's checks and the correction.
+  HttpResponse History(const HttpRequest& request);
+  // GET /instructor/codes: the form that issues a group's code sheet.
+  HttpResponse Codes(const HttpRequest& request);
+  // The stylesheets of the pages and of the code sheet.
+  static HttpResponse Stylesheet();
+  static HttpResponse CodeSheetStylesheet();
+
+  // The POSTs: the log-in, and behind it the log-out, the correction and a group's codes.
+  HttpResponse LogIn(const HttpRequest& request);
+  HttpResponse LogOut(const HttpRequest& request);
+  HttpResponse Correct(const HttpRequest& request);
+  HttpResponse IssueCodes(const HttpRequest& request);
 
  private:
   struct Session {
@@ -51,17 +63,13 @@ class InstructorPages {
     std::string formToken;
   };
   std::optional<Session> SessionOf(const HttpRequest& request);
+  // The guard of a POST behind the log-in: a form from this server's own page (as the log-in's),
+  // then a live session whose form token the form carries; `answer` answers the form after it.
+  template <class Answer>
+  HttpResponse SessionForm(const HttpRequest& request, Answer&& answer);
 
-  HttpResponse Get(const HttpRequest& request, std::string_view path);
-  HttpResponse Post(const HttpRequest& request, std::string_view path);
   HttpResponse LoginPage(const HttpRequest& request, int status, std::string_view message);
-  HttpResponse LogIn(const HttpRequest& request, const FormFields& form);
   HttpResponse ProgressPage(const Session& session);
-  HttpResponse HistoryPage(const HttpRequest& request, const Session& session);
-  HttpResponse Correct(const HttpRequest& request, const FormFields& form);
-  HttpResponse CodesPage(const Session& session);
-  HttpResponse IssueCodes(const FormFields& form);
-  HttpResponse LogOut(const HttpRequest& request, const Session& session);
 
   const RegisterPlace place_;
   InstructorSettings settings_;

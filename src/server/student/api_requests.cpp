@@ -1,5 +1,7 @@
 #include "server/student/api_requests.h"
 
+#include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -74,6 +76,16 @@ std::variant<Request, BadRequest> Reading(std::string_view body, Read read) {
 }
 
 }  // namespace
+
+bool IsJsonContent(std::string_view contentType) {
+  std::string_view type = contentType.substr(0, contentType.find(';'));
+  while (!type.empty() && (type.back() == ' ' || type.back() == '\t')) type.remove_suffix(1);
+  while (!type.empty() && (type.front() == ' ' || type.front() == '\t')) type.remove_prefix(1);
+  constexpr std::string_view kJson = "application/json";
+  return std::ranges::equal(type, kJson, [](unsigned char given, unsigned char wanted) {
+    return std::tolower(given) == wanted;
+  });
+}
 
 std::variant<CheckInRequest, BadRequest> ReadCheckInRequest(std::string_view body) {
   return Reading<CheckInRequest>(body, [](const json& object) {

@@ -31,6 +31,10 @@ struct BadRequest {
 // Longest text taken in a field: far beyond any number a student types, or a code.
 inline constexpr std::size_t kMaxFieldText = 64;
 
+// Whether a request's Content-Type is JSON's (media types are case-insensitive, and may have
+// white space before their parameters).
+bool IsJsonContent(std::string_view contentType);
+
 std::variant<CheckInRequest, BadRequest> ReadCheckInRequest(std::string_view body);
 std::variant<CheckRequest, BadRequest> ReadCheckRequest(std::string_view body);
 

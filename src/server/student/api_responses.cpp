@@ -27,4 +27,14 @@ HttpResponse ApiError(int status, std::string_view code, const Box& box) {
   return JsonResponse(status, ApiErrorBody(code, box));
 }
 
+HttpResponse ApiNotFound() {
+  return ApiError(404, "not_found", "Нет такой страницы");
+}
+
+HttpResponse ApiMethodNotAllowed(std::string_view allow) {
+  HttpResponse response = ApiError(405, "method_not_allowed", "Метод запроса не поддерживается");
+  response.headers.emplace_back("Allow", std::string(allow));
+  return response;
+}
+
 }  // namespace ortan

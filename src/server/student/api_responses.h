@@ -18,5 +18,9 @@ nlohmann::json BoxJson(const Box& box);
 nlohmann::json ApiErrorBody(std::string_view code, const Box& box);
 HttpResponse ApiError(int status, std::string_view code, const std::string& message);
 HttpResponse ApiError(int status, std::string_view code, const Box& box);
+// A path the service does not answer, and a method its route does not take (`allow` lists those
+// it does, as the Allow header).
+HttpResponse ApiNotFound();
+HttpResponse ApiMethodNotAllowed(std::string_view allow);
 
 }  // namespace ortan

@@ -32,6 +32,11 @@ constexpr const char* kCodesUnavailable =
 constexpr const char* kTokenExpired =
     "Время проверки истекло: нажмите «ПРОВЕРКА ИСХОДНЫХ ДАННЫХ» ещё раз";
 
+// Both requests are JSON, and a body sent as anything else is not read.
+HttpResponse NotJson() {
+  return ApiError(415, "unsupported_media_type", "Запрос должен быть в формате JSON");
+}
+
 HttpResponse WithRetryAfter(HttpResponse response, std::chrono::seconds wait) {
   response.headers.emplace_back("Retry-After",
                                 std::to_string(std::max<long long>(1, wait.count())));
@@ -103,6 +108,7 @@ std::optional<HttpResponse> StudentApi::RefuseCode(const std::string& client,
 }
 
 HttpResponse StudentApi::CheckIn(const HttpRequest& request, ApiVersion version) {
+  if (!IsJsonContent(request.contentType)) return NotJson();
   const auto read = ReadCheckInRequest(request.body);
   if (const auto* bad = std::get_if<BadRequest>(&read)) {
     return ApiError(400, "bad_request", bad->message);
@@ -119,6 +125,7 @@ HttpResponse StudentApi::CheckIn(const HttpRequest& request, ApiVersion version)
 }
 
 HttpResponse StudentApi::Check(const HttpRequest& request, ApiVersion version) {
+  if (!IsJsonContent(request.contentType)) return NotJson();
   const auto read = ReadCheckRequest(request.body);
   if (const auto* bad = std::get_if<BadRequest>(&read)) {
     return ApiError(400, "bad_request", bad->message);
