@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "instructor/code_sheet.h"
 #include "server/instructor/instructor_codes.h"
 #include "server/instructor/instructor_html.h"
 #include "server/page/student_page.h"
@@ -11,6 +10,12 @@
 namespace ortan {
 
 namespace {
+
+// The path of a request's target, without its query.
+std::string_view PathOf(const HttpRequest& request) {
+  const std::string_view target = request.target;
+  return target.substr(0, target.find('?'));
+}
 
 HttpResponse Health(ServiceSides&, const HttpRequest&) {
   return JsonResponse(200, {{"status", "ok"}});
@@ -26,12 +31,10 @@ HttpResponse Check(ServiceSides& sides, const HttpRequest& request) {
   return sides.students.Check(request, version);
 }
 
-// The asset of the student's page at the request's path.
+// The file of the student's page at the request's path.
 HttpResponse StudentPageFile(ServiceSides&, const HttpRequest& request) {
-  const std::string_view path =
-      std::string_view(request.target).substr(0, request.target.find('?'));
   const auto& assets = StudentPageAssets();
-  const auto asset = std::ranges::find(assets, path, &PageAsset::path);
+  const auto asset = std::ranges::find(assets, PathOf(request), &PageAsset::path);
   if (asset == assets.end()) return ApiNotFound();
   return {.status = 200,
           .contentType = std::string(asset->contentType),
@@ -86,8 +89,7 @@ std::span<const Route> ServiceRoutes() {
 }
 
 HttpResponse Routed(ServiceSides& sides, const HttpRequest& request) {
-  const std::string_view target = request.target;
-  const std::string_view path = target.substr(0, target.find('?'));
+  const std::string_view path = PathOf(request);
   const auto route = std::ranges::find(kRoutes, path, &Route::path);
   if (route == std::end(kRoutes)) return UnderInstructor(path) ? NoSuchPage() : ApiNotFound();
   const RouteHandler handler = request.method == "GET"    ? route->get
