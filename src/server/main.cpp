@@ -20,12 +20,12 @@
 #include "register/key_table.h"
 #include "register/register_file.h"
 #include "register/register_place.h"
-#include "server/codes_beside_register.h"
-#include "server/http_server.h"
-#include "server/lab_networks.h"
-#include "server/listen_address.h"
-#include "server/public_address.h"
+#include "server/http/http_server.h"
+#include "server/http/listen_address.h"
+#include "server/instructor/public_address.h"
 #include "server/service.h"
+#include "server/student/codes_beside_register.h"
+#include "server/student/lab_networks.h"
 
 namespace fs = std::filesystem;
 using namespace ortan;

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "register/register_place.h"
-#include "server/http_types.h"
-#include "server/instructor_pages.h"
-#include "server/student_api.h"
+#include "server/http/http_types.h"
+#include "server/instructor/instructor_pages.h"
+#include "server/routes.h"
+#include "server/student/student_api.h"
 
 namespace ortan {
 
@@ -12,8 +13,8 @@ struct ServiceSettings {
   RegisterPlace registerPlace;
 };
 
-// The service's routes. Every path is matched whole against a fixed list: no part of a request
-// ever names a file.
+// The service: the students' API, the student's page and the instructor's pages, each request
+// answered by its route (server/routes.h).
 class Service {
  public:
   explicit Service(ServiceSettings settings, StudentApiSettings studentSettings = {},
@@ -22,8 +23,7 @@ class Service {
   HttpResponse Handle(const HttpRequest& request);
 
  private:
-  StudentApi students_;
-  InstructorPages instructor_;
+  ServiceSides sides_;
 };
 
 }  // namespace ortan

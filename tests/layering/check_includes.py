@@ -2,7 +2,9 @@
 
 A folder of src/ may include the headers of a folder on a lower floor and its own, nothing else:
 the instructor's library knows nothing of the tool or the service, the window nothing of its
-views. Run: python3 check_includes.py SOURCE_ROOT
+views. Inside src/server the rooms have floors of their own: the HTTP server and the guards know
+nothing of the students' API or the instructor's pages, and those nothing of each other or of the
+service that routes to them. Run: python3 check_includes.py SOURCE_ROOT
 """
 
 import re
@@ -20,7 +22,33 @@ FLOORS = [
     {"qt", "win32"},
 ]
 FLOOR = {folder: level for level, folders in enumerate(FLOORS) for folder in folders}
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/', re.MULTILINE)
+# The rooms of src/server, lowest first; "" is src/server's own files (the service and main).
+ROOMS = [
+    {"http", "guards"},
+    {"student", "instructor", "page"},
+    {""},
+]
+ROOM = {room: level for level, rooms in enumerate(ROOMS) for room in rooms}
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/([^"]*)"', re.MULTILINE)
+
+
+def room_of(path_in_server):
+    """The room of a path below src/server: its first folder, or "" for a file of its own."""
+    parts = path_in_server.split("/")
+    return parts[0] if len(parts) > 1 else ""
+
+
+def room_problem(source, server, included):
+    """What is wrong with a file of src/server including server/`included`, if anything."""
+    own = room_of(source.relative_to(server).as_posix())
+    room = room_of(included)
+    if own not in ROOM:
+        return f"src/server/{own}: a room on no floor"
+    if room == own:
+        return None
+    if room not in ROOM or ROOM[room] >= ROOM[own]:
+        return f"{source.relative_to(server.parent.parent)} includes server/{room or included}"
+    return None
 
 
 def main():
@@ -33,8 +61,12 @@ def main():
         for source in sorted(folder.rglob("*")):
             if source.suffix not in {".h", ".cpp", ".in"}:
                 continue
-            for included in INCLUDE.findall(source.read_text(encoding="utf-8")):
+            for included, rest in INCLUDE.findall(source.read_text(encoding="utf-8")):
                 if included == folder.name:
+                    if folder.name == "server":
+                        problem = room_problem(source, folder, rest)
+                        if problem and problem not in problems:
+                            problems.append(problem)
                     continue
                 if included not in FLOOR or FLOOR[included] >= FLOOR[folder.name]:
                     problems.append(f"{source.relative_to(src.parent)} includes {included}/")

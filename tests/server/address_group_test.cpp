@@ -1,5 +1,5 @@
 // Which client addresses share their per-address limits.
-#include "server/address_group.h"
+#include "server/http/address_group.h"
 
 #include <gtest/gtest.h>
 

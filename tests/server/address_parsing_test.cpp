@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "server/lab_networks.h"
-#include "server/listen_address.h"
-#include "server/public_address.h"
+#include "server/http/listen_address.h"
+#include "server/instructor/public_address.h"
+#include "server/student/lab_networks.h"
 
 namespace ortan {
 namespace {

@@ -1,5 +1,5 @@
 // Each group of addresses holds at most its share of connections and running requests.
-#include "server/address_slots.h"
+#include "server/http/address_slots.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "server/check_tokens.h"
+#include "server/student/check_tokens.h"
 
 #include <gtest/gtest.h>
 

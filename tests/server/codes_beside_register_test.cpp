@@ -1,4 +1,4 @@
-#include "server/codes_beside_register.h"
+#include "server/student/codes_beside_register.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "access/code_issue.h"
 #include "access/private_state.h"
 #include "access/secret_hash.h"
-#include "server/code_guess_limits.h"
-#include "server/instructor_codes.h"
+#include "server/guards/code_guess_limits.h"
+#include "server/instructor/instructor_codes.h"
 #include "server/service_fixture.h"
 
 namespace ortan::testing {

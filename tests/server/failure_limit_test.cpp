@@ -1,4 +1,4 @@
-#include "server/failure_limit.h"
+#include "server/guards/failure_limit.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "checker/answer_check.h"
 #include "checker/journal_line.h"
+#include "server/instructor/instructor_history.h"
 #include "server/instructor_fixture.h"
-#include "server/instructor_history.h"
 
 namespace ortan {
 namespace {

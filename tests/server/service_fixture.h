@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "register/key_table.h"
+#include "server/http/http_server.h"
 #include "server/http_client.h"
-#include "server/http_server.h"
 #include "server/service.h"
 #include "support/scratch_dir.h"
 #include "support/test_register.h"

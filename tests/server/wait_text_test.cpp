@@ -1,4 +1,4 @@
-#include "server/wait_text.h"
+#include "server/guards/wait_text.h"
 
 #include <gtest/gtest.h>
 

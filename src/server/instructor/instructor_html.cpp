@@ -1,0 +1,51 @@
+#include "server/instructor/instructor_html.h"
+
+#include "instructor/html_document.h"
+
+namespace ortan {
+
+std::string InstructorPage(std::string_view title, std::string_view body) {
+  const std::string fullTitle = std::string(title) + " — ОРТАН5";
+  std::string page = HtmlPageStart({.language = kPagesLanguage,
+                                    .title = fullTitle,
+                                    .fitsTheScreen = true,
+                                    .stylesheet = kInstructorStylesheetPath});
+  page += body;
+  page += kHtmlPageEnd;
+  return page;
+}
+
+HttpResponse HtmlResponse(int status, std::string page) {
+  return {.status = status,
+          .contentType = "text/html; charset=utf-8",
+          .body = std::move(page),
+          .headers = {{"Cache-Control", "no-store"}}};
+}
+
+HttpResponse MessagePage(int status, std::string_view title, std::string_view message) {
+  const std::string body = "<main>\n<h1>" + HtmlEscaped(title) + "</h1>\n<p class=\"message\">" +
+                           HtmlEscaped(message) +
+                           "</p>\n<p><a href=\"/instructor\">На страницу преподавателя</a></p>\n"
+                           "</main>\n";
+  return HtmlResponse(status, InstructorPage(title, body));
+}
+
+HttpResponse NoSuchPage() {
+  return MessagePage(404, "Нет такой страницы", "Адрес не найден.");
+}
+
+HttpResponse MethodNotAllowedPage(std::string_view allow) {
+  HttpResponse response =
+      MessagePage(405, "Метод не поддерживается", "Этот адрес так не открывается.");
+  response.headers.emplace_back("Allow", std::string(allow));
+  return response;
+}
+
+HttpResponse SeeOther(std::string location) {
+  return {.status = 303,
+          .contentType = {},
+          .body = {},
+          .headers = {{"Location", std::move(location)}, {"Cache-Control", "no-store"}}};
+}
+
+}  // namespace ortan

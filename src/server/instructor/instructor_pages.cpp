@@ -1,0 +1,342 @@
+#include "server/instructor/instructor_pages.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "checker/whole_register.h"
+#include "instructor/code_sheet.h"
+#include "instructor/tool_failure.h"
+#include "platform/io_error.h"
+#include "platform/utf8_path.h"
+#include "register/journal_file.h"
+#include "register/student_rec.h"
+#include "server/guards/random_token.h"
+#include "server/guards/wait_text.h"
+#include "server/instructor/instructor_codes.h"
+#include "server/instructor/instructor_correction.h"
+#include "server/instructor/instructor_form.h"
+#include "server/instructor/instructor_history.h"
+#include "server/instructor/instructor_html.h"
+#include "server/instructor/instructor_progress.h"
+#include "server/instructor/instructor_style.h"
+
+namespace ortan {
+
+namespace {
+
+constexpr std::string_view kSessionCookie = "ortan_session";
+// The log-in form's token: the form carries it and so does this cookie, which another site's
+// page cannot read or set.
+constexpr std::string_view kLoginCookie = "ortan_login";
+
+constexpr std::string_view kHome = "/instructor";
+// The highest page number a history's address may name (four digits, as every number there).
+constexpr int kLastHistoryPage = 9999;
+
+std::string Cookie(std::string_view name, std::string_view value, bool secure,
+                   std::string_view extra = {}) {
+  std::string cookie = std::string(name) + "=" + std::string(value) +
+                       "; Path=/instructor; HttpOnly; SameSite=Strict" + std::string(extra);
+  if (secure) cookie += "; Secure";
+  return cookie;
+}
+
+std::string ClearedCookie(std::string_view name, bool secure) {
+  return Cookie(name, "", secure, "; Max-Age=0");
+}
+
+HttpResponse WithCookie(HttpResponse response, std::string cookie) {
+  response.headers.emplace_back("Set-Cookie", std::move(cookie));
+  return response;
+}
+
+// RandomToken's: 32 bytes in base64url.
+constexpr std::size_t kTokenLength = 43;
+
+bool LooksLikeToken(std::string_view text) {
+  return text.size() == kTokenLength && std::ranges::all_of(text, [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_';
+         });
+}
+
+std::string Lowered(std::string_view text) {
+  std::string lowered(text);
+  std::ranges::transform(lowered, lowered.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lowered;
+}
+
+// A browser names the page a POST comes from; a page of another site must not post here.
+bool FromOwnOrigin(const HttpRequest& request) {
+  if (request.origin.empty()) return true;
+  if (request.host.empty()) return false;
+  const std::string own = (request.secure ? "https://" : "http://") + request.host;
+  return Lowered(request.origin) == Lowered(own);
+}
+
+std::string HiddenFormToken(std::string_view formToken) {
+  return "<input type=\"hidden\" name=\"csrf\" value=\"" + HtmlEscaped(formToken) + "\">\n";
+}
+
+// A page of a logged-in instructor: the sections' links and the log-out button above `main`.
+HttpResponse SessionPage(int status, std::string_view title, std::string_view formToken,
+                         std::string_view main) {
+  const std::string body =
+      "<header>\n<nav aria-label=\"Разделы\">\n<a href=\"/instructor\">Успеваемость</a>\n"
+      "<a href=\"/instructor/codes\">Коды доступа</a>\n</nav>\n"
+      "<form method=\"post\" action=\"/instructor/logout\">\n" +
+      HiddenFormToken(formToken) +
+      "<button type=\"submit\">Выйти</button>\n</form>\n</header>\n<main>\n" + std::string(main) +
+      "</main>\n";
+  return HtmlResponse(status, InstructorPage(title, body));
+}
+
+HttpResponse StaleForm() {
+  return MessagePage(403, "Форма отклонена",
+                     "Форма устарела или отправлена не со страницы этого сервера: ничего не "
+                     "изменено. Откройте страницу заново и повторите.");
+}
+
+HttpResponse NoSession() {
+  return MessagePage(403, "Сеанс завершён",
+                     "Сеанс преподавателя истёк или завершён: ничего не изменено. Войдите снова.");
+}
+
+HttpResponse BadRequest(std::string_view message) {
+  return MessagePage(400, "Неверный запрос", message);
+}
+
+// The page of a register that could not be read or written, with the cause.
+HttpResponse RegisterFailure(const std::exception& failure) {
+  return MessagePage(500, "Ошибка журнала", failure.what());
+}
+
+HttpResponse NoRegister(const RegisterPlace& place) {
+  return MessagePage(503, "Нет журнала",
+                     "В папке сервиса нет файла " + PathToUtf8(place.file.filename()) + ".");
+}
+
+// Runs `work` on the register of `place`, and tells what stopped it on a page.
+template <class Work>
+HttpResponse OnRegister(const RegisterPlace& place, Work&& work) {
+  if (!std::filesystem::exists(place.file)) return NoRegister(place);
+  try {
+    return std::forward<Work>(work)();
+  } catch (const JournalUnavailable& failure) {
+    return MessagePage(503, "Журнал проверок недоступен",
+                       "Журнал проверок " + PathToUtf8(failure.journal()) + ": " + failure.what() +
+                           ". Ничего не изменено.");
+  } catch (const IoError& failure) {
+    if (failure.code() == kLockViolation) {
+      HttpResponse busy = MessagePage(503, "Запись занята", failure.what());
+      busy.headers.emplace_back("Retry-After", "1");
+      return busy;
+    }
+    return RegisterFailure(failure);
+  } catch (const NotAWholeRegister& refusal) {
+    return RegisterFailure(FileFailure(place.file, TranslatedRefusal(refusal, kPagesLanguage)));
+  } catch (const ToolFailure& failure) {
+    return RegisterFailure(failure);
+  }
+}
+
+// The guard of every form posted here: from this server's own page, a form, readable; `answer`
+// answers the form after it.
+template <class Answer>
+HttpResponse PostedForm(const HttpRequest& request, Answer&& answer) {
+  if (!FromOwnOrigin(request)) return StaleForm();
+  if (!IsFormContent(request.contentType)) {
+    return MessagePage(415, "Неверный запрос", "Ожидалась отправка формы.");
+  }
+  const auto form = FormFields::Parse(request.body);
+  if (!form) return BadRequest("Поля формы не читаются.");
+  return std::forward<Answer>(answer)(*form);
+}
+
+}  // namespace
+
+InstructorPages::InstructorPages(RegisterPlace registerPlace, InstructorSettings settings)
+    : place_(std::move(registerPlace)),
+      settings_(std::move(settings)),
+      login_(settings_.passwordMatches, settings_.passwordSet) {}
+
+std::optional<InstructorPages::Session> InstructorPages::SessionOf(const HttpRequest& request) {
+  std::string token = CookieValue(request.cookie, kSessionCookie);
+  if (token.empty()) return std::nullopt;
+  auto formToken = sessions_.Use(token, settings_.now());
+  if (!formToken) return std::nullopt;
+  return Session{std::move(token), std::move(*formToken)};
+}
+
+template <class Answer>
+HttpResponse InstructorPages::SessionForm(const HttpRequest& request, Answer&& answer) {
+  return PostedForm(request, [&](const FormFields& form) {
+    const auto session = SessionOf(request);
+    if (!session) return NoSession();
+    if (!SameToken(form.One("csrf").value_or(""), session->formToken)) return StaleForm();
+    return std::forward<Answer>(answer)(form, *session);
+  });
+}
+
+HttpResponse InstructorPages::Stylesheet() {
+  return {.status = 200,
+          .contentType = "text/css; charset=utf-8",
+          .body = InstructorStylesheet(),
+          .headers = {{"Cache-Control", "no-store"}}};
+}
+
+HttpResponse InstructorPages::CodeSheetStylesheet() {
+  return {.status = 200,
+          .contentType = "text/css; charset=utf-8",
+          .body = std::string(CodeSheetStyle()),
+          .headers = {{"Cache-Control", "no-store"}}};
+}
+
+HttpResponse InstructorPages::Home(const HttpRequest& request) {
+  const auto session = SessionOf(request);
+  if (!session) return LoginPage(request, 200, {});
+  return ProgressPage(*session);
+}
+
+HttpResponse InstructorPages::LoginPage(const HttpRequest& request, int status,
+                                        std::string_view message) {
+  if (!login_.PasswordSet()) {
+    return MessagePage(status == 200 ? 200 : 503, "Вход преподавателя",
+                       "Пароль преподавателя не задан. Задайте его на сервере командой "
+                       "ortan-server password DIR (DIR — папка с файлом Spisok.dat) и откройте "
+                       "эту страницу снова.");
+  }
+  std::string loginToken = CookieValue(request.cookie, kLoginCookie);
+  if (!LooksLikeToken(loginToken)) loginToken = RandomToken();
+  std::string body = "<main class=\"login\">\n<h1>Вход преподавателя</h1>\n";
+  if (!message.empty())
+    body += "<p class=\"error\" role=\"alert\">" + HtmlEscaped(message) + "</p>\n";
+  body +=
+      "<form method=\"post\" action=\"/instructor/login\">\n" + HiddenFormToken(loginToken) +
+      "<p><label for=\"password\">Пароль преподавателя</label>\n"
+      "<input id=\"password\" name=\"password\" type=\"password\" "
+      "autocomplete=\"current-password\" "
+      "required autofocus></p>\n<p><button type=\"submit\">Войти</button></p>\n</form>\n</main>\n";
+  return WithCookie(HtmlResponse(status, InstructorPage("Вход преподавателя", body)),
+                    Cookie(kLoginCookie, loginToken, request.secure));
+}
+
+HttpResponse InstructorPages::LogIn(const HttpRequest& request) {
+  return PostedForm(request, [&](const FormFields& form) {
+    if (!SameToken(form.One("csrf").value_or(""), CookieValue(request.cookie, kLoginCookie))) {
+      return StaleForm();
+    }
+    const auto password = form.One("password");
+    if (!password || !form.OnlyNamed({"csrf", "password"})) {
+      return BadRequest("Форма входа должна содержать пароль.");
+    }
+    const auto now = settings_.now();
+    switch (login_.Attempt(request.clientAddress, *password, now)) {
+      case LoginVerdict::Accepted:
+        break;
+      case LoginVerdict::WrongPassword:
+        return LoginPage(request, 401, "Неверный пароль");
+      case LoginVerdict::TooManyFailures: {
+        const std::chrono::seconds wait = login_.RetryAfter(request.clientAddress, now);
+        HttpResponse response = LoginPage(
+            request, 429, "Слишком много неверных паролей: повторите вход через " + WaitText(wait));
+        response.headers.emplace_back("Retry-After", std::to_string(wait.count()));
+        return response;
+      }
+      case LoginVerdict::Busy: {
+        HttpResponse response =
+            LoginPage(request, 503, "Сервер занят проверкой других паролей: повторите вход");
+        response.headers.emplace_back("Retry-After", "1");
+        return response;
+      }
+      case LoginVerdict::NoPassword:
+        return LoginPage(request, 503, {});
+    }
+    // A new session each time: a token known before the log-in is worth nothing after it.
+    if (const auto old = SessionOf(request)) sessions_.End(old->token);
+    const InstructorSessions::Started started = sessions_.Start(now);
+    HttpResponse response = SeeOther(std::string(kHome));
+    response.headers.emplace_back("Set-Cookie",
+                                  Cookie(kSessionCookie, started.token, request.secure));
+    response.headers.emplace_back("Set-Cookie", ClearedCookie(kLoginCookie, request.secure));
+    return response;
+  });
+}
+
+HttpResponse InstructorPages::LogOut(const HttpRequest& request) {
+  return SessionForm(request, [&](const FormFields&, const Session& session) {
+    sessions_.End(session.token);
+    return WithCookie(SeeOther(std::string(kHome)), ClearedCookie(kSessionCookie, request.secure));
+  });
+}
+
+HttpResponse InstructorPages::ProgressPage(const Session& session) {
+  return OnRegister(place_, [&] {
+    const std::string main = "<h1>Успеваемость: " + PathToUtf8(place_.file.filename()) + "</h1>\n" +
+                             ProgressSection(place_);
+    return SessionPage(200, "Успеваемость", session.formToken, main);
+  });
+}
+
+HttpResponse InstructorPages::History(const HttpRequest& request) {
+  const auto session = SessionOf(request);
+  if (!session) return SeeOther(std::string(kHome));
+  const auto query = FormFields::Parse(QueryOf(request.target));
+  const auto field = [&](std::string_view name, int max) -> std::optional<int> {
+    const auto text = query ? query->One(name) : std::nullopt;
+    return text ? WholeNumberIn(*text, 1, max) : std::nullopt;
+  };
+  const auto group = field("group", kGroupCount);
+  const auto number = field("number", kPlacesPerGroup);
+  // A page number beyond the last shows the last page.
+  const bool paged = query && !query->All("page").empty();
+  const auto page = paged ? field("page", kLastHistoryPage) : std::optional<int>(1);
+  if (!group || !number || !page || !query->OnlyNamed({"group", "number", "page"})) {
+    return BadRequest("Адрес истории: группа от 1 до " + std::to_string(kGroupCount) +
+                      " и номер от 1 до " + std::to_string(kPlacesPerGroup) + ".");
+  }
+  return OnRegister(place_, [&] {
+    return SessionPage(200, "История", session->formToken,
+                       HistorySection(place_, *group, *number, session->formToken, *page));
+  });
+}
+
+HttpResponse InstructorPages::Correct(const HttpRequest& request) {
+  return SessionForm(request, [&](const FormFields& form, const Session&) {
+    const auto correction = ReadTopicCorrection(form);
+    if (!correction) {
+      return BadRequest(
+          "Исправление: тема от 1 до " + std::to_string(kTopicCount) + ", число проверок от 0 до " +
+          std::to_string(kMaxChecks) +
+          "; ответы отмечаются, только если выбрано «только отмеченные». Ничего не изменено.");
+    }
+    return OnRegister(place_, [&] {
+      CorrectTopic(place_.file, place_.keySeed, *correction, request.clientAddress,
+                   settings_.lockTimeout);
+      return SeeOther(HistoryPath(correction->group, correction->number));
+    });
+  });
+}
+
+HttpResponse InstructorPages::IssueCodes(const HttpRequest& request) {
+  return SessionForm(request, [&](const FormFields& form, const Session&) {
+    const auto text = form.One("group");
+    const auto group = text ? WholeNumberIn(*text, 1, kGroupCount) : std::nullopt;
+    if (!group || !form.OnlyNamed({"csrf", "group"})) {
+      return BadRequest("Группа — число от 1 до " + std::to_string(kGroupCount) + ".");
+    }
+    return OnRegister(place_, [&] {
+      return CodeSheet(place_, *group, settings_.publicAddress, *settings_.privateState);
+    });
+  });
+}
+
+HttpResponse InstructorPages::Codes(const HttpRequest& request) {
+  const auto session = SessionOf(request);
+  if (!session) return SeeOther(std::string(kHome));
+  return SessionPage(200, "Коды доступа", session->formToken,
+                     CodesSection(session->formToken, settings_.publicAddress));
+}
+
+}  // namespace ortan

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "register/record_lock.h"
+#include "register/register_place.h"
+#include "server/http/http_types.h"
+#include "server/instructor/instructor_login.h"
+#include "server/instructor/instructor_sessions.h"
+
+namespace ortan {
+
+class PrivateState;
+
+struct InstructorSettings {
+  // Whether `password` is the instructor's; at most a few run at once.
+  std::function<bool(std::string_view password)> passwordMatches;
+  // Whether a password is set at all; without one the log-in page tells how to set it.
+  std::function<bool()> passwordSet;
+  std::chrono::milliseconds lockTimeout = kLockTimeout;
+  // Where the codes' key is, for the code sheets.
+  std::shared_ptr<const PrivateState> privateState;
+  // The clock of the sessions and of the limits on wrong passwords.
+  std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
+  // Printed on the code slips for the students to open; none when empty. Never taken from a
+  // request, whose Host header its sender chooses.
+  std::string publicAddress{};
+};
+
+// The instructor's pages under /instructor: log-in, the register's progress, a student's history
+// with the correction of a topic, and the code sheets. Each handler answers one path and method
+// of the service's routes. Every change is a POST of a form from this server's own page that
+// carries its session's form token.
+class InstructorPages {
+ public:
+  // The pages of the register at `registerPlace`.
+  InstructorPages(RegisterPlace registerPlace, InstructorSettings settings);
+
+  // GET /instructor: the progress, or the log-in page without a session.
+  HttpResponse Home(const HttpRequest& request);
+  // GET /instructor/history?group=G&number=N[&page=P]: a student's checks and the correction.
+  HttpResponse History(const HttpRequest& request);
+  // GET /instructor/codes: the form that issues a group's code sheet.
+  HttpResponse Codes(const HttpRequest& request);
+  // The stylesheets of the pages and of the code sheet.
+  static HttpResponse Stylesheet();
+  static HttpResponse CodeSheetStylesheet();
+
+  // The POSTs: the log-in, and behind it the log-out, the correction and a group's codes.
+  HttpResponse LogIn(const HttpRequest& request);
+  HttpResponse LogOut(const HttpRequest& request);
+  HttpResponse Correct(const HttpRequest& request);
+  HttpResponse IssueCodes(const HttpRequest& request);
+
+ private:
+  struct Session {
+    std::string token;
+    std::string formToken;
+  };
+  std::optional<Session> SessionOf(const HttpRequest& request);
+  // The guard of a POST behind the log-in: a form from this server's own page (as the log-in's),
+  // then a live session whose form token the form carries; `answer` answers the form after it.
+  template <class Answer>
+  HttpResponse SessionForm(const HttpRequest& request, Answer&& answer);
+
+  HttpResponse LoginPage(const HttpRequest& request, int status, std::string_view message);
+  HttpResponse ProgressPage(const Session& session);
+
+  const RegisterPlace place_;
+  InstructorSettings settings_;
+  InstructorLogin login_;
+  InstructorSessions sessions_;
+};
+
+}  // namespace ortan

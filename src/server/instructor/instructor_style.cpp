@@ -1,0 +1,44 @@
+#include "server/instructor/instructor_style.h"
+
+#include <string_view>
+
+#include "instructor/progress_report.h"
+
+namespace ortan {
+
+namespace {
+
+constexpr std::string_view kPagesStyle = R"(
+body { margin: 0; line-height: 1.4; }
+header { display: flex; flex-wrap: wrap; gap: 8px 24px; align-items: center;
+  padding: 8px 24px; background: #f0f0f0; border-bottom: 1px solid #ccc; }
+header nav { display: flex; gap: 16px; }
+header form { margin: 0 0 0 auto; }
+main { padding: 16px 24px 32px; }
+a { color: #0b4f9c; }
+a:focus, button:focus, input:focus { outline: 3px solid #f0a000; outline-offset: 2px; }
+label { margin-right: 8px; }
+input[type=number] { width: 5em; }
+input[type=password] { width: 16em; }
+input, button { font: inherit; padding: 3px 6px; }
+button { padding: 4px 14px; }
+fieldset { border: 1px solid #ccc; max-width: 40em; }
+.login { max-width: 28em; margin: 64px auto; padding: 0 16px; }
+.message { padding: 8px 12px; background: #fff4d6; border-left: 4px solid #e0a000; }
+.error { padding: 8px 12px; background: #fde2e0; border-left: 4px solid #d73027; }
+.warning { color: #8a4b00; }
+.missing { color: #666; font-style: italic; }
+code { background: #f3f3f3; padding: 1px 4px; }
+table.topics td, table.journal td, table.topics th, table.journal th {
+  border: 1px solid #ccc; text-align: left; padding: 3px 8px; }
+table.journal { font-size: 13px; }
+td.marks { font-family: "DejaVu Sans Mono", monospace; }
+)";
+
+}  // namespace
+
+std::string InstructorStylesheet() {
+  return std::string(ProgressReportStyle()) + std::string(kPagesStyle);
+}
+
+}  // namespace ortan

@@ -1,0 +1,152 @@
+#include "server/student/student_api.h"
+
+#include <iostream>
+#include <variant>
+
+#include "access/access_code_file.h"
+#include "platform/utf8_path.h"
+#include "server/guards/wait_text.h"
+#include "server/http/address_group.h"
+#include "server/student/api_requests.h"
+#include "server/student/api_responses.h"
+#include "server/student/codes_beside_register.h"
+#include "window/answer_filter.h"
+
+namespace ortan {
+
+namespace {
+
+constexpr const char* kCodeRequired = "Введите код доступа";
+constexpr const char* kWrongCode = "Неверный код доступа";
+constexpr const char* kPlaceLocked =
+    "Слишком много неверных кодов для этого места: повторите через ";
+constexpr const char* kAddressLimited =
+    "Слишком много неверных кодов с этого адреса: повторите через ";
+constexpr const char* kLabCheckInsLimited =
+    "Слишком много входов с этого компьютера: повторите через ";
+constexpr const char* kVerificationsBusy =
+    "Сервер проверяет много кодов сразу: нажмите кнопку ещё раз через секунду";
+constexpr const char* kCodesUnavailable =
+    "Коды доступа сейчас не удаётся прочитать: вход из дома временно невозможен, сообщите "
+    "преподавателю";
+constexpr const char* kTokenExpired =
+    "Время проверки истекло: нажмите «ПРОВЕРКА ИСХОДНЫХ ДАННЫХ» ещё раз";
+
+// Both requests are JSON, and a body sent as anything else is not read.
+HttpResponse NotJson() {
+  return ApiError(415, "unsupported_media_type", "Запрос должен быть в формате JSON");
+}
+
+HttpResponse WithRetryAfter(HttpResponse response, std::chrono::seconds wait) {
+  response.headers.emplace_back("Retry-After",
+                                std::to_string(std::max<long long>(1, wait.count())));
+  return response;
+}
+
+// 429 with the wait, in the header and told in the message ("... через 2 мин 5 с").
+HttpResponse WaitResponse(std::string_view error, std::string_view message,
+                          std::chrono::seconds wait) {
+  return WithRetryAfter(ApiError(429, error, std::string(message) + WaitText(wait)), wait);
+}
+
+// A check stopped by its journal is named in the service's log (the student's box does not name
+// the journal).
+void LogJournalUnavailable(const SessionStop& stop) {
+  // One write, so that the lines of several workers do not interleave.
+  std::cerr << "ortan-server: the check journal " + PathToUtf8(stop.journal) +
+                   " cannot take a line (" + stop.cause + "): the check was not made\n";
+}
+
+}  // namespace
+
+StudentApi::StudentApi(RegisterPlace registerPlace, StudentApiSettings settings)
+    : settings_(std::move(settings)), session_(std::move(registerPlace), settings_.lockTimeout) {}
+
+std::optional<HttpResponse> StudentApi::RefuseCheckIn(const std::string& client,
+                                                      const HttpRequest& request,
+                                                      const Identification& place,
+                                                      const std::optional<std::string>& code) {
+  if (!settings_.labNetworks.Contains(request.clientAddress)) {
+    return RefuseCode(client, place, code);
+  }
+  if (const auto wait = labCheckIns_.Take(client, settings_.now()); wait.count() > 0) {
+    return WaitResponse("too_many_requests", kLabCheckInsLimited, wait);
+  }
+  return std::nullopt;
+}
+
+std::optional<HttpResponse> StudentApi::RefuseCode(const std::string& client,
+                                                   const Identification& place,
+                                                   const std::optional<std::string>& code) {
+  const auto now = settings_.now();
+  const CodeWait before = guesses_.Before(client, place, now);
+  if (before.waitFor == CodeWaitFor::Client) {
+    return WaitResponse("too_many_requests", kAddressLimited, before.wait);
+  }
+  if (!code || code->empty()) return ApiError(401, "code_required", kCodeRequired);
+  if (before.waitFor == CodeWaitFor::Place) {
+    return WaitResponse("place_locked", kPlaceLocked, before.wait);
+  }
+  bool matches = false;
+  try {
+    matches = settings_.codes && settings_.codes->Matches(place, *code);
+  } catch (const VerificationsBusy&) {
+    return WithRetryAfter(ApiError(503, "service_busy", kVerificationsBusy),
+                          std::chrono::seconds(1));
+  } catch (const CodesUnavailable&) {
+    // Neither the place nor the address typed anything wrong.
+    return ApiError(503, "codes_unavailable", kCodesUnavailable);
+  } catch (const std::exception& failure) {
+    return ApiError(500, "register_error", ErrorBox(failure.what()));
+  }
+  if (matches) {
+    guesses_.Right(client, place);
+    return std::nullopt;
+  }
+  guesses_.Wrong(client, place, now);
+  return ApiError(401, "wrong_code", kWrongCode);
+}
+
+HttpResponse StudentApi::CheckIn(const HttpRequest& request, ApiVersion version) {
+  if (!IsJsonContent(request.contentType)) return NotJson();
+  const auto read = ReadCheckInRequest(request.body);
+  if (const auto* bad = std::get_if<BadRequest>(&read)) {
+    return ApiError(400, "bad_request", bad->message);
+  }
+  const CheckInRequest& checkIn = std::get<CheckInRequest>(read);
+  const std::string client = ClientKey(request.clientAddress);
+  if (auto refusal = RefuseCheckIn(client, request, checkIn.place, checkIn.code)) return *refusal;
+
+  if (const auto missing = session_.MissingRegister()) return FailureAnswer(version, *missing);
+  const CheckInOutcome outcome = session_.CheckIn(checkIn.place);
+  if (outcome.stop) return FailureAnswer(version, *outcome.stop);
+  return CheckInAnswer(version, outcome.record,
+                       tokens_.Issue(checkIn.place, client, settings_.now()));
+}
+
+HttpResponse StudentApi::Check(const HttpRequest& request, ApiVersion version) {
+  if (!IsJsonContent(request.contentType)) return NotJson();
+  const auto read = ReadCheckRequest(request.body);
+  if (const auto* bad = std::get_if<BadRequest>(&read)) {
+    return ApiError(400, "bad_request", bad->message);
+  }
+  const CheckRequest& check = std::get<CheckRequest>(read);
+  const auto place = tokens_.Find(check.token, settings_.now());
+  if (!place) return ApiError(401, "token_expired", kTokenExpired);
+
+  if (const auto missing = session_.MissingRegister()) return FailureAnswer(version, *missing);
+  // What the window's answer filters would have cleared was never typed there.
+  for (std::size_t i = 0; i < check.answers.size(); ++i) {
+    if (!AnswerFilterKeeps(check.answers[i])) {
+      return ApiError(400, "bad_request", "Ответ " + std::to_string(i + 1) + " не является числом");
+    }
+  }
+  const AnswerCheckOutcome outcome =
+      session_.Check({.place = *place, .answers = check.answers, .origin = request.clientAddress});
+  if (outcome.stop && outcome.stop->kind == StopKind::JournalUnavailable) {
+    LogJournalUnavailable(*outcome.stop);
+  }
+  return CheckAnswer(version, outcome);
+}
+
+}  // namespace ortan

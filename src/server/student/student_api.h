@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "register/record_lock.h"
+#include "register/register_place.h"
+#include "server/guards/code_guess_limits.h"
+#include "server/guards/rate_limit.h"
+#include "server/http/http_types.h"
+#include "server/student/access_code_check.h"
+#include "server/student/check_tokens.h"
+#include "server/student/lab_networks.h"
+#include "server/student/student_answers.h"
+#include "window/checker_session.h"
+
+namespace ortan {
+
+struct StudentApiSettings {
+  std::chrono::milliseconds lockTimeout = kLockTimeout;
+  LabNetworks labNetworks;  // their clients need no code
+  std::shared_ptr<AccessCodeCheck> codes;
+  // The clock of the limits on wrong codes and on check-ins, and of the tokens.
+  std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
+};
+
+// POST /api/v2/check-in and /api/v2/check (and the deprecated /api/v1 forms): the session's
+// check-in and check, behind the access code and the token.
+class StudentApi {
+ public:
+  // A lab's PC checks in without a code: a burst of this many check-ins, then one per
+  // kLabCheckInEach (100 a second, which a load of the service from one PC stays below, while a
+  // flood of check-ins is slowed a hundredfold and more).
+  static constexpr int kLabCheckInBurst = 100;
+  static constexpr std::chrono::milliseconds kLabCheckInEach{10};
+
+  // The students of the register at `registerPlace`.
+  StudentApi(RegisterPlace registerPlace, StudentApiSettings settings);
+
+  HttpResponse CheckIn(const HttpRequest& request, ApiVersion version);
+  HttpResponse Check(const HttpRequest& request, ApiVersion version);
+
+ private:
+  // Nothing when the client may check the place in; otherwise the refusal.
+  std::optional<HttpResponse> RefuseCheckIn(const std::string& client, const HttpRequest& request,
+                                            const Identification& place,
+                                            const std::optional<std::string>& code);
+  std::optional<HttpResponse> RefuseCode(const std::string& client, const Identification& place,
+                                         const std::optional<std::string>& code);
+
+  StudentApiSettings settings_;
+  CheckerSession session_;
+  CheckTokens tokens_;
+  CodeGuessLimits guesses_;
+  RateLimit labCheckIns_{kLabCheckInBurst, kLabCheckInEach};
+};
+
+}  // namespace ortan
