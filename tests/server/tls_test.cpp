@@ -48,7 +48,9 @@ TEST_F(TlsTest, AConnectionCarriesSeveralRequestsAndAStalledBodyIsAnswered408) {
   namespace http = boost::beast::http;
   HttpServerOptions options;
   options.tls = TlsFiles{certificate_.string(), key_.string()};
-  options.limits.requestTime = std::chrono::seconds(2);
+  // Long enough for each of the requests below on a loaded machine: the stalled one's answer is
+  // waited for, not timed.
+  options.limits.requestTime = std::chrono::seconds(5);
   StartServer("127.0.0.0/8", options);
   const HttpReply page = Send(port_, {"GET", "/student.js", "", {}}, &client_);
   ASSERT_EQ(page.status, 200);
