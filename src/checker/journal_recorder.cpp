@@ -1,9 +1,9 @@
 #include "checker/journal_recorder.h"
 
 #include <cstdio>
-#include <system_error>
 #include <utility>
 
+#include "platform/resolved_file.h"
 #include "platform/utf8_path.h"
 #include "platform/workstation.h"
 #include "register/journal_file.h"
@@ -11,9 +11,7 @@
 namespace ortan {
 
 std::filesystem::path ResolvedRegisterFile(const std::filesystem::path& registerFile) {
-  std::error_code error;
-  std::filesystem::path resolved = std::filesystem::canonical(registerFile, error);
-  return error ? registerFile : resolved;
+  return ResolvedFile(registerFile);
 }
 
 namespace {
