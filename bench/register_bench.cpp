@@ -1,5 +1,5 @@
-// Start-up and the write-back of a check: the key table, the register's existence test and one
-// read-modify-write of a record.
+// Start-up and the write-back of a check: the key table, one record's key, the register's existence
+// test and one read-modify-write of a record.
 #include <filesystem>
 
 #include <benchmark/benchmark.h>
@@ -21,6 +21,16 @@ void BM_BuildKeyTable(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kRecordCount * kKeyLength);
 }
 BENCHMARK(BM_BuildKeyTable)->Unit(benchmark::kMicrosecond);
+
+// One record's key, drawn at every check-in and check: the first record's and the last's.
+void BM_RecordKey(benchmark::State& state) {
+  const int r = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    KeyString key = RecordKey(0, r);
+    benchmark::DoNotOptimize(key.data());
+  }
+}
+BENCHMARK(BM_RecordKey)->ArgName("r")->Arg(0)->Arg(kRecordCount - 1);
 
 // The start-up test that the register is there (a regular file), present and missing.
 void BM_RegisterExists(benchmark::State& state) {

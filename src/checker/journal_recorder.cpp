@@ -1,8 +1,8 @@
 #include "checker/journal_recorder.h"
 
 #include <cstdio>
-#include <system_error>
 
+#include "platform/resolved_file.h"
 #include "platform/utf8_path.h"
 #include "platform/workstation.h"
 #include "register/journal_file.h"
@@ -10,9 +10,7 @@
 namespace ortan {
 
 std::filesystem::path ResolvedRegisterFile(const std::filesystem::path& registerFile) {
-  std::error_code error;
-  std::filesystem::path resolved = std::filesystem::canonical(registerFile, error);
-  return error ? registerFile : resolved;
+  return ResolvedFile(registerFile);
 }
 
 namespace {

@@ -25,9 +25,9 @@ bool Failed(int error) {
   return true;
 }
 
-ssize_t FaultyWrite(int fd, const void* data, size_t size) {
+ssize_t FaultyWriteAt(int fd, const void* data, size_t size, off_t offset) {
   if (Failed(InjectedError(FileOperation::Write))) return -1;
-  return RealCalls().write(fd, data, size);
+  return RealCalls().writeAt(fd, data, size, offset);
 }
 
 int FaultyFsync(int fd) {
@@ -57,7 +57,7 @@ void DivertThroughFault(FileOperation operation, bool divert) {
   const SystemCalls& real = RealCalls();
   switch (operation) {
     case FileOperation::Write:
-      systemCalls.write = divert ? FaultyWrite : real.write;
+      systemCalls.writeAt = divert ? FaultyWriteAt : real.writeAt;
       break;
     case FileOperation::Flush:
       systemCalls.fsync = divert ? FaultyFsync : real.fsync;

@@ -76,7 +76,7 @@ class OpenFile {
   // Ends the lock on bytes [offset, offset + length) before the close; should that fail, the
   // close ends it.
   void Unlock(std::uint64_t offset, std::uint64_t length) noexcept;
-  // Which file this is, for telling opens of one file by this process.
+  // Which file this is, for telling opens of one file by this process; asked of the system once.
   FileIdentity Identity();
   // Which file this is, with its length and last change.
   FileVersion Version();
@@ -98,6 +98,9 @@ class OpenFile {
   static constexpr Handle kClosed = -1;
   explicit OpenFile(Handle handle) : handle_(handle) {}
   Handle handle_ = kClosed;
+  // An open file stays the file it is: its identity is kept once known (the lock queues and the
+  // flush groups each ask for it).
+  std::optional<FileIdentity> identity_;
 };
 
 // Puts the closed file `from` in the place of `to`, replacing it, in one step that is on stable

@@ -43,6 +43,17 @@ void SyncFolder(const std::filesystem::path& folder) {
   if (result != 0) throw IoErrorFromErrno(error);
 }
 
+FileIdentity IdentityOf(const struct stat& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
+// Ends the O_NONBLOCK with which a file was opened so as not to wait on a pipe or a device. It is
+// the only status flag of these opens that F_SETFL changes, so clearing them all, without asking
+// for them first, clears just it.
+void EndNonblocking(int fd) {
+  if (::fcntl(fd, F_SETFL, 0) != 0) ThrowErrno();
+}
+
 void ThrowUnlessRegular(mode_t mode) {
   if (S_ISREG(mode)) return;
   if (S_ISDIR(mode)) throw IsAFolder();
@@ -62,8 +73,7 @@ OpenFile OpenFile::OpenRegular(const std::filesystem::path& path, FileAccess acc
   if (fd < 0) ThrowErrno();
   OpenFile file(fd);
   file.RequireRegular();  // the name may lead elsewhere by now
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) ThrowErrno();
+  EndNonblocking(fd);
   return file;
 }
 
@@ -81,8 +91,7 @@ std::optional<OpenFile> OpenFile::OpenRegularIfAny(const std::filesystem::path& 
   if (fd < 0) ThrowErrno();
   OpenFile file(fd);
   file.RequireRegular();
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) ThrowErrno();
+  EndNonblocking(fd);
   return file;
 }
 
@@ -121,20 +130,23 @@ OpenFile OpenFile::OpenOrCreateOwnFile(const std::filesystem::path& path) {
   if (::fstat(fd, &status) != 0) ThrowErrno();
   ThrowUnlessRegular(status.st_mode);
   if (status.st_nlink > 1) throw HasOtherNames();
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) ThrowErrno();
+  file.identity_ = IdentityOf(status);
+  EndNonblocking(fd);
   return file;
 }
 
-OpenFile::OpenFile(OpenFile&& other) noexcept : handle_(other.handle_) {
+OpenFile::OpenFile(OpenFile&& other) noexcept : handle_(other.handle_), identity_(other.identity_) {
   other.handle_ = kClosed;
+  other.identity_.reset();
 }
 
 OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
   if (this != &other) {
     if (handle_ != kClosed) ::close(Descriptor(handle_));
     handle_ = other.handle_;
+    identity_ = other.identity_;
     other.handle_ = kClosed;
+    other.identity_.reset();
   }
   return *this;
 }
@@ -147,6 +159,7 @@ void OpenFile::RequireRegular() {
   struct stat status {};
   if (::fstat(Descriptor(handle_), &status) != 0) ThrowErrno();
   ThrowUnlessRegular(status.st_mode);
+  identity_ = IdentityOf(status);
 }
 
 std::uint64_t OpenFile::Size() {
@@ -155,12 +168,13 @@ std::uint64_t OpenFile::Size() {
   return static_cast<std::uint64_t>(status.st_size);
 }
 
+// Positioned reads and writes: the file's own offset is never moved, so none has to be set first.
 std::size_t OpenFile::ReadAt(std::uint64_t offset, void* data, std::size_t size) {
-  if (::lseek(Descriptor(handle_), static_cast<off_t>(offset), SEEK_SET) < 0) ThrowErrno();
   auto* bytes = static_cast<char*>(data);
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t got = ::read(Descriptor(handle_), bytes + done, size - done);
+    const ssize_t got =
+        ::pread(Descriptor(handle_), bytes + done, size - done, static_cast<off_t>(offset + done));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) ThrowErrno();
     if (got == 0) break;
@@ -170,11 +184,11 @@ std::size_t OpenFile::ReadAt(std::uint64_t offset, void* data, std::size_t size)
 }
 
 void OpenFile::WriteAt(std::uint64_t offset, const void* data, std::size_t size) {
-  if (::lseek(Descriptor(handle_), static_cast<off_t>(offset), SEEK_SET) < 0) ThrowErrno();
   const auto* bytes = static_cast<const char*>(data);
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t put = systemCalls.write(Descriptor(handle_), bytes + done, size - done);
+    const ssize_t put = systemCalls.writeAt(Descriptor(handle_), bytes + done, size - done,
+                                            static_cast<off_t>(offset + done));
     if (put < 0 && errno == EINTR) continue;
     if (put < 0) ThrowErrno();
     if (put == 0) throw DiskFull();
@@ -207,16 +221,17 @@ void OpenFile::Unlock(std::uint64_t offset, std::uint64_t length) noexcept {
 }
 
 FileIdentity OpenFile::Identity() {
+  if (identity_) return *identity_;
   struct stat status {};
   if (::fstat(Descriptor(handle_), &status) != 0) ThrowErrno();
-  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+  identity_ = IdentityOf(status);
+  return *identity_;
 }
 
 FileVersion OpenFile::Version() {
   struct stat status {};
   if (::fstat(Descriptor(handle_), &status) != 0) ThrowErrno();
-  return {{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
-          static_cast<std::uint64_t>(status.st_size),
+  return {IdentityOf(status), static_cast<std::uint64_t>(status.st_size),
           std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
@@ -248,6 +263,7 @@ void OpenFile::Close() {
   if (handle_ == kClosed) return;
   const int fd = Descriptor(handle_);
   handle_ = kClosed;
+  identity_.reset();
   if (systemCalls.close(fd) != 0) ThrowErrno();
 }
 

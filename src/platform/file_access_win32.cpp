@@ -32,6 +32,11 @@ DWORD ChunkSize(std::size_t left) {
   return static_cast<DWORD>(std::min<std::size_t>(left, 1u << 30));
 }
 
+FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& information) {
+  return {information.dwVolumeSerialNumber,
+          (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+}
+
 }  // namespace
 
 OpenFile OpenFile::OpenExisting(const std::filesystem::path& path, FileAccess access) {
@@ -109,18 +114,22 @@ OpenFile OpenFile::OpenOrCreateOwnFile(const std::filesystem::path& path) {
   if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) throw IsALink();
   if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) throw IsAFolder();
   if (information.nNumberOfLinks > 1) throw HasOtherNames();
+  file.identity_ = IdentityOf(information);
   return file;
 }
 
-OpenFile::OpenFile(OpenFile&& other) noexcept : handle_(other.handle_) {
+OpenFile::OpenFile(OpenFile&& other) noexcept : handle_(other.handle_), identity_(other.identity_) {
   other.handle_ = kClosed;
+  other.identity_.reset();
 }
 
 OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
   if (this != &other) {
     if (handle_ != kClosed) ::CloseHandle(Native(handle_));
     handle_ = other.handle_;
+    identity_ = other.identity_;
     other.handle_ = kClosed;
+    other.identity_.reset();
   }
   return *this;
 }
@@ -201,18 +210,18 @@ void OpenFile::Unlock(std::uint64_t offset, std::uint64_t length) noexcept {
 }
 
 FileIdentity OpenFile::Identity() {
+  if (identity_) return *identity_;
   BY_HANDLE_FILE_INFORMATION information{};
   if (!::GetFileInformationByHandle(Native(handle_), &information)) ThrowLastError();
-  return {information.dwVolumeSerialNumber,
-          (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+  identity_ = IdentityOf(information);
+  return *identity_;
 }
 
 FileVersion OpenFile::Version() {
   BY_HANDLE_FILE_INFORMATION information{};
   if (!::GetFileInformationByHandle(Native(handle_), &information)) ThrowLastError();
   return {
-      {information.dwVolumeSerialNumber,
-       (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow},
+      IdentityOf(information),
       (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow,
       static_cast<std::int64_t>((std::uint64_t{information.ftLastWriteTime.dwHighDateTime} << 32) |
                                 information.ftLastWriteTime.dwLowDateTime)};
@@ -239,6 +248,7 @@ void OpenFile::Close() {
   if (handle_ == kClosed) return;
   const HANDLE handle = Native(handle_);
   handle_ = kClosed;
+  identity_.reset();
   if (!systemCalls.closeHandle(handle)) ThrowLastError();
 }
 

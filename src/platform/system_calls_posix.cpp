@@ -15,6 +15,6 @@ int SetLock(int fd, int command, struct flock* range) {
 
 }  // namespace
 
-SystemCalls systemCalls = {::write, ::fsync, ::close, std::rename, SetLock};
+SystemCalls systemCalls = {::pwrite, ::fsync, ::close, std::rename, SetLock};
 
 }  // namespace ortan

@@ -2,6 +2,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/workstation.h"
@@ -15,12 +18,20 @@ std::string ComputerName() {
 }
 
 std::string UserName() {
+  // Every journal line names its user, and the lookup reads the user database (/etc/passwd, a
+  // directory service): a name found is kept for as long as the process runs as that user.
+  static std::mutex mutex;
+  static std::optional<std::pair<uid_t, std::string>> known;
+  const uid_t user = ::geteuid();
+  const std::lock_guard lock(mutex);
+  if (known && known->first == user) return known->second;
   std::vector<char> buffer(4096);
   passwd entry{};
   passwd* found = nullptr;
-  if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
-      found != nullptr && found->pw_name != nullptr && found->pw_name[0] != '\0') {
-    return found->pw_name;
+  if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+      found->pw_name != nullptr && found->pw_name[0] != '\0') {
+    known.emplace(user, found->pw_name);
+    return known->second;
   }
   for (const char* variable : {"USER", "LOGNAME"}) {
     const char* value = std::getenv(variable);

@@ -28,6 +28,25 @@ InvalidKeySeed::InvalidKeySeed(const std::string& text)
                             " must be an integer from 0 to 4294967295, not \"" + text + "\""),
       text_(text) {}
 
+// n steps of x -> a·x + c are x -> A·x + C with A = a^n and C = c·(a^(n-1) + ... + a + 1), all
+// mod 2^32. Squaring the one-step map doubles its steps: (a, c) -> (a·a, (a + 1)·c); the steps
+// of n's set bits are composed into the result.
+void KeyGenerator::Skip(std::uint64_t draws) {
+  std::uint32_t multiplier = 1;  // A of the steps composed so far
+  std::uint32_t increment = 0;   // C of the steps composed so far
+  std::uint32_t stepMultiplier = kMultiplier;
+  std::uint32_t stepIncrement = kIncrement;
+  for (; draws != 0; draws >>= 1) {
+    if ((draws & 1) != 0) {
+      multiplier *= stepMultiplier;
+      increment = increment * stepMultiplier + stepIncrement;
+    }
+    stepIncrement *= stepMultiplier + 1;
+    stepMultiplier *= stepMultiplier;
+  }
+  state = state * multiplier + increment;
+}
+
 KeyTable BuildKeyTable(std::uint32_t startState) {
   KeyTable table(kRecordCount);
   KeyGenerator generator{startState};
@@ -44,7 +63,7 @@ KeyTable BuildKeyTable() {
 KeyString RecordKey(std::uint32_t startState, int r) {
   if (r < 0 || r >= kRecordCount) throw std::out_of_range("record index out of range");
   KeyGenerator generator{startState};
-  for (int skipped = 0; skipped < r * kKeyLength; ++skipped) generator.NextByte();
+  generator.Skip(static_cast<std::uint64_t>(r) * kKeyLength);
   KeyString key;
   for (auto& character : key) character = generator.NextByte();
   return key;

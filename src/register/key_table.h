@@ -33,6 +33,9 @@ struct KeyGenerator {
     state = state * kMultiplier + kIncrement;
     return static_cast<std::uint8_t>((std::uint64_t{256} * state) >> 32);
   }
+
+  // Moves the state on as `draws` calls of NextByte would, in O(log draws) steps.
+  void Skip(std::uint64_t draws);
 };
 
 // The start state may be set by the environment variable ORTAN_KEY_SEED (an integer
@@ -54,7 +57,8 @@ std::optional<std::uint32_t> ParseKeySeed(const std::string& text);
 KeyTable BuildKeyTable(std::uint32_t startState);
 KeyTable BuildKeyTable();  // with KeySeedFromEnvironment()
 
-// Record r's key alone: BuildKeyTable(startState)[r], without keeping the other records' keys.
+// Record r's key alone: BuildKeyTable(startState)[r], without keeping the other records' keys
+// and at the same cost for every r.
 KeyString RecordKey(std::uint32_t startState, int r);
 
 }  // namespace ortan

@@ -1,6 +1,7 @@
 #include "register/key_table.h"
 
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -39,16 +40,34 @@ TEST(KeyTable, StartsFromTheGivenState) {
   EXPECT_EQ(KeyChar(first, 4), 141);
 }
 
-// The window draws only the record it reads; it must be the table's row, at either end too.
-TEST(KeyTable, OneRecordsKeyIsItsRowOfTheTable) {
-  for (const std::uint32_t seed : {0u, 12345u, 4294967295u}) {
-    const KeyTable table = BuildKeyTable(seed);
-    for (const int r : {0, 1, 2, 238, 478, 479}) {
-      EXPECT_EQ(RecordKey(seed, r), table[static_cast<std::size_t>(r)]) << seed << " " << r;
+// The window and the service draw only the record they read: it must be the one sequence's, the
+// generator stepped past every draw of the records before it, for every record and any seed.
+TEST(KeyTable, OneRecordsKeyIsTheSteppedSequencesForEveryRecord) {
+  const std::uint32_t drawn = std::random_device{}();
+  for (const std::uint32_t seed : {0u, 1u, 4294967295u, drawn}) {
+    KeyGenerator stepped{seed};
+    for (int r = 0; r < kRecordCount; ++r) {
+      KeyString key;
+      for (auto& character : key) character = stepped.NextByte();
+      ASSERT_EQ(RecordKey(seed, r), key) << "seed " << seed << ", r " << r;
     }
   }
+  EXPECT_EQ(RecordKey(12345, 238), BuildKeyTable(12345)[238]);
   EXPECT_THROW(RecordKey(0, -1), std::out_of_range);
   EXPECT_THROW(RecordKey(0, 480), std::out_of_range);
+}
+
+// Skipping beyond 32 bits of draws: the generator runs through all 2^32 states before it repeats.
+TEST(KeyGenerator, SkipsAsManyDrawsAsItsCountSays) {
+  const std::uint64_t period = std::uint64_t{1} << 32;
+  for (const std::uint64_t draws : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{2},
+                                    std::uint64_t{3}, std::uint64_t{1000}, period, period + 5}) {
+    KeyGenerator stepped{2718281828u};
+    for (std::uint64_t left = draws % period; left != 0; --left) stepped.NextByte();
+    KeyGenerator skipped{2718281828u};
+    skipped.Skip(draws);
+    EXPECT_EQ(skipped.state, stepped.state) << draws << " draws";
+  }
 }
 
 struct SeedCase {
