@@ -242,6 +242,8 @@ const cancelButton = byId("Button4");
 const exitButton = byId("Button1");
 const aboutButton = byId("Button5");
 const statusLine = byId("Status");
+const confirmedName = byId("ConfirmBoxName");
+const nameCaption = byId("abcRotLabel4").textContent;
 // The window's captions for the service's values.
 const captions = byId("Form1").dataset;
 const verdictCaptions = { correct: captions.correct, wrong: captions.wrong };
@@ -434,7 +436,8 @@ async function checkIn() {
   }
   const answer = result.json;
   nameField.value = answer.name;
-  announce(answer.name);
+  // The confirmation reads it out with its question.
+  confirmedName.textContent = `${nameCaption}: ${answer.name}`;
   const confirmed = await showBox(byId("ConfirmBox"), answer.confirm?.title, answer.confirm?.text);
   if (confirmed === "no") return;
 
