@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 #include "numeric/fp_state.h"
 #include "server/api_responses.h"
@@ -77,10 +78,11 @@ HttpResponse Service::Handle(const HttpRequest& request) {
     if (path != asset.path) continue;
     // HEAD reaches the routes as GET; the server leaves the body unsent.
     if (request.method != "GET") return MethodNotAllowed("GET, HEAD");
+    PageAnswer answer = AnswerFor(asset, request.acceptEncoding);
     return {.status = 200,
             .contentType = std::string(asset.contentType),
-            .body = asset.body,
-            .headers = {{"Cache-Control", "no-cache"}}};
+            .body = std::string(answer.body),
+            .headers = std::move(answer.headers)};
   }
   return ApiError(404, "not_found", "Нет такой страницы");
 }
