@@ -38,6 +38,25 @@ LRESULT CALLBACK EscapeFilter(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+// While it lives, Esc in the boxes this thread shows presses `answer`'s button.
+class EscapePresses {
+ public:
+  explicit EscapePresses(BoxAnswer answer)
+      : previous_(escapeCommand),
+        filter_((escapeCommand = CommandOf(answer),
+                 SetWindowsHookExW(WH_MSGFILTER, EscapeFilter, nullptr, GetCurrentThreadId()))) {}
+  ~EscapePresses() {
+    UnhookWindowsHookEx(filter_);
+    escapeCommand = previous_;
+  }
+  EscapePresses(const EscapePresses&) = delete;
+  EscapePresses& operator=(const EscapePresses&) = delete;
+
+ private:
+  int previous_;
+  HHOOK filter_;
+};
+
 }  // namespace
 
 UINT MessageBoxStyle(const Box& box) {
@@ -86,8 +105,9 @@ PCWSTR TaskIconOf(BoxIcon icon) {
 }
 
 // A box with a second line is a task dialog: its text is the main instruction, the second line
-// the content, in the smaller face. Esc and the close box press the escape button. Where the
-// system has no task dialog, the second line follows the text in a message box.
+// the content, in the smaller face. Esc and the close box press the escape button (Esc through
+// the filter, as in a message box: a task dialog without a Cancel button may let it pass). Where
+// the system has no task dialog, the second line follows the text in a message box.
 BoxAnswer ShowTaskDialog(const Box& box, HWND owner) {
   const std::wstring title = Utf8ToWide(box.title);
   const std::wstring text = Utf8ToWide(box.text);
@@ -105,7 +125,12 @@ BoxAnswer ShowTaskDialog(const Box& box, HWND owner) {
   config.pszContent = detail.c_str();
   config.nDefaultButton = CommandOf(box.defaultButton);
   int pressed = 0;
-  if (FAILED(TaskDialogIndirect(&config, &pressed, nullptr, nullptr))) {
+  HRESULT shown = E_FAIL;
+  {
+    const EscapePresses escape(box.escapeButton);
+    shown = TaskDialogIndirect(&config, &pressed, nullptr, nullptr);
+  }
+  if (FAILED(shown)) {
     Box joined = box;
     joined.text += "\n\n" + box.detail;
     joined.detail.clear();
@@ -118,14 +143,9 @@ BoxAnswer ShowTaskDialog(const Box& box, HWND owner) {
 
 BoxAnswer ShowMessageBox(const Box& box, HWND owner) {
   if (!box.detail.empty()) return ShowTaskDialog(box, owner);
-  const int previousEscape = escapeCommand;
-  escapeCommand = CommandOf(box.escapeButton);
-  HHOOK filter = SetWindowsHookExW(WH_MSGFILTER, EscapeFilter, nullptr, GetCurrentThreadId());
-  const int result = MessageBoxW(owner, Utf8ToWide(box.text).c_str(), Utf8ToWide(box.title).c_str(),
-                                 MessageBoxStyle(box));
-  UnhookWindowsHookEx(filter);
-  escapeCommand = previousEscape;
-  return AnswerOf(result);
+  const EscapePresses escape(box.escapeButton);
+  return AnswerOf(MessageBoxW(owner, Utf8ToWide(box.text).c_str(), Utf8ToWide(box.title).c_str(),
+                              MessageBoxStyle(box)));
 }
 
 }  // namespace ortan::win32
