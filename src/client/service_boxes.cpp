@@ -9,29 +9,37 @@ constexpr const char* kUnknownResult =
     "\n\nПроверка могла быть записана: проверьте исходные данные ещё раз, чтобы увидеть число "
     "попыток.";
 
-Box FaultBox(std::string text) {
-  return {.title = kTitle, .text = std::move(text), .icon = BoxIcon::Error};
+Box FaultBox(std::string text, std::string detail = {}) {
+  return {.title = kTitle,
+          .text = std::move(text),
+          .detail = std::move(detail),
+          .icon = BoxIcon::Error};
 }
 
 }  // namespace
 
+// The main text tells the student what to do; the system's own words go to the box's second line.
 Box WireFaultBox(const ServiceAddress& address, const WireError& error, bool checkSent) {
   const std::string where = "Сервер проверки " + address.text;
-  const std::string detail = "\n(" + std::string(error.what()) + ")";
+  const std::string cause = error.what();
   switch (error.fault()) {
     case WireFault::Unreachable:
-      return FaultBox(where + " недоступен. Проверьте сеть и адрес сервера в файле ortan.ini." +
-                      detail);
+      return FaultBox(
+          "Сервер проверки недоступен. Проверьте подключение к сети или обратитесь к "
+          "преподавателю.",
+          address.text + ": " + cause);
     case WireFault::Tls:
       return FaultBox("Защищённое соединение с сервером " + address.text +
-                      " не установлено: его сертификат не принят этим компьютером." + detail);
+                          " не установлено: его сертификат не принят этим компьютером.",
+                      cause);
     case WireFault::TimedOut:
-      return FaultBox(where + " не ответил вовремя." + detail + (checkSent ? kUnknownResult : ""));
+      return FaultBox(where + " не ответил вовремя." + (checkSent ? kUnknownResult : ""), cause);
     case WireFault::Broken:
       break;
   }
-  return FaultBox("Связь с сервером " + address.text + " прервалась." + detail +
-                  (checkSent ? kUnknownResult : ""));
+  return FaultBox(
+      "Связь с сервером " + address.text + " прервалась." + (checkSent ? kUnknownResult : ""),
+      cause);
 }
 
 Box NotTheServiceBox(const ServiceAddress& address, int status) {

@@ -1,6 +1,7 @@
 #include "qt/message_boxes.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 
 #include "qt/design.h"
 
@@ -74,6 +75,14 @@ std::unique_ptr<MessageBox> MakeMessageBox(const Box& box, QWidget* parent) {
                                             FromUtf8(box.text), ButtonsOf(box.buttons), parent);
   shown->setDefaultButton(ButtonOf(box.defaultButton));
   shown->setEscapeButton(ButtonOf(box.escapeButton));
+  if (!box.detail.empty()) {
+    shown->setInformativeText(FromUtf8(box.detail));
+    // The second line in a smaller face than the text, shown as written.
+    if (auto* line = shown->findChild<QLabel*>(kDetailLabelName)) {
+      line->setTextFormat(Qt::PlainText);
+      line->setFont(DesignFont(9, false));
+    }
+  }
   return shown;
 }
 

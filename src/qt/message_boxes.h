@@ -20,6 +20,9 @@ class MessageBox : public QMessageBox {
   void closeEvent(QCloseEvent* event) override;
 };
 
+// The label under the text that QMessageBox makes for the box's second line.
+inline constexpr const char* kDetailLabelName = "qt_msgbox_informativelabel";
+
 // The box as described, not yet shown.
 std::unique_ptr<MessageBox> MakeMessageBox(const Box& box, QWidget* parent);
 

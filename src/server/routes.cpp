@@ -1,6 +1,7 @@
 #include "server/routes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "server/instructor/instructor_codes.h"
 #include "server/instructor/instructor_html.h"
@@ -36,10 +37,11 @@ HttpResponse StudentPageFile(ServiceSides&, const HttpRequest& request) {
   const auto& assets = StudentPageAssets();
   const auto asset = std::ranges::find(assets, PathOf(request), &PageAsset::path);
   if (asset == assets.end()) return ApiNotFound();
+  PageAnswer answer = AnswerFor(*asset, request.acceptEncoding);
   return {.status = 200,
           .contentType = std::string(asset->contentType),
-          .body = asset->body,
-          .headers = {{"Cache-Control", "no-cache"}}};
+          .body = std::string(answer.body),
+          .headers = std::move(answer.headers)};
 }
 
 // The instructor's page handlers, by their member.
@@ -66,6 +68,7 @@ constexpr Route kRoutes[] = {
     {"/", "GET, HEAD", kJson, StudentPageFile},
     {"/student.css", "GET, HEAD", kJson, StudentPageFile},
     {"/student.js", "GET, HEAD", kJson, StudentPageFile},
+    {"/favicon.ico", "GET, HEAD", kJson, StudentPageFile},
     {"/instructor", "GET", kHtml, Instructor<&InstructorPages::Home>},
     {kInstructorStylesheetPath, "GET", kHtml, Stylesheet<&InstructorPages::Stylesheet>},
     {"/instructor/login", "POST", kHtml, nullptr, Instructor<&InstructorPages::LogIn>},

@@ -18,7 +18,8 @@ BoxAnswer AnswerOf(int result);
 
 // Shows `box` with MessageBoxW, owned by `owner` (may be null). Esc presses the box's escape
 // button. Windows itself decides two cases: it disables the close box of a Yes/No box, and it
-// reports the close box of an OK box as OK.
+// reports the close box of an OK box as OK. A box with a second line (`detail`) is a task dialog,
+// which shows it under the text in a smaller face.
 BoxAnswer ShowMessageBox(const Box& box, HWND owner);
 
 }  // namespace ortan::win32

@@ -15,6 +15,9 @@ enum class BoxAnswer { Ok, Yes, No, Closed };
 struct Box {
   std::string title;
   std::string text;
+  // A second line under the text, in a smaller face: the technical cause of a fault, for whoever
+  // mends it; empty for most boxes.
+  std::string detail{};
   BoxIcon icon = BoxIcon::None;
   BoxButtons buttons = BoxButtons::Ok;
   BoxAnswer defaultButton = BoxAnswer::Ok;

@@ -169,3 +169,12 @@ def next_page(driver, action, what="the next page", timeout=WAIT_SECONDS):
 def open_page(driver, url, timeout=WAIT_SECONDS):
     """Goes to `url` and returns once its page has loaded."""
     next_page(driver, lambda: driver.get(url), f"the page {url}", timeout)
+
+
+def emulate_phone(driver, width, height=740):
+    """Makes the browser a phone of that size in CSS pixels until it is closed: a small, dense,
+    touch screen, on which the page's viewport is the screen's width. Open the page after it."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                           {"enabled": True, "maxTouchPoints": 5})

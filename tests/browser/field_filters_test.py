@@ -13,38 +13,19 @@ Exits with 77 (skipped) when chromium, chromedriver or selenium is missing; fail
 """
 
 import argparse
-import http.server
-import json
-import os
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 
 from chromium import (open_page, require_chromium, start_chromium, stop_chromium,
                       wait_until)
-
-HEADERS = {
-    "Content-Security-Policy": "default-src 'self'; frame-ancestors 'none'; base-uri 'none'; "
-                               "form-action 'self'",
-    "X-Content-Type-Options": "nosniff",
-    "Referrer-Policy": "same-origin",
-    "X-Frame-Options": "DENY",
-    "Cache-Control": "no-store",
-}
-
-CONTENT_TYPES = {
-    "index.html": "text/html; charset=utf-8",
-    "student.css": "text/css; charset=utf-8",
-    "student.js": "text/javascript; charset=utf-8",
-}
+from stand_in import CONFIRM, StandIn, serve
 
 FIELDS = {"group": ["Edit1"], "number": ["Edit2"], "topic": ["Edit3"],
           "answer": ["Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10"]}
 
-CONFIRM = {"title": "Information", "text": "Исходные данные введены верно?"}
 WRONG_CODE = {"error": "wrong_code", "message": "Неверный код доступа",
               "box": {"title": "ОРТАН5", "text": "Неверный код доступа"}}
 
@@ -66,52 +47,6 @@ def read_cases(path):
         field, text, kept, typed = line.split("\t")
         cases.append((number, field, cell_text(text), kept == "yes", cell_text(typed)))
     return cases
-
-
-class StandIn:
-    """What the service would answer: set by the test before each request, each request kept."""
-
-    def __init__(self):
-        self.requests = []
-        self.answers = {}
-
-    def answer(self, path, body):
-        self.requests.append((path, body))
-        return self.answers[path]
-
-
-def serve(folder, stand_in):
-    class Handler(http.server.BaseHTTPRequestHandler):
-        def send(self, status, content_type, body):
-            self.send_response(status)
-            self.send_header("Content-Type", content_type)
-            self.send_header("Content-Length", str(len(body)))
-            for name, value in HEADERS.items():
-                self.send_header(name, value)
-            self.end_headers()
-            self.wfile.write(body)
-
-        def do_GET(self):
-            name = "index.html" if self.path == "/" else self.path.lstrip("/")
-            if name not in CONTENT_TYPES:
-                self.send(404, "text/plain", b"not found")
-                return
-            with open(os.path.join(folder, name), "rb") as asset:
-                self.send(200, CONTENT_TYPES[name], asset.read())
-
-        def do_POST(self):
-            length = int(self.headers.get("Content-Length", "0"))
-            body = json.loads(self.rfile.read(length))
-            assert self.headers.get("Content-Type") == "application/json"
-            status, answer = stand_in.answer(self.path, body)
-            self.send(status, "application/json", json.dumps(answer).encode())
-
-        def log_message(self, *args):
-            pass
-
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
 
 
 class PageTest:
@@ -324,6 +259,65 @@ class PageTest:
         self.driver.execute_script("document.activeElement.blur()")
         self.driver.find_element("css selector", "main.window").screenshot(path)
 
+    def selection(self, id_):
+        return self.driver.execute_script(
+            "const f = document.getElementById(arguments[0]); return [f.selectionStart, "
+            "f.selectionEnd]", id_)
+
+    def focus_as_in_the_window(self):
+        """The focus where the window puts it. At first the group field has it with its "1"
+        selected, so that a digit typed replaces it. A pressed button that disables itself hands
+        it on to the next control in tab order that takes it, a field with its text selected;
+        back from a box the control that had it has it again."""
+        self.open()
+        self.expect(self.selection("Edit1") == [0, 1], f"Edit1's text selected at first: "
+                    f"{self.selection('Edit1')}")
+        self.keys("3")
+        self.expect(self.value("Edit1") == "3", f"a digit typed at first replaced the group's 1: "
+                    f"{self.value('Edit1')!r}")
+
+        # The check-in: from its button to the first answer, which locks, so to the check button.
+        self.stand_in.answers["/api/v2/check-in"] = (200, {
+            "name": "Абрамова А.С.", "count": 1, "found": [True] + [False] * 5,
+            "token": "t" * 43, "confirm": CONFIRM})
+        self.element("Button2").click()
+        self.wait_for(lambda: self.box_open("ConfirmBox"), "the confirmation")
+        self.keys("\n")
+        self.wait_for(lambda: self.focused() == "Button3", "the focus on the check button after "
+                      "the check-in, the first answer locked")
+        # The check: from its button to the next field, its text selected.
+        self.element("Edit6").send_keys("764.0")
+        self.stand_in.answers["/api/v2/check"] = (200, {
+            "outcome": "checked", "verdicts": [None, "wrong", None, None, None, None],
+            "count": 2, "found": [True] + [False] * 5})
+        self.element("Button3").click()
+        self.wait_for(lambda: self.states(True, False, False), "the identification state")
+        self.wait_for(lambda: self.focused() == "Edit6", "the focus on the second answer after "
+                      f"the check, not {self.focused()!r}")
+        self.expect(self.selection("Edit6") == [0, 5], f"the second answer selected after the "
+                    f"check: {self.selection('Edit6')}")
+
+        # A box: back to the button that asked.
+        self.stand_in.answers["/api/v2/check-in"] = (401, WRONG_CODE)
+        self.element("Button2").click()
+        self.wait_for(lambda: self.box_open("MessageBox"), "the error's box")
+        self.keys("\n")
+        self.wait_for(lambda: not self.box_open("MessageBox"), "the error box left")
+        self.wait_for(lambda: self.focused() == "Button2", "the focus back on the check-in button")
+
+        # Cancel disables itself: the focus goes round the tab order to the first button.
+        self.stand_in.answers["/api/v2/check-in"] = (200, {
+            "name": "Абрамова А.С.", "count": 2, "found": [False] * 6, "token": "u" * 43,
+            "confirm": CONFIRM})
+        self.element("Button2").click()
+        self.wait_for(lambda: self.box_open("ConfirmBox"), "the confirmation again")
+        self.keys("\n")
+        # The first answer, locked at the last check-in, opens only once the focus has passed.
+        self.wait_for(lambda: self.focused() == "Edit6", "the focus on the second answer")
+        self.element("Button4").click()
+        self.wait_for(lambda: self.focused() == "Button1", "the focus on the exit button after "
+                      f"cancel, not {self.focused()!r}")
+
     def tab_order(self):
         self.open()
         expected = ["Edit1", "Edit2", "Edit3", "Edit4", "AccessCode", "Button2", "Edit5", "Edit6",
@@ -372,6 +366,7 @@ def main():
                 test = PageTest(driver, url, stand_in)
                 test.field_filters(cases)
                 test.tab_order()
+                test.focus_as_in_the_window()
                 test.check_in_and_check()
                 test.no_errors_logged()
                 if args.screenshot:

@@ -354,7 +354,7 @@ TEST_F(ServiceWindowTest, AFaultAtTheCheckInShowsNoNameAndStaysInIdentification)
     std::string says;
   };
   const Case cases[] = {
-      {Fault(WireFault::Unreachable), "http://10.0.0.5:8080/ortan недоступен"},
+      {Fault(WireFault::Unreachable), "Сервер проверки недоступен."},
       {Fault(WireFault::TimedOut), "не ответил вовремя"},
       {Answer(Json(401, {{"error", "code_required"},
                          {"box", {{"title", "ОРТАН5"}, {"text", "Введите код доступа"}}}})),

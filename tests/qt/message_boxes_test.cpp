@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QLabel>
 #include <QTimer>
 
 #include <chrono>
@@ -99,6 +100,21 @@ TEST_F(MessageBoxTest, BoxesCarryTheirTitlesTextsIconsAndButtons) {
     EXPECT_EQ(box->escapeButton(), box->button(c.escapeButton));
     EXPECT_TRUE(box->isModal());
   }
+}
+
+// A box's second line (the cause of a fault) shows under its text, smaller, as written.
+TEST_F(MessageBoxTest, TheSecondLineIsSmallerThanTheText) {
+  Box box = ErrorBox("Сервер проверки недоступен.");
+  box.detail = "http://10.0.0.5:8080/: <connection refused>";
+  const auto shown = MakeMessageBox(box, nullptr);
+  EXPECT_EQ(shown->text(), QStringLiteral("Сервер проверки недоступен."));
+  EXPECT_EQ(shown->informativeText(),
+            QStringLiteral("http://10.0.0.5:8080/: <connection refused>"));
+  const auto* line = shown->findChild<QLabel*>(kDetailLabelName);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->textFormat(), Qt::PlainText);
+  EXPECT_LT(line->font().pixelSize(), shown->font().pixelSize());
+  EXPECT_TRUE(MakeMessageBox(ErrorBox("File not found"), nullptr)->informativeText().isEmpty());
 }
 
 TEST_F(MessageBoxTest, ErrorTextIsShownAsWritten) {

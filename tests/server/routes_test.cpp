@@ -56,6 +56,7 @@ TEST_F(RoutesTest, EveryPathRefusesAMethodItDoesNotTakeWithItsAllowHeader) {
       {"POST", "/", "GET, HEAD", kJson},
       {"POST", "/student.css", "GET, HEAD", kJson},
       {"PUT", "/student.js?v=1", "GET, HEAD", kJson},
+      {"POST", "/favicon.ico", "GET, HEAD", kJson},
       {"POST", "/instructor", "GET", kHtml},
       {"POST", "/instructor/instructor.css", "GET", kHtml},
       {"GET", "/instructor/login", "POST", kHtml},

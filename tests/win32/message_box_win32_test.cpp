@@ -55,6 +55,11 @@ void CALLBACK LookForBox(HWND, UINT, UINT_PTR timer, DWORD) {
   if (pending == nullptr) KillTimer(nullptr, timer);
 }
 
+Box WithDetail(Box box) {
+  box.detail = "http://10.0.0.5:8080/: connect: Connection refused";
+  return box;
+}
+
 TEST(MessageBoxWin32Test, EnterAndEscAnswerAsDesigned) {
   const struct {
     Box box;
@@ -67,6 +72,11 @@ TEST(MessageBoxWin32Test, EnterAndEscAnswerAsDesigned) {
       {MissingRegisterBox(), VK_ESCAPE, BoxAnswer::Ok},
       {MissingTopicBox(), VK_ESCAPE, BoxAnswer::Ok},
       {RefusedBox(), VK_RETURN, BoxAnswer::Ok},
+      // With a second line, in a task dialog.
+      {WithDetail(ErrorBox("Сервер проверки недоступен.")), VK_RETURN, BoxAnswer::Ok},
+      {WithDetail(ErrorBox("Сервер проверки недоступен.")), VK_ESCAPE, BoxAnswer::Ok},
+      {WithDetail(ConfirmInputBox()), VK_RETURN, BoxAnswer::Yes},
+      {WithDetail(ConfirmInputBox()), VK_ESCAPE, BoxAnswer::No},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box.text + (c.key == VK_RETURN ? " Enter" : " Esc"));

@@ -259,6 +259,7 @@ class Session {
                         .cookie = std::string(message[http::field::cookie]),
                         .origin = std::string(message[http::field::origin]),
                         .host = std::string(message[http::field::host]),
+                        .acceptEncoding = std::string(message[http::field::accept_encoding]),
                         .body = std::move(message.body()),
                         .clientAddress = clientAddress_,
                         .secure = Derived::kSecure};

@@ -14,6 +14,8 @@ struct HttpRequest {
   std::string cookie;
   std::string origin;  // the Origin header, empty when absent
   std::string host;    // the Host header, empty when absent
+  // The Accept-Encoding header, empty when absent.
+  std::string acceptEncoding;
   std::string body;
   std::string clientAddress;  // the peer's IP address, as text
   bool secure = false;        // arrived over TLS

@@ -44,6 +44,9 @@ constexpr DesignRect CodeStripInPanel2() {
           kCodeStrip.height};
 }
 
+// In the confirmation, read with its text but not shown: the name it asks about.
+inline constexpr std::string_view kConfirmedName = "ConfirmBoxName";
+
 // The about box was laid out at 120 dpi.
 constexpr int AboutPixels(int designPixels) {
   return (designPixels * 96 + kAboutBoxDpi / 2) / kAboutBoxDpi;

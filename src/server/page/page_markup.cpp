@@ -77,8 +77,9 @@ class Markup {
     html_ +=
         "</div>\n</main>\n"
         "<p id=\"Status\" class=\"announcer\" role=\"status\" aria-live=\"polite\"></p>\n";
-    BoxDialog("ConfirmBox", ConfirmInputBox());
-    BoxDialog("MessageBox", Box{});
+    BoxDialog("ConfirmBox", ConfirmInputBox(), kConfirmedName);
+    // Until a box shows, the page's title heads it.
+    BoxDialog("MessageBox", Box{.title = std::string(kForm1Title), .text = {}});
     AboutDialog();
     html_ += kHtmlPageEnd;
     return html_;
@@ -174,6 +175,8 @@ class Markup {
         Attribute("data-filter", "identification");
         Attribute("data-max", std::to_string(IdFieldMaximum(field)));
         Attribute("data-key", kIdentificationKeys[static_cast<std::size_t>(field)]);
+        // A keyboard of digits; the filter still decides what the field keeps.
+        Attribute("inputmode", "numeric");
         if (control == Control::GroupField) html_ += " autofocus";
         break;
       }
@@ -231,12 +234,14 @@ class Markup {
   }
 
   // A message box: its title bar, icon, text and buttons; Enter presses the default button,
-  // which has the focus, and Esc the escape button (data-escape).
-  void BoxDialog(std::string_view id, const Box& box) {
+  // which has the focus, and Esc the escape button (data-escape). A box that asks about what the
+  // window shows (the name) has it read out with its text from an element not shown, `aboutId`.
+  void BoxDialog(std::string_view id, const Box& box, std::string_view aboutId = {}) {
     const std::string name(id);
     Open("dialog", id, "box");
     Attribute("aria-labelledby", name + "Title");
-    Attribute("aria-describedby", name + "Text");
+    Attribute("aria-describedby",
+              aboutId.empty() ? name + "Text" : name + "Text " + std::string(aboutId));
     Attribute("data-escape", AnswerValue(box.escapeButton));
     html_ += ">\n";
     Open("h2", name + "Title", "title-bar");
@@ -251,7 +256,12 @@ class Markup {
     Open("p", name + "Text", "box-text");
     html_ += '>';
     html_ += HtmlEscaped(box.text);
-    html_ += "</p></div>\n<div class=\"box-buttons\">";
+    html_ += "</p>";
+    if (!aboutId.empty()) {
+      Open("p", aboutId, "announcer");
+      html_ += "></p>";
+    }
+    html_ += "</div>\n<div class=\"box-buttons\">";
     const std::array yesNo{BoxAnswer::Yes, BoxAnswer::No};
     const std::array ok{BoxAnswer::Ok};
     const auto buttons = box.buttons == BoxButtons::YesNo ? std::span<const BoxAnswer>(yesNo)

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "server/page/css_text.h"
+#include "server/page/narrow_style.h"
 #include "server/page/page_layout.h"
 
 namespace ortan {
@@ -13,25 +15,13 @@ namespace ortan {
 namespace {
 
 using namespace page_layout;
+using css::Cat;
+using css::Px;
 
 // The design's sans face first (the Qt view's stand-in for both of its faces), then what a
 // browser surely has; no face is fetched.
 constexpr std::string_view kFontFamily =
     "\"DejaVu Sans Condensed\", \"DejaVu Sans\", Arial, sans-serif";
-
-std::string Px(int pixels) {
-  std::string text = std::to_string(pixels);
-  text += "px";
-  return text;
-}
-
-// Texts put together by appending: GCC 12 takes a short literal added to a string for a memcpy
-// of 2^63 bytes (its bug 105329).
-std::string Cat(std::initializer_list<std::string_view> parts) {
-  std::string text;
-  for (const std::string_view part : parts) text += part;
-  return text;
-}
 
 std::string Colour(Rgb rgb) {
   constexpr std::string_view digits = "0123456789abcdef";
@@ -62,20 +52,17 @@ class Style {
     for (std::size_t i = 0; i < kForm1Controls.size(); ++i) ControlRule(i);
     CodeStripRules();
     AboutRules();
-    return css_;
+    // Last, so that below the window's width its rules win over the window's places.
+    css_.Append(NarrowLayoutCss());
+    return css_.Text();
   }
 
  private:
   void Rule(std::string_view selector, std::initializer_list<std::string_view> declarations) {
-    css_ += selector;
-    css_ += " {";
-    for (const std::string_view part : declarations) css_ += part;
-    css_ += " }\n";
+    css_.Rule(selector, declarations);
   }
-
-  // The rule of one element, by its id.
   void IdRule(std::string_view id, std::initializer_list<std::string_view> declarations) {
-    Rule(Cat({"#", id}), declarations);
+    css_.IdRule(id, declarations);
   }
 
   static std::string Place(const DesignRect& r) {
@@ -230,7 +217,7 @@ class Style {
     IdRule(id(kAboutOkName), {Place(AboutRect(kAboutOkButton)), " font-weight: normal;"});
   }
 
-  std::string css_;
+  css::Sheet css_;
 };
 
 }  // namespace

@@ -242,6 +242,8 @@ const cancelButton = byId("Button4");
 const exitButton = byId("Button1");
 const aboutButton = byId("Button5");
 const statusLine = byId("Status");
+const confirmedName = byId("ConfirmBoxName");
+const nameCaption = byId("abcRotLabel4").textContent;
 // The window's captions for the service's values.
 const captions = byId("Form1").dataset;
 const verdictCaptions = { correct: captions.correct, wrong: captions.wrong };
@@ -255,16 +257,59 @@ function announce(text) {
   statusLine.textContent = text;
 }
 
+// ---- The focus, moved as the window moves it ----
+
+// The controls that take the focus, in the window's tab order.
+const tabOrder = [...document.querySelectorAll(".form button, .form input")];
+
+// A field takes the focus with its text selected, as the window's fields do (at start, by Tab,
+// back from a box), so that what is typed replaces it.
+function giveFocus(control) {
+  control.focus();
+  if (control instanceof HTMLInputElement) control.select();
+}
+
+// The next control after `control` that can take the focus, round the tab order.
+function giveFocusAfter(control) {
+  const at = tabOrder.indexOf(control);
+  for (let step = 1; step <= tabOrder.length; ++step) {
+    const next = tabOrder[(at + step) % tabOrder.length];
+    if (!next.disabled) {
+      giveFocus(next);
+      return;
+    }
+  }
+}
+
+// A control disabled while it has the focus hands it on to the next, as the window's toolkit
+// does: after a check the focus goes from the check button on, never nowhere.
+function setEnabled(control, enabled) {
+  const hadFocus = document.activeElement === control;
+  control.disabled = !enabled;
+  if (hadFocus && !enabled) giveFocusAfter(control);
+}
+
+// Back from a box: the control that had the focus has it again, or the next one where it has been
+// disabled meanwhile.
+function giveFocusBack(control) {
+  if (!tabOrder.includes(control)) return;
+  if (control.disabled) {
+    giveFocusAfter(control);
+  } else {
+    giveFocus(control);
+  }
+}
+
 function enterIdentificationState() {
-  checkInButton.disabled = false;
-  checkButton.disabled = true;
-  cancelButton.disabled = true;
+  setEnabled(checkInButton, true);
+  setEnabled(checkButton, false);
+  setEnabled(cancelButton, false);
 }
 
 function enterAnsweringState() {
-  checkInButton.disabled = true;
-  checkButton.disabled = false;
-  cancelButton.disabled = false;
+  setEnabled(checkInButton, false);
+  setEnabled(checkButton, true);
+  setEnabled(cancelButton, true);
 }
 
 function setVerdict(i, text) {
@@ -287,6 +332,7 @@ function clearAnswersAndVerdicts() {
 function showBox(dialog, title, text) {
   if (title !== undefined) byId(`${dialog.id}Title`).textContent = title;
   if (text !== undefined) byId(`${dialog.id}Text`).textContent = text;
+  const focusedBefore = document.activeElement;
   return new Promise((resolve) => {
     const buttons = [...dialog.querySelectorAll("button")];
     const leave = (answer) => {
@@ -294,6 +340,7 @@ function showBox(dialog, title, text) {
       dialog.removeEventListener("cancel", onCancel);
       dialog.removeEventListener("keydown", onKey);
       dialog.close(answer);
+      giveFocusBack(focusedBefore);
       resolve(answer);
     };
     const onClick = (event) => leave(event.currentTarget.value);
@@ -389,7 +436,8 @@ async function checkIn() {
   }
   const answer = result.json;
   nameField.value = answer.name;
-  announce(answer.name);
+  // The confirmation reads it out with its question.
+  confirmedName.textContent = `${nameCaption}: ${answer.name}`;
   const confirmed = await showBox(byId("ConfirmBox"), answer.confirm?.title, answer.confirm?.text);
   if (confirmed === "no") return;
 
@@ -399,11 +447,10 @@ async function checkIn() {
   answersHeading.textContent = heading;
   answersHeading.classList.add("set");
   answer.found.forEach((found, i) => {
-    answerFields[i].disabled = found;
+    setEnabled(answerFields[i], !found);
     setVerdict(i, found ? verdictCaptions.correct : "");
   });
   announce(heading);
-  answerFields.find((field) => !field.disabled)?.focus();
 }
 
 // The verdicts given ("correct", "wrong"; null where none was), as their captions.
@@ -469,7 +516,7 @@ function exit() {
   answersHeading.classList.remove("set");
   enterIdentificationState();
   announce("");
-  identificationFields[0].focus();
+  giveFocus(identificationFields[0]);
 }
 
 // The about box does not block the window; OK, Enter and Esc hide it.
@@ -485,6 +532,11 @@ function hideAbout() {
 }
 
 // ---- Wiring ----
+
+// A pressed button takes the focus, as the window's buttons do, whatever the browser's habit.
+for (const button of tabOrder) {
+  if (button instanceof HTMLButtonElement) button.addEventListener("click", () => button.focus());
+}
 
 for (const field of document.querySelectorAll("input[data-filter]")) {
   field.addEventListener("input", () => {
@@ -503,3 +555,6 @@ byId("AboutBox").addEventListener("keydown", (event) => {
     hideAbout();
   }
 });
+
+// At start the group field has the focus, its text selected.
+giveFocus(identificationFields[0]);
