@@ -23,9 +23,11 @@ def start(folder, *options):
 
 class StartSettingsTest(unittest.TestCase):
     def setUp(self):
-        self.folder = tempfile.mkdtemp(prefix="ortan-settings-")
-        os.chmod(self.folder, 0o700)
-        self.addCleanup(shutil.rmtree, self.folder)
+        # The served folder inside one of the test's own, where its private state is made beside it.
+        root = tempfile.mkdtemp(prefix="ortan-settings-")
+        self.addCleanup(shutil.rmtree, root)
+        self.folder = os.path.join(root, "served")
+        os.mkdir(self.folder, 0o700)
 
     def test_wide_lab_networks_are_refused_unless_confirmed(self):
         for network in ["0.0.0.0/0", "::/0", "10.0.0.0/7", "2001:db8::/31"]:
