@@ -13,6 +13,7 @@
 #include "register/key_table.h"
 #include "server/instructor/instructor_html.h"
 #include "server/instructor/instructor_progress.h"
+#include "server/instructor/journal_time.h"
 
 namespace ortan {
 
@@ -117,7 +118,7 @@ std::string JournalRow(const HistoryLine& line, const JournalEntry* entry) {
   row += "<td>" + std::to_string(line.topic) + "</td><td>" + std::to_string(line.check) + "</td>";
   if (entry == nullptr)
     return row + "<td colspan=\"6\" class=\"missing\">нет в журнале</td></tr>\n";
-  row += Cell(entry->time) + Cell(entry->computer) + Cell(entry->user);
+  row += Cell(ShownJournalTime(entry->time)) + Cell(entry->computer) + Cell(entry->user);
   const std::string_view uncounted = line.counted ? "" : " (не засчитана)";
   if (entry->event == JournalEvent::Check) {
     return row + "<td>проверка" + std::string(uncounted) + "</td>" + Cell(Joined(entry->answers)) +
@@ -201,7 +202,7 @@ std::string JournalTable(const std::filesystem::path& registerFile,
     std::string table =
         PageLinks(group, number, page, pages) +
         "<table class=\"journal\">\n<thead><tr><th scope=\"col\">Тема</th><th scope=\"col\">"
-        "Проверка</th><th scope=\"col\">Время (UTC)</th><th scope=\"col\">Компьютер</th>"
+        "Проверка</th><th scope=\"col\">Время</th><th scope=\"col\">Компьютер</th>"
         "<th scope=\"col\">Пользователь</th><th scope=\"col\">Запись</th><th scope=\"col\">"
         "Ответы</th><th scope=\"col\">Вердикты</th></tr></thead>\n<tbody>\n";
     for (std::size_t i = first; i < end; ++i) {
