@@ -15,7 +15,8 @@ namespace ortan {
 
 namespace {
 
-// Colours from red (no answer correct) to green (all six), one class per count.
+// Colours from red (no answer correct) to green (all six), one class per count; every text on
+// its background at 4.5:1 or more.
 constexpr std::string_view kStyle = R"(
 body { font-family: "DejaVu Sans", Arial, sans-serif; margin: 24px; color: #222; }
 h1 { font-size: 20px; margin: 0 0 8px; }
@@ -25,8 +26,8 @@ table { border-collapse: collapse; font-size: 12px; }
 th, td { border: 1px solid #fff; padding: 3px 4px; text-align: center; min-width: 22px; }
 thead th, tfoot th, .total { background: #e6e6e6; }
 th.name { text-align: left; white-space: nowrap; font-weight: normal; min-width: 19em; }
-th.unnamed { color: #888; font-style: italic; }
-thead th.no-solver { color: #aaa; font-weight: normal; }
+th.unnamed { color: #595959; font-style: italic; }
+thead th.no-solver { color: #595959; font-weight: normal; font-style: italic; }
 .total { font-weight: bold; }
 .n { background: #f3f3f3; }
 .c0 { background: #d73027; color: #fff; }
@@ -35,7 +36,7 @@ thead th.no-solver { color: #aaa; font-weight: normal; }
 .c3 { background: #fee08b; }
 .c4 { background: #d9ef8b; }
 .c5 { background: #a6d96a; }
-.c6 { background: #1a9850; color: #fff; }
+.c6 { background: #137a3f; color: #fff; }
 .full { font-weight: bold; outline: 2px solid #222; outline-offset: -3px; }
 .legend { display: flex; flex-wrap: wrap; gap: 4px 16px; align-items: center; margin: 12px 0; }
 .legend span.swatch { display: inline-block; width: 26px; padding: 2px 0; text-align: center;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "access/access_code_file.h"
+#include "register/student_rec.h"
 #include "server/instructor_fixture.h"
 
 namespace ortan {
@@ -25,7 +26,7 @@ class InstructorChanges : public InstructorTest {
 TEST_F(InstructorChanges, CorrectionIsWrittenJournaledAndShown) {
   const HttpResponse corrected = Post("/instructor/correct", Correction(formToken_));
   EXPECT_EQ(corrected.status, 303);
-  EXPECT_EQ(Header(corrected, "Location"), "/instructor/history?group=1&number=1");
+  EXPECT_EQ(Header(corrected, "Location"), "/instructor/history?group=1&number=1&corrected=2");
 
   const Progress progress = TopicProgress(1, 1, 2);
   EXPECT_EQ(progress.count, 5);
@@ -51,6 +52,45 @@ TEST_F(InstructorChanges, CorrectionIsWrittenJournaledAndShown) {
   EXPECT_TRUE(Contains(row, "исправление")) << row;
   EXPECT_TRUE(Contains(row, "ответы ------ → +-+---, проверок 0 → 5")) << row;
   EXPECT_TRUE(Contains(history.body, "<tr><td>2</td><td class=\"marks\">+-+---</td><td>5</td>"));
+  EXPECT_FALSE(Contains(history.body, "role=\"status\""));
+
+  // The page the correction leads to tells what was set.
+  const HttpResponse confirmed = Get(Header(corrected, "Location"));
+  EXPECT_EQ(confirmed.status, 200);
+  EXPECT_TRUE(Contains(confirmed.body,
+                       "<p class=\"message\" role=\"status\">Тема 2 исправлена: "
+                       "проверок 5, ответы +-+---.</p>"))
+      << confirmed.body;
+}
+
+// A refused correction comes back on the place's history page, the form filled in as it was sent
+// and the reason beside it; nothing is written.
+TEST_F(InstructorChanges, RefusedCorrectionReturnsToItsFilledForm) {
+  const HttpResponse refused = Post(
+      "/instructor/correct",
+      "csrf=" + formToken_ + "&group=1&number=2&topic=2&count=999&answers=set&found=2&found=6");
+  EXPECT_EQ(refused.status, 400);
+  EXPECT_TRUE(Contains(refused.body, "<h1>Группа 1, № 2")) << refused.body;
+  EXPECT_TRUE(Contains(refused.body, "<p class=\"error\" role=\"alert\">Исправление: тема от 1"));
+  EXPECT_TRUE(Contains(refused.body, "name=\"topic\" type=\"number\" min=\"1\" max=\"" +
+                                         std::to_string(kTopicCount) + "\" value=\"2\""));
+  EXPECT_TRUE(Contains(refused.body, "value=\"999\" required"));
+  EXPECT_TRUE(Contains(refused.body, "value=\"set\" checked>"));
+  for (const char* answer : {"1", "3", "4", "5"}) {
+    EXPECT_TRUE(Contains(refused.body, std::string("value=\"") + answer + "\"><label")) << answer;
+  }
+  for (const char* answer : {"2", "6"}) {
+    EXPECT_TRUE(Contains(refused.body, std::string("value=\"") + answer + "\" checked><label"))
+        << answer;
+  }
+  EXPECT_TRUE(Contains(refused.body, "action=\"/instructor/logout\""));
+  EXPECT_EQ(JournalBytes(), "");
+
+  // A typed text comes back escaped.
+  const HttpResponse typed =
+      Post("/instructor/correct", "csrf=" + formToken_ + "&group=1&number=2&topic=%22%3E&count=1");
+  EXPECT_EQ(typed.status, 400);
+  EXPECT_TRUE(Contains(typed.body, "value=\"&quot;&gt;\" required")) << typed.body;
 }
 
 TEST_F(InstructorChanges, CorrectionWithoutItsJournalLineIsNotMade) {

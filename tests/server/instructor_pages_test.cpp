@@ -144,12 +144,29 @@ TEST_F(InstructorPagesTest, HostileNameIsEscaped) {
 }
 
 TEST_F(InstructorPagesTest, HistoryOfAnUnknownPlaceIsABadRequest) {
-  for (const char* query :
-       {"", "?", "?group=1", "?number=1", "?group=0&number=1", "?group=13&number=1",
-        "?group=1&number=0", "?group=1&number=41", "?group=a&number=1", "?group=-1&number=1",
-        "?group=%2B1&number=1", "?group=+1&number=1", "?group=1.0&number=1", "?group=1&number=1x",
-        "?group=99999&number=1", "?group=1&number=1&topic=2", "?group=1&group=2&number=1",
-        "?group=1&number=%", "?group&number=1"}) {
+  for (const char* query : {"",
+                            "?",
+                            "?group=1",
+                            "?number=1",
+                            "?group=0&number=1",
+                            "?group=13&number=1",
+                            "?group=1&number=0",
+                            "?group=1&number=41",
+                            "?group=a&number=1",
+                            "?group=-1&number=1",
+                            "?group=%2B1&number=1",
+                            "?group=+1&number=1",
+                            "?group=1.0&number=1",
+                            "?group=1&number=1x",
+                            "?group=99999&number=1",
+                            "?group=1&number=1&topic=2",
+                            "?group=1&group=2&number=1",
+                            "?group=1&number=%",
+                            "?group&number=1",
+                            "?group=1&number=1&corrected=0",
+                            "?group=1&number=1&corrected=31",
+                            "?group=1&number=1&corrected=",
+                            "?group=1&number=1&corrected=2&corrected=3"}) {
     const HttpResponse page = Get(std::string("/instructor/history") + query);
     EXPECT_EQ(page.status, 400) << query;
     EXPECT_EQ(page.contentType, "text/html; charset=utf-8");

@@ -13,6 +13,7 @@
 #include "register/key_table.h"
 #include "server/instructor/instructor_html.h"
 #include "server/instructor/instructor_progress.h"
+#include "server/instructor/journal_time.h"
 
 namespace ortan {
 
@@ -59,16 +60,37 @@ std::string TopicsTable(const PlaceProgress& place) {
          rows + "</tbody>\n</table>\n";
 }
 
-std::string CorrectionForm(int group, int number, std::string_view formToken) {
+std::string Checked(bool checked) {
+  return checked ? " checked" : "";
+}
+
+std::string Confirmation(const PlaceProgress& place, int topic) {
+  const Progress progress = place.topics[static_cast<std::size_t>(topic - 1)];
+  return "<p class=\"message\" role=\"status\">Тема " + std::to_string(topic) +
+         " исправлена: проверок " + std::to_string(progress.count) + ", ответы " +
+         AnswerMarks(progress) + ".</p>\n";
+}
+
+std::string CorrectionForm(int group, int number, std::string_view formToken,
+                           const CorrectionNote& note, const PlaceProgress& place) {
+  const CorrectionDraft draft = note.refused.value_or(CorrectionDraft{});
+  std::string notice;
+  if (note.refused) {
+    notice = "<p class=\"error\" role=\"alert\">" + HtmlEscaped(draft.refusal) + "</p>\n";
+  } else if (note.correctedTopic) {
+    notice = Confirmation(place, *note.correctedTopic);
+  }
   std::string answers;
   for (int answer = 1; answer <= kAnswerCount; ++answer) {
     const std::string k = std::to_string(answer);
-    answers += "<input type=\"checkbox\" id=\"found" + k + "\" name=\"found\" value=\"" + k +
-               "\"><label for=\"found" + k + "\">" + k + "</label>\n";
+    answers += "<input type=\"checkbox\" id=\"found" + k + "\" name=\"found\" value=\"" + k + "\"" +
+               Checked(draft.found[static_cast<std::size_t>(answer - 1)]) + "><label for=\"found" +
+               k + "\">" + k + "</label>\n";
   }
   return "<section>\n<h2>Исправить тему</h2>\n"
          "<p>Как команда <code>ortan-register set</code>: число проверок темы и, если выбрано, "
-         "ответы, найденные верно. Исправление записывается в журнал.</p>\n"
+         "ответы, найденные верно. Исправление записывается в журнал.</p>\n" +
+         notice +
          "<form method=\"post\" action=\"/instructor/correct\">\n"
          "<input type=\"hidden\" name=\"csrf\" value=\"" +
          HtmlEscaped(formToken) + "\">\n<input type=\"hidden\" name=\"group\" value=\"" +
@@ -76,15 +98,16 @@ std::string CorrectionForm(int group, int number, std::string_view formToken) {
          std::to_string(number) +
          "\">\n<p><label for=\"topic\">Тема</label>\n"
          "<input id=\"topic\" name=\"topic\" type=\"number\" min=\"1\" max=\"" +
-         std::to_string(kTopicCount) +
+         std::to_string(kTopicCount) + "\" value=\"" + HtmlEscaped(draft.topic) +
          "\" required></p>\n<p><label for=\"count\">Число проверок</label>\n"
          "<input id=\"count\" name=\"count\" type=\"number\" min=\"0\" max=\"" +
-         std::to_string(kMaxChecks) +
+         std::to_string(kMaxChecks) + "\" value=\"" + HtmlEscaped(draft.count) +
          "\" required></p>\n<fieldset>\n<legend>Ответы, найденные верно</legend>\n"
-         "<p><input type=\"radio\" id=\"answers-keep\" name=\"answers\" value=\"keep\" checked>"
-         "<label for=\"answers-keep\">не менять</label></p>\n"
-         "<p><input type=\"radio\" id=\"answers-set\" name=\"answers\" value=\"set\">"
-         "<label for=\"answers-set\">только отмеченные:</label>\n" +
+         "<p><input type=\"radio\" id=\"answers-keep\" name=\"answers\" value=\"keep\"" +
+         Checked(!draft.onlyMarked) +
+         "><label for=\"answers-keep\">не менять</label></p>\n"
+         "<p><input type=\"radio\" id=\"answers-set\" name=\"answers\" value=\"set\"" +
+         Checked(draft.onlyMarked) + "><label for=\"answers-set\">только отмеченные:</label>\n" +
          answers +
          "</p>\n</fieldset>\n<p><button type=\"submit\">Исправить</button></p>\n"
          "</form>\n</section>\n";
@@ -95,7 +118,7 @@ std::string JournalRow(const HistoryLine& line, const JournalEntry* entry) {
   row += "<td>" + std::to_string(line.topic) + "</td><td>" + std::to_string(line.check) + "</td>";
   if (entry == nullptr)
     return row + "<td colspan=\"6\" class=\"missing\">нет в журнале</td></tr>\n";
-  row += Cell(entry->time) + Cell(entry->computer) + Cell(entry->user);
+  row += Cell(ShownJournalTime(entry->time)) + Cell(entry->computer) + Cell(entry->user);
   const std::string_view uncounted = line.counted ? "" : " (не засчитана)";
   if (entry->event == JournalEvent::Check) {
     return row + "<td>проверка" + std::string(uncounted) + "</td>" + Cell(Joined(entry->answers)) +
@@ -179,7 +202,7 @@ std::string JournalTable(const std::filesystem::path& registerFile,
     std::string table =
         PageLinks(group, number, page, pages) +
         "<table class=\"journal\">\n<thead><tr><th scope=\"col\">Тема</th><th scope=\"col\">"
-        "Проверка</th><th scope=\"col\">Время (UTC)</th><th scope=\"col\">Компьютер</th>"
+        "Проверка</th><th scope=\"col\">Время</th><th scope=\"col\">Компьютер</th>"
         "<th scope=\"col\">Пользователь</th><th scope=\"col\">Запись</th><th scope=\"col\">"
         "Ответы</th><th scope=\"col\">Вердикты</th></tr></thead>\n<tbody>\n";
     for (std::size_t i = first; i < end; ++i) {
@@ -194,7 +217,7 @@ std::string JournalTable(const std::filesystem::path& registerFile,
 }  // namespace
 
 std::string HistorySection(const RegisterPlace& registerPlace, int group, int number,
-                           std::string_view formToken, int page) {
+                           std::string_view formToken, int page, const CorrectionNote& note) {
   std::ostringstream warnings;
   const RegisterProgress progress = ReadRegisterProgress(
       registerPlace.file, BuildKeyTable(registerPlace.keySeed), group, warnings, kPagesLanguage);
@@ -206,7 +229,7 @@ std::string HistorySection(const RegisterPlace& registerPlace, int group, int nu
     section += "<p class=\"warning\">" + HtmlEscaped(warnings.str()) + "</p>\n";
   }
   section += "<section>\n<h2>Темы</h2>\n" + TopicsTable(place) + "</section>\n";
-  section += CorrectionForm(group, number, formToken);
+  section += CorrectionForm(group, number, formToken, note, place);
   section += "<section>\n<h2>Журнал проверок</h2>\n" +
              JournalTable(registerPlace.file, progress, group, number, page) + "</section>\n";
   return section;

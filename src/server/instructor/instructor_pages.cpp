@@ -154,6 +154,24 @@ HttpResponse PostedForm(const HttpRequest& request, Answer&& answer) {
   return std::forward<Answer>(answer)(*form);
 }
 
+// The correction form as it was sent, each field kept as typed (a found answer only as 1..6).
+CorrectionDraft DraftOf(const FormFields& form, std::string refusal) {
+  const auto first = [&](std::string_view name) {
+    const std::vector<std::string> texts = form.All(name);
+    return texts.empty() ? std::string() : texts.front();
+  };
+  CorrectionDraft draft{.topic = first("topic"),
+                        .count = first("count"),
+                        .onlyMarked = form.One("answers") == "set",
+                        .found = {},
+                        .refusal = std::move(refusal)};
+  for (const std::string& text : form.All("found")) {
+    if (const auto answer = WholeNumberIn(text, 1, kAnswerCount))
+      draft.found[static_cast<std::size_t>(*answer - 1)] = true;
+  }
+  return draft;
+}
+
 }  // namespace
 
 InstructorPages::InstructorPages(RegisterPlace registerPlace, InstructorSettings settings)
@@ -292,29 +310,50 @@ HttpResponse InstructorPages::History(const HttpRequest& request) {
   // A page number beyond the last shows the last page.
   const bool paged = query && !query->All("page").empty();
   const auto page = paged ? field("page", kLastHistoryPage) : std::optional<int>(1);
-  if (!group || !number || !page || !query->OnlyNamed({"group", "number", "page"})) {
+  // After a correction the page confirms what it set.
+  const bool confirms = query && !query->All("corrected").empty();
+  const CorrectionNote note{
+      .correctedTopic = confirms ? field("corrected", kTopicCount) : std::nullopt,
+      .refused = std::nullopt};
+  if (!group || !number || !page || (confirms && !note.correctedTopic) ||
+      !query->OnlyNamed({"group", "number", "page", "corrected"})) {
     return BadRequest("Адрес истории: группа от 1 до " + std::to_string(kGroupCount) +
                       " и номер от 1 до " + std::to_string(kPlacesPerGroup) + ".");
   }
   return OnRegister(place_, [&] {
     return SessionPage(200, "История", session->formToken,
-                       HistorySection(place_, *group, *number, session->formToken, *page));
+                       HistorySection(place_, *group, *number, session->formToken, *page, note));
   });
 }
 
 HttpResponse InstructorPages::Correct(const HttpRequest& request) {
-  return SessionForm(request, [&](const FormFields& form, const Session&) {
+  return SessionForm(request, [&](const FormFields& form, const Session& session) {
     const auto correction = ReadTopicCorrection(form);
     if (!correction) {
-      return BadRequest(
+      const std::string refusal =
           "Исправление: тема от 1 до " + std::to_string(kTopicCount) + ", число проверок от 0 до " +
           std::to_string(kMaxChecks) +
-          "; ответы отмечаются, только если выбрано «только отмеченные». Ничего не изменено.");
+          "; ответы отмечаются, только если выбрано «только отмеченные». Ничего не изменено.";
+      const auto field = [&](std::string_view name, int max) -> std::optional<int> {
+        const auto text = form.One(name);
+        return text ? WholeNumberIn(*text, 1, max) : std::nullopt;
+      };
+      const auto group = field("group", kGroupCount);
+      const auto number = field("number", kPlacesPerGroup);
+      // Without a place there is no form to show again.
+      if (!group || !number) return BadRequest(refusal);
+      return OnRegister(place_, [&] {
+        const CorrectionNote note{.correctedTopic = std::nullopt,
+                                  .refused = DraftOf(form, refusal)};
+        return SessionPage(400, "История", session.formToken,
+                           HistorySection(place_, *group, *number, session.formToken, 1, note));
+      });
     }
     return OnRegister(place_, [&] {
       CorrectTopic(place_.file, place_.keySeed, *correction, request.clientAddress,
                    settings_.lockTimeout);
-      return SeeOther(HistoryPath(correction->group, correction->number));
+      return SeeOther(HistoryPath(correction->group, correction->number) +
+                      "&corrected=" + std::to_string(correction->topic));
     });
   });
 }

@@ -8,6 +8,7 @@ namespace ortan {
 
 namespace {
 
+// Links and boxes at least 24 px square, which a finger or a shaky hand hits.
 constexpr std::string_view kPagesStyle = R"(
 body { margin: 0; line-height: 1.4; }
 header { display: flex; flex-wrap: wrap; gap: 8px 24px; align-items: center;
@@ -33,6 +34,14 @@ table.topics td, table.journal td, table.topics th, table.journal th {
   border: 1px solid #ccc; text-align: left; padding: 3px 8px; }
 table.journal { font-size: 13px; }
 td.marks { font-family: "DejaVu Sans Mono", monospace; }
+/* The progress table of 30 topics within a 1,280 px screen: narrower cells, and a long name
+   wraps rather than pushing the totals off the screen. */
+table:not(.topics):not(.journal) th, table:not(.topics):not(.journal) td { padding: 3px 2px; }
+th.name { min-width: 12em; max-width: 16em; white-space: normal; }
+th.name a, header nav a, nav.pages a { display: inline-block; min-width: 24px; min-height: 24px;
+  line-height: 24px; }
+input[type=checkbox], input[type=radio] { width: 24px; height: 24px; margin: 0 4px 0 0;
+  vertical-align: middle; }
 )";
 
 }  // namespace
