@@ -220,6 +220,10 @@ TEST_F(InstructorChanges, CodeSheetIsAskedForAGroup) {
   // Codes are issued once: a second sheet names the command that renews one.
   const HttpResponse again = Post("/instructor/codes", "csrf=" + formToken_ + "&group=1");
   EXPECT_TRUE(Contains(again.body, "--renew 1 N")) << again.body;
+  // A group without a named student is told so, not that everyone has a code.
+  const HttpResponse empty = Post("/instructor/codes", "csrf=" + formToken_ + "&group=5");
+  EXPECT_TRUE(Contains(empty.body, "нет ни одного студента")) << empty.body;
+  EXPECT_FALSE(Contains(empty.body, "уже есть код")) << empty.body;
   EXPECT_EQ(Post("/instructor/codes", "csrf=" + formToken_ + "&group=13").status, 400);
   EXPECT_EQ(Post("/instructor/codes", "group=3").status, 403);
 }

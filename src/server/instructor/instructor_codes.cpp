@@ -30,6 +30,18 @@ std::string CodesSection(std::string_view formToken, std::string_view publicAddr
          "</form>\n";
 }
 
+namespace {
+
+// Whether a place of `group` already holds a code; where none does and none was issued, the group
+// has no named student.
+bool GroupHoldsCodes(const RegisterPlace& place, int group) {
+  const AccessCodes codes = ReadAccessCodes(CodesFileFor(place.file));
+  const auto first = codes.lower_bound(PlaceId{group, 0});
+  return first != codes.end() && first->first.group == group;
+}
+
+}  // namespace
+
 HttpResponse CodeSheet(const RegisterPlace& place, int group, std::string_view serviceAddress,
                        const PrivateState& state) {
   std::vector<IssuedCode> issued;
@@ -46,6 +58,11 @@ HttpResponse CodeSheet(const RegisterPlace& place, int group, std::string_view s
                                     "повторите через несколько секунд.");
     busy.headers.emplace_back("Retry-After", "5");
     return busy;
+  }
+  if (issued.empty() && !GroupHoldsCodes(place, group)) {
+    return MessagePage(200, "Коды доступа",
+                       "В группе " + std::to_string(group) +
+                           " нет ни одного студента: коды выдаются студентам из списка группы.");
   }
   if (issued.empty()) {
     return MessagePage(200, "Коды доступа",
