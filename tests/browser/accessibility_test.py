@@ -11,15 +11,12 @@ page behind a modal box, inert, keeps its names.
 Exits with 77 (skipped) when chromium, its driver, selenium or the checkers are missing; fails
 then under CI (see chromium.py)."""
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
 from checkers import axe_violations, nu_errors, require_checkers
 from chromium import (emulate_phone, open_page, require_chromium, start_chromium,
                       stop_chromium, wait_until)
-from stand_in import CONFIRM, StandIn, serve
+from stand_in import CONFIRM, served_page
 
 SIZES = ("desktop", 390, 320)
 NAME = "Абрамова А.С."
@@ -123,32 +120,22 @@ class States:
 def main():
     require_chromium()
     require_checkers()
-    folder = tempfile.mkdtemp(prefix="ortan-page-")
     failures = []
-    try:
-        subprocess.run([sys.argv[1], folder], check=True, timeout=60)
+    with served_page(sys.argv[1]) as (folder, url, stand_in):
         failures += [f"Nu HTML checker: {error}" for error in
                      nu_errors(os.path.join(folder, "index.html"),
                                os.path.join(folder, "student.css"))]
-        stand_in = StandIn()
-        server = serve(folder, stand_in)
-        try:
-            for size in SIZES:
-                driver = start_chromium(window_size="900,800")
-                try:
-                    if size != "desktop":
-                        emulate_phone(driver, size)
-                    States(driver, f"{size} px" if size != "desktop" else size, stand_in,
-                           failures).run(f"http://127.0.0.1:{server.server_address[1]}/")
-                except AssertionError as failure:
-                    failures.append(str(failure))
-                finally:
-                    stop_chromium(driver)
-        finally:
-            server.shutdown()
-            server.server_close()
-    finally:
-        shutil.rmtree(folder)
+        for size in SIZES:
+            driver = start_chromium(window_size="900,800")
+            try:
+                if size != "desktop":
+                    emulate_phone(driver, size)
+                States(driver, f"{size} px" if size != "desktop" else size, stand_in,
+                       failures).run(url)
+            except AssertionError as failure:
+                failures.append(str(failure))
+            finally:
+                stop_chromium(driver)
     for failure in failures:
         print(f"FAILED: {failure}")
     print(f"{len(SIZES)} sizes, 6 states each, {len(failures)} failures")

@@ -14,14 +14,11 @@ Exits with 77 (skipped) when chromium, chromedriver or selenium is missing; fail
 
 import argparse
 import re
-import shutil
-import subprocess
 import sys
-import tempfile
 
 from chromium import (open_page, require_chromium, start_chromium, stop_chromium,
                       wait_until)
-from stand_in import CONFIRM, StandIn, serve
+from stand_in import CONFIRM, served_page
 
 FIELDS = {"group": ["Edit1"], "number": ["Edit2"], "topic": ["Edit3"],
           "answer": ["Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10"]}
@@ -354,30 +351,19 @@ def main():
     require_chromium()
 
     cases = read_cases(args.field_filters)
-    folder = tempfile.mkdtemp(prefix="ortan-page-")
-    try:
-        subprocess.run([args.page_dump, folder], check=True, timeout=60)
-        stand_in = StandIn()
-        server = serve(folder, stand_in)
+    with served_page(args.page_dump) as (_, url, stand_in):
+        driver = start_chromium("--force-device-scale-factor=1", window_size="900,800")
         try:
-            driver = start_chromium("--force-device-scale-factor=1", window_size="900,800")
-            try:
-                url = f"http://127.0.0.1:{server.server_address[1]}/"
-                test = PageTest(driver, url, stand_in)
-                test.field_filters(cases)
-                test.tab_order()
-                test.focus_as_in_the_window()
-                test.check_in_and_check()
-                test.no_errors_logged()
-                if args.screenshot:
-                    test.screenshot_after_check(args.screenshot)
-            finally:
-                stop_chromium(driver)
+            test = PageTest(driver, url, stand_in)
+            test.field_filters(cases)
+            test.tab_order()
+            test.focus_as_in_the_window()
+            test.check_in_and_check()
+            test.no_errors_logged()
+            if args.screenshot:
+                test.screenshot_after_check(args.screenshot)
         finally:
-            server.shutdown()
-            server.server_close()
-    finally:
-        shutil.rmtree(folder)
+            stop_chromium(driver)
 
     for failure in test.failures:
         print(f"FAILED: {failure}")

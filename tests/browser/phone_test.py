@@ -10,14 +10,11 @@ the boxes in the middle of what is shown, wherever the page is scrolled.
 
 Exits with 77 (skipped) when chromium, chromedriver or selenium is missing; fails then under CI
 (see chromium.py)."""
-import shutil
-import subprocess
 import sys
-import tempfile
 
 from chromium import (emulate_phone, open_page, require_chromium, start_chromium,
                       stop_chromium, wait_until)
-from stand_in import CONFIRM, StandIn, serve
+from stand_in import CONFIRM, served_page
 
 WIDTHS = (320, 390)
 TARGET = 44  # CSS pixels each way, as both phones' platforms ask of a finger's target
@@ -190,28 +187,17 @@ class Phone:
 
 def main():
     require_chromium()
-    folder = tempfile.mkdtemp(prefix="ortan-page-")
     failures = []
-    try:
-        subprocess.run([sys.argv[1], folder], check=True, timeout=60)
-        stand_in = StandIn()
-        server = serve(folder, stand_in)
-        try:
-            for width in WIDTHS:
-                driver = start_chromium()
-                try:
-                    emulate_phone(driver, width)
-                    Phone(driver, width, failures).flow(
-                        f"http://127.0.0.1:{server.server_address[1]}/", stand_in)
-                except AssertionError as failure:
-                    failures.append(str(failure))
-                finally:
-                    stop_chromium(driver)
-        finally:
-            server.shutdown()
-            server.server_close()
-    finally:
-        shutil.rmtree(folder)
+    with served_page(sys.argv[1]) as (_, url, stand_in):
+        for width in WIDTHS:
+            driver = start_chromium()
+            try:
+                emulate_phone(driver, width)
+                Phone(driver, width, failures).flow(url, stand_in)
+            except AssertionError as failure:
+                failures.append(str(failure))
+            finally:
+                stop_chromium(driver)
     for failure in failures:
         print(f"FAILED: {failure}")
     print(f"{len(WIDTHS)} phone widths, {len(failures)} failures")

@@ -1,8 +1,12 @@
 """The student's page as page_dump wrote it, served as the service serves it (its content security
 policy and headers), beside a stand-in for the service's API whose answers the test sets."""
+import contextlib
 import http.server
 import json
 import os
+import shutil
+import subprocess
+import tempfile
 import threading
 
 HEADERS = {
@@ -70,3 +74,22 @@ def serve(folder, stand_in):
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
+
+
+@contextlib.contextmanager
+def served_page(page_dump):
+    """The page as `page_dump` writes it into a folder of its own, served with a stand-in on a
+    free loopback port: gives the folder, the page's address and the stand-in, and ends the server
+    and removes the folder with the block."""
+    folder = tempfile.mkdtemp(prefix="ortan-page-")
+    try:
+        subprocess.run([page_dump, folder], check=True, timeout=60)
+        stand_in = StandIn()
+        server = serve(folder, stand_in)
+        try:
+            yield folder, f"http://127.0.0.1:{server.server_address[1]}/", stand_in
+        finally:
+            server.shutdown()
+            server.server_close()
+    finally:
+        shutil.rmtree(folder)
