@@ -1,5 +1,7 @@
 #include "checker/journal_line.h"
 
+#include <algorithm>
+
 #include "checker/csv_field.h"
 #include "number_text/plain_number.h"
 
@@ -110,6 +112,44 @@ Column EventColumn() {
           true};
 }
 
+constexpr std::array<std::pair<CheckOrigin, std::string_view>, 5> kOriginTexts = {{
+    {CheckOrigin::Unstated, ""},
+    {CheckOrigin::Window, "window"},
+    {CheckOrigin::LabNetwork, "lab"},
+    {CheckOrigin::AccessCode, "code"},
+    {CheckOrigin::Instructor, "instructor"},
+}};
+
+Column OriginColumn() {
+  return {"origin",
+          [](const JournalEntry& e) {
+            for (const auto& [origin, text] : kOriginTexts) {
+              if (origin == e.origin) return std::string(text);
+            }
+            return std::string();
+          },
+          [](JournalEntry& e, std::vector<std::string>& f, std::size_t i) {
+            for (const auto& [origin, text] : kOriginTexts) {
+              if (text == f[i]) {
+                e.origin = origin;
+                return true;
+              }
+            }
+            return false;
+          },
+          false};
+}
+
+Column LateColumn() {
+  return {"late", [](const JournalEntry& e) { return std::string(e.late ? "1" : ""); },
+          [](JournalEntry& e, std::vector<std::string>& f, std::size_t i) {
+            if (f[i] != "" && f[i] != "1") return false;
+            e.late = f[i] == "1";
+            return true;
+          },
+          true};
+}
+
 std::vector<Column> MakeColumns() {
   std::vector<Column> columns = {
       TextColumn<&JournalEntry::time>("time"),
@@ -137,14 +177,26 @@ std::vector<Column> MakeColumns() {
                            ProgressColumns<&JournalEntry::after>("mask_after", "count_after")}) {
     columns.insert(columns.end(), pair.begin(), pair.end());
   }
-  // Last, so that lines written before it are still read.
+  // Appended at the end as lines came to hold them, so that older lines are still read: a line
+  // may end after any of them (FirstAppendedColumn).
   columns.push_back(TextColumn<&JournalEntry::registerName>("register", true));
+  columns.push_back(LateColumn());
+  columns.push_back(TextColumn<&JournalEntry::instructor>("instructor"));
+  columns.push_back(OriginColumn());
   return columns;
 }
 
 const std::vector<Column>& Columns() {
   static const std::vector<Column> columns = MakeColumns();
   return columns;
+}
+
+// The index of the first column that older lines lack.
+std::size_t FirstAppendedColumn() {
+  static const std::size_t index = static_cast<std::size_t>(
+      std::ranges::find(Columns(), std::string_view("register"), &Column::name) -
+      Columns().begin());
+  return index;
 }
 
 std::string MakeHeader() {
@@ -199,10 +251,13 @@ const JournalEntry* JournalLineReader::ReadKey(std::string_view line) {
 const JournalEntry* JournalLineReader::Read(std::string_view line, bool keyOnly) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   const std::size_t count = Columns().size();
-  if (!SplitCsvLine(line, fields_) || (fields_.size() != count && fields_.size() != count - 1)) {
+  if (!SplitCsvLine(line, fields_) || fields_.size() > count ||
+      fields_.size() < FirstAppendedColumn()) {
     return nullptr;
   }
-  fields_.resize(count);  // a line without the register column belongs to the register beside it
+  // A line without the register column belongs to the register beside it; one without the later
+  // columns was not late, made by no instructor, from an unstated origin.
+  fields_.resize(count);
   // The progress words are the only columns that may leave the entry as it was.
   entry_.before.reset();
   entry_.after.reset();

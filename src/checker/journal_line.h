@@ -15,6 +15,15 @@ namespace ortan {
 
 enum class JournalEvent { Check, Correction };
 
+// Where a line's change came from, as far as the writer knows it.
+enum class CheckOrigin {
+  Unstated,    // lines written before lines said
+  Window,      // a window that checks against the register file itself
+  LabNetwork,  // a lab's PC through the service, let in without a code
+  AccessCode,  // a client of the service checked in with its access code
+  Instructor,  // an instructor's correction
+};
+
 struct JournalEntry {
   std::string time;  // UTC, ISO 8601: 2026-12-16T09:05:00Z
   // The computer the line's change was typed at: a client's address for a change that came over
@@ -35,6 +44,11 @@ struct JournalEntry {
   // The name of the register file the line belongs to; empty in lines of journals written
   // before lines named their register.
   std::string registerName;
+  // Made after its topic's deadline.
+  bool late = false;
+  // The instructor who made a correction, by the name they logged in with; empty otherwise.
+  std::string instructor;
+  CheckOrigin origin = CheckOrigin::Unstated;
 };
 
 std::string_view JournalHeader();  // with its line end
@@ -42,7 +56,7 @@ std::string_view JournalHeader();  // with its line end
 std::vector<std::string> JournalFields(const JournalEntry& entry);
 std::string FormatJournalLine(const JournalEntry& entry);  // with its line end
 // One line (without its line end) read back; nullopt for the header, a torn line or garbage.
-// Lines from before the register column are read too.
+// Lines from before the register column and the columns after it are read too.
 std::optional<JournalEntry> ParseJournalLine(std::string_view line);
 // Reads lines one after another into one entry, reusing its room, so that reading a long journal
 // does not allocate for each line.

@@ -158,8 +158,9 @@ TEST(JournalLine, TheHeaderNamesEveryFieldOfALineInItsOrder) {
   const auto fields = SplitCsvLine(std::string_view(line).substr(0, line.size() - 1));
   ASSERT_TRUE(header && fields);
   ASSERT_EQ(header->size(), fields->size());
-  EXPECT_EQ(header->back(), "register");
-  EXPECT_EQ(fields->back(), "Spisok.dat");
+  EXPECT_EQ((*header)[24], "register");
+  EXPECT_EQ((*fields)[24], "Spisok.dat");
+  EXPECT_EQ(header->back(), "origin");
   EXPECT_EQ((*header)[4], "group");
   EXPECT_EQ((*fields)[4], "1");
 }
@@ -172,6 +173,8 @@ constexpr std::string_view kLinesInARow[] = {
     "\"t,\"\"c\"\",u,check,1,1,1,1,,,,,,,,,,,,,,,,",            // a quote left open
     "t,c,u,check,12,40,30,255,a,b,c,d,e,f,,,,,,,,,,,Spisok.bak\r",
     "t,c,u,correction,1,1,1,0,,,,,,,,,,,,,1,x,,,Spisok.dat",  // a count that is no number
+    "t,c,u,check,1,1,1,1,,,,,,,,,,,,,,,,,Spisok.dat,1,,code",
+    "t,c,u,correction,1,1,1,0,,,,,,,,,,,,,1,1,0,0,Spisok.dat,,Петрова,instructor",
     "t,c,u,check,1,1,1,1,,,,,,,,,,,,,,,,",
 };
 
@@ -187,9 +190,9 @@ TEST(JournalLine, OneReaderReadsLinesInARowAsEachAlone) {
     if (!alone) continue;
     EXPECT_EQ(FormatJournalLine(*read), FormatJournalLine(*alone)) << line;
     EXPECT_EQ((std::tuple{key->event, key->group, key->number, key->topic, key->check, key->before,
-                          key->after, key->registerName}),
+                          key->after, key->registerName, key->late}),
               (std::tuple{alone->event, alone->group, alone->number, alone->topic, alone->check,
-                          alone->before, alone->after, alone->registerName}))
+                          alone->before, alone->after, alone->registerName, alone->late}))
         << line;
   }
 }
@@ -214,6 +217,41 @@ TEST(JournalLine, ALineFromBeforeTheRegisterColumnBelongsToEveryRegister) {
   ASSERT_TRUE(named);
   EXPECT_FALSE(BelongsToRegister(*named, "Spisok.dat"));
   EXPECT_TRUE(BelongsToRegister(*named, "Spisok.bak"));
+}
+
+struct AppendedColumnsCase {
+  std::string_view line;
+  bool late;
+  std::string_view instructor;
+  CheckOrigin origin;
+};
+
+// Each column appended at the end may be missing from older lines, read as it was before.
+TEST(JournalLine, LinesEndingBeforeAnyAppendedColumnAreRead) {
+  constexpr std::string_view kFirst = "t,c,u,check,1,1,1,1,,,,,,,,,,,,,,,,";
+  for (const AppendedColumnsCase& c : std::initializer_list<AppendedColumnsCase>{
+           {"", false, "", CheckOrigin::Unstated},
+           {",Spisok.dat", false, "", CheckOrigin::Unstated},
+           {",Spisok.dat,1", true, "", CheckOrigin::Unstated},
+           {",Spisok.dat,,Петрова", false, "Петрова", CheckOrigin::Unstated},
+           {",Spisok.dat,,,window", false, "", CheckOrigin::Window},
+           {",Spisok.dat,1,,lab", true, "", CheckOrigin::LabNetwork},
+           {",Spisok.dat,,И. Петрова,instructor", false, "И. Петрова", CheckOrigin::Instructor},
+       }) {
+    const std::string line = std::string(kFirst) + std::string(c.line);
+    const auto entry = ParseJournalLine(line);
+    ASSERT_TRUE(entry) << line;
+    EXPECT_EQ((std::tuple{entry->late, entry->instructor, entry->origin}),
+              (std::tuple{c.late, std::string(c.instructor), c.origin}))
+        << line;
+    const std::string written = FormatJournalLine(*entry);
+    EXPECT_EQ(ParseJournalLine(std::string_view(written).substr(0, written.size() - 1))->origin,
+              c.origin);
+  }
+  for (const std::string_view bad :
+       {",Spisok.dat,yes", ",Spisok.dat,,,home", ",Spisok.dat,,,code,extra"}) {
+    EXPECT_FALSE(ParseJournalLine(std::string(kFirst) + std::string(bad))) << bad;
+  }
 }
 
 struct CellCase {

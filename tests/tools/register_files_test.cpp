@@ -50,7 +50,7 @@ TEST_F(RegisterCommands, ACopyBesideTheRegisterKeepsItsLinesApart) {
   EXPECT_FALSE(Contains(live.out, "correction")) << live.out;
   const ToolRun ofCopy = Run({"history", copy});
   EXPECT_TRUE(Contains(ofCopy.out, ",correction,1,1,1,4,")) << ofCopy.out;
-  EXPECT_TRUE(Contains(ofCopy.out, ",Spisok.bak,\n")) << ofCopy.out;
+  EXPECT_TRUE(Contains(ofCopy.out, ",0,0,0,4,Spisok.bak,")) << ofCopy.out;
 }
 
 struct RefusedOutput {
