@@ -87,7 +87,7 @@ std::string CorrectionForm(int group, int number, std::string_view formToken,
                Checked(draft.found[static_cast<std::size_t>(answer - 1)]) + "><label for=\"found" +
                k + "\">" + k + "</label>\n";
   }
-  return "<section>\n<h2>Исправить тему</h2>\n"
+  return "<section class=\"correction\">\n<h2>Исправить тему</h2>\n"
          "<p>Как команда <code>ortan-register set</code>: число проверок темы и, если выбрано, "
          "ответы, найденные верно. Исправление записывается в журнал.</p>\n" +
          notice +
