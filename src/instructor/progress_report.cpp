@@ -8,6 +8,7 @@
 #include "instructor/html_document.h"
 #include "instructor/html_text.h"
 #include "instructor/progress_print_style.h"
+#include "instructor/table_box.h"
 #include "instructor/translation.h"
 #include "platform/io_error.h"
 #include "topics/dispatch.h"
@@ -123,23 +124,18 @@ std::string TotalRow(const std::string& label, const std::array<int, kTopicCount
 std::string GroupSection(int group, const std::vector<const PlaceProgress*>& places,
                          const LastCheckTimes& lastChecks, const PlaceLink& placeLink,
                          const Texts& texts) {
-  // On a narrow screen the table scrolls sideways in its own box, not the page; the box takes
-  // the keyboard's focus, so that its arrows scroll it, and is named as its heading.
   const std::string heading = Tr(texts, "Group {1}", {std::to_string(group)});
-  std::string section = "<section>\n<h2>" + heading +
-                        "</h2>\n<div class=\"table-box\" tabindex=\"0\" role=\"region\" "
-                        "aria-label=\"" +
-                        heading + "\">\n<table>\n";
-  section += "<thead>" + TopicHeader(texts) + "</thead>\n<tbody>\n";
+  std::string table = "<table>\n<thead>" + TopicHeader(texts) + "</thead>\n<tbody>\n";
   Totals totals;
   for (const PlaceProgress* place : places) {
-    section += PlaceRow(*place, lastChecks, placeLink, texts, totals);
+    table += PlaceRow(*place, lastChecks, placeLink, texts, totals);
   }
-  section += "</tbody>\n<tfoot>\n";
-  section +=
+  table += "</tbody>\n<tfoot>\n";
+  table +=
       TotalRow(Tr(texts, "Correct answers"), totals.correct, std::to_string(totals.allCorrect), "");
-  section += TotalRow(Tr(texts, "Checks"), totals.checks, "", std::to_string(totals.allChecks));
-  return section + "</tfoot>\n</table>\n</div>\n</section>\n";
+  table += TotalRow(Tr(texts, "Checks"), totals.checks, "", std::to_string(totals.allChecks));
+  table += "</tfoot>\n</table>\n";
+  return "<section>\n<h2>" + heading + "</h2>\n" + TableBox(heading, table) + "</section>\n";
 }
 
 std::string Legend(const Texts& texts) {
