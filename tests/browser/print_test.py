@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """The progress report as `ortan-register report` writes it and the service's progress page,
-each printed by chromium to PDF as the page asks (its own @page) and read back with pdftotext:
-A4 landscape sheets; on every sheet with rows of a table the row of headings of a group's table, with every topic
-1..30 and both totals, within the sheet's width; on the service's page no navigation and no
-button. The class is the widest a report gets: 40 names of 30 letters in a group, a place with
-every topic at 13 checks.
+each printed by chromium to PDF as the page asks (its own @page) and read back with poppler's
+tools: A4 landscape sheets; on every sheet with rows of a table the row of headings with every
+topic 1..30 and both totals, within the sheet's width; the cells' colours; on the service's page
+no navigation and no button. The class is the widest a report gets: 40 names of 30 letters in a
+group, a place with every topic at 13 checks.
 
 Needs ORTAN_SERVER, ORTAN_REGISTER_TOOL (see tests/CMakeLists.txt). Exits with 77 (skipped) when
-chromium, its driver, selenium or pdftotext is missing; fails then under CI (see chromium.py)."""
+chromium, its driver, selenium or poppler's tools are missing; fails then under CI (see
+chromium.py)."""
 import base64
 import os
 import re
@@ -20,11 +21,13 @@ from chromium import cannot_run, open_page, require_chromium, start_chromium, st
 from instructor_service import instructor_service, log_in
 
 TOOL_SECONDS = 60
-PDFTOTEXT, PDFINFO = "/usr/bin/pdftotext", "/usr/bin/pdfinfo"
+PDFTOTEXT, PDFINFO, PDFTOPPM = "/usr/bin/pdftotext", "/usr/bin/pdfinfo", "/usr/bin/pdftoppm"
 # A4 landscape in PostScript points.
 SHEET = (841.89, 595.28)
 # The row of headings of a group's table, as the Russian pages have it.
 HEADINGS = ["№", "Фамилия", *map(str, range(1, 31)), "Верно", "Попыток"]
+# The colours of the cells with no answer and with every answer found (place 2's and place 1's).
+COLOURS = {"no answer found": (0xd7, 0x30, 0x27), "every answer found": (0x13, 0x7a, 0x3f)}
 # What only a screen needs: the sections' links and the log-out button.
 SCREEN_ONLY = ["Коды доступа", "Выйти"]
 
@@ -62,6 +65,17 @@ def printed(driver, pdf):
         out.write(base64.b64decode(result["data"]))
 
 
+def colours_on(pdf, sheet):
+    """The colours of COLOURS that the sheet shows, as a picture of it at 50 dpi has them."""
+    picture = subprocess.run([PDFTOPPM, "-r", "50", "-f", str(sheet), "-l", str(sheet), pdf],
+                             capture_output=True, check=True, timeout=TOOL_SECONDS).stdout
+    # A binary PPM: "P6", its width, height and largest value, one blank, then the pixels.
+    header = re.match(rb"P6\s+\d+\s+\d+\s+255\s", picture)
+    pixels = picture[header.end():]
+    shown = {pixels[i:i + 3] for i in range(0, len(pixels), 3)}
+    return {name for name, colour in COLOURS.items() if bytes(colour) in shown}
+
+
 def sheets_failures(pdf, what):
     """What is wrong with the printed sheets: their paper, a sheet without the whole row of
     headings, what only a screen needs."""
@@ -88,13 +102,17 @@ def sheets_failures(pdf, what):
                             f"{rows or 'no heading row'}")
         failures += [f"{what}: sheet {i} shows {shown!r}" for shown in SCREEN_ONLY
                      if shown in sheet]
+    # Browsers print without backgrounds unless a page keeps its colours.
+    failures += [f"{what}: sheet 1 lacks the colour of a cell with {name}"
+                 for name in COLOURS if name not in colours_on(pdf, 1)]
     return failures
 
 
 def main():
     require_chromium()
-    if not os.access(PDFTOTEXT, os.X_OK) or not os.access(PDFINFO, os.X_OK):
-        cannot_run("pdftotext is missing (scripts/setup browser installs poppler-utils)")
+    if not all(os.access(program, os.X_OK) for program in (PDFTOTEXT, PDFINFO, PDFTOPPM)):
+        cannot_run("poppler's pdftotext, pdfinfo or pdftoppm is missing (scripts/setup browser "
+                   "installs poppler-utils)")
     folder = tempfile.mkdtemp(prefix="ortan-print-")
     failures = []
     try:
