@@ -86,9 +86,11 @@ std::string CorrectionForm(int group, int number, std::string_view formToken,
   std::string answers;
   for (int answer = 1; answer <= kAnswerCount; ++answer) {
     const std::string k = std::to_string(answer);
-    answers += "<input type=\"checkbox\" id=\"found" + k + "\" name=\"found\" value=\"" + k + "\"" +
+    // A box and its number on one line.
+    answers += "<span class=\"answer\"><input type=\"checkbox\" id=\"found" + k +
+               "\" name=\"found\" value=\"" + k + "\"" +
                Checked(draft.found[static_cast<std::size_t>(answer - 1)]) + "><label for=\"found" +
-               k + "\">" + k + "</label>\n";
+               k + "\">" + k + "</label></span>\n";
   }
   return "<section class=\"correction\">\n<h2>Исправить тему</h2>\n"
          "<p>Как команда <code>ortan-register set</code>: число проверок темы и, если выбрано, "
