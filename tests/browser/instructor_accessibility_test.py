@@ -1,12 +1,12 @@
 #!/usr/bin/python3
 """The instructor's pages of the real ortan-server as assistive technology and the HTML standard
-see them. Each page of PAGES, reached as the instructor reaches it (the log-in page, the progress
-page, a history after a correction with its confirmation and after a refused one with its error
-on the form, the codes page, a page not found), meets axe-core (WCAG 2.0, 2.1 and 2.2, A and AA)
-on a 1,280 px screen and on phones 390 and 320 px wide without scrolling sideways; the code
-sheet it issues meets axe-core on the screen. The Nu HTML checker finds no error in any of them
-as served, in their style sheets, nor in the report and the code sheet the tool writes. A refused
-correction keeps what was typed.
+see them. Each page of PAGES, reached as the instructor reaches it (the log-in page, it again
+after a wrong password, the progress page, a history after a correction with its confirmation
+and after a refused one with its error on the form, the codes page, a page not found), meets
+axe-core (WCAG 2.0, 2.1 and 2.2, A and AA) on a 1,280 px screen and on phones 390 and 320 px wide
+without scrolling sideways; the code sheet it issues meets axe-core on the screen. The Nu HTML
+checker finds no error in any of them as served, in their style sheets, nor in the report and
+the code sheet the tool writes. A refused correction keeps what was typed.
 
 Needs ORTAN_SERVER, ORTAN_REGISTER_TOOL, ORTAN_CLASS_LIST (see tests/CMakeLists.txt). Exits with
 77 (skipped) when chromium, its driver, selenium or the checkers are missing; fails then under CI
@@ -68,6 +68,11 @@ class Pages:
     def log_in_page(self):
         open_page(self.driver, self.base + "/instructor")
 
+    def wrong_password(self):
+        self.field("password").send_keys("not the password")
+        next_page(self.driver, self.field("password").submit, "the log-in page again")
+        self.says("[role=alert]", "Неверный пароль")
+
     def progress(self):
         log_in(self.driver, self.base)
 
@@ -96,6 +101,7 @@ class Pages:
     # (the page, how it is reached, the sizes it is checked at): a page added to the service
     # joins this list.
     PAGES = (("log-in", log_in_page, SIZES),
+             ("log-in with a wrong password", wrong_password, SIZES),
              ("progress", progress, SIZES),
              ("history with a confirmation", confirmed, SIZES),
              ("history with an error", refused, SIZES),
