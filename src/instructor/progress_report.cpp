@@ -7,6 +7,8 @@
 #include "instructor/check_history.h"
 #include "instructor/html_document.h"
 #include "instructor/html_text.h"
+#include "instructor/progress_print_style.h"
+#include "instructor/table_box.h"
 #include "instructor/translation.h"
 #include "platform/io_error.h"
 #include "topics/dispatch.h"
@@ -42,6 +44,7 @@ thead th.no-solver { color: #595959; font-weight: normal; font-style: italic; }
 .legend span.swatch { display: inline-block; width: 26px; padding: 2px 0; text-align: center;
   border: 1px solid #ccc; margin-right: 4px; }
 .empty { color: #666; }
+.table-box { overflow-x: auto; }
 )";
 
 std::string Cell(Progress progress, int topic, const std::string* lastCheck, const Texts& texts) {
@@ -121,18 +124,18 @@ std::string TotalRow(const std::string& label, const std::array<int, kTopicCount
 std::string GroupSection(int group, const std::vector<const PlaceProgress*>& places,
                          const LastCheckTimes& lastChecks, const PlaceLink& placeLink,
                          const Texts& texts) {
-  std::string section =
-      "<section>\n<h2>" + Tr(texts, "Group {1}", {std::to_string(group)}) + "</h2>\n<table>\n";
-  section += "<thead>" + TopicHeader(texts) + "</thead>\n<tbody>\n";
+  const std::string heading = Tr(texts, "Group {1}", {std::to_string(group)});
+  std::string table = "<table>\n<thead>" + TopicHeader(texts) + "</thead>\n<tbody>\n";
   Totals totals;
   for (const PlaceProgress* place : places) {
-    section += PlaceRow(*place, lastChecks, placeLink, texts, totals);
+    table += PlaceRow(*place, lastChecks, placeLink, texts, totals);
   }
-  section += "</tbody>\n<tfoot>\n";
-  section +=
+  table += "</tbody>\n<tfoot>\n";
+  table +=
       TotalRow(Tr(texts, "Correct answers"), totals.correct, std::to_string(totals.allCorrect), "");
-  section += TotalRow(Tr(texts, "Checks"), totals.checks, "", std::to_string(totals.allChecks));
-  return section + "</tfoot>\n</table>\n</section>\n";
+  table += TotalRow(Tr(texts, "Checks"), totals.checks, "", std::to_string(totals.allChecks));
+  table += "</tfoot>\n</table>\n";
+  return "<section>\n<h2>" + heading + "</h2>\n" + TableBox(heading, table) + "</section>\n";
 }
 
 std::string Legend(const Texts& texts) {
@@ -206,7 +209,8 @@ LastCheckTimes LastCheckTimesQuietly(const std::filesystem::path& registerFile,
 }
 
 std::string_view ProgressReportStyle() {
-  return kStyle;
+  static const std::string style = std::string(kStyle) + std::string(ProgressPrintStyle());
+  return style;
 }
 
 std::string ProgressReportBody(const RegisterProgress& progress, const LastCheckTimes& lastChecks,
@@ -234,7 +238,8 @@ void WriteProgressReport(std::ostream& out, const RegisterProgress& progress,
                          const LastCheckTimes& lastChecks) {
   const Texts texts = InstructorTexts(language);
   const std::string title = Tr(texts, "Progress: {1}", {registerName});
-  std::string page = HtmlPageStart({.language = language, .title = title, .style = kStyle});
+  std::string page =
+      HtmlPageStart({.language = language, .title = title, .style = ProgressReportStyle()});
   page +=
       "<h1>" + Tr(texts, "Progress of the register {1}", {HtmlEscaped(registerName)}) + "</h1>\n";
   page += "<p>" + Tr(texts, "Each row is a place of the group's list, each column a topic.") +

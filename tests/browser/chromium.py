@@ -66,10 +66,11 @@ def remove_folder(folder):
             time.sleep(0.1)
 
 
-def start_chromium(*extra_options, window_size="800,600"):
+def start_chromium(*extra_options, window_size="800,600", network_log=False):
     """A headless chromium with a profile of its own, kept off the closed network. Its profile
     folder holds its temporary files (TMPDIR) and its home too, so that stop_chromium leaves
-    nothing."""
+    nothing. With `network_log`, the driver logs the browser's network events (its log
+    "performance"), whose requests' answers DevTools can then give."""
     require_chromium()
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
@@ -88,7 +89,8 @@ def start_chromium(*extra_options, window_size="800,600"):
                        *extra_options):
             options.add_argument(option)
         options.binary_location = CHROMIUM
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL", **(
+            {"performance": "ALL"} if network_log else {})})
         # selenium waits for the driver's answers without a limit unless told one.
         RemoteConnection.set_timeout(COMMAND_SECONDS)
         # What chromium would keep in the user's folders (crash reports' settings, the

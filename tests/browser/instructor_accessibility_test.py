@@ -1,9 +1,12 @@
 #!/usr/bin/python3
-"""The instructor's pages of the real ortan-server on a 1,280 px wide screen as assistive
-technology sees them: axe-core (WCAG 2.0, 2.1 and 2.2, A and AA) finds no violation on the log-in
-page, the progress page, a history after a correction (with its confirmation) and after a refused
-one (with its error on the form), and the codes page. The progress table fits the screen, and a
-refused correction keeps what was typed.
+"""The instructor's pages of the real ortan-server as assistive technology and the HTML standard
+see them. Each page of PAGES, reached as the instructor reaches it (the log-in page, it again
+after a wrong password, the progress page, a history after a correction with its confirmation
+and after a refused one with its error on the form, the codes page, a page not found), meets
+axe-core (WCAG 2.0, 2.1 and 2.2, A and AA) on a 1,280 px screen and on phones 390 and 320 px wide
+without scrolling sideways; the code sheet it issues meets axe-core on the screen. The Nu HTML
+checker finds no error in any of them as served, in their style sheets, nor in the report and
+the code sheet the tool writes. A refused correction keeps what was typed.
 
 Needs ORTAN_SERVER, ORTAN_REGISTER_TOOL, ORTAN_CLASS_LIST (see tests/CMakeLists.txt). Exits with
 77 (skipped) when chromium, its driver, selenium or the checkers are missing; fails then under CI
@@ -12,32 +15,29 @@ import os
 import shutil
 import subprocess
 import sys
+import urllib.request
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "service"))
-from checkers import axe_violations, require_checkers  # noqa: E402
-from chromium import (next_page, open_page, require_chromium, start_chromium,  # noqa: E402
-                      stop_chromium, wait_until)
-from service_process import RunningServer, fresh_register  # noqa: E402
+from checkers import nu_errors, require_checkers
+from chromium import next_page, open_page, require_chromium, start_chromium, stop_chromium, \
+    wait_until
+from instructor_service import instructor_service, log_in
+from page_checks import SIZES, check_at_sizes, keep_markup
+from service_process import TOOL_SECONDS, fresh_register
 
-PASSWORD = "correct horse battery staple"
-WIDTH = 1280
+STYLESHEETS = ("/instructor/instructor.css", "/instructor/code-sheet.css")
 
 
 class Pages:
-    def __init__(self, driver, base):
+    def __init__(self, driver, base, folder):
         self.driver = driver
         self.base = base
+        self.folder = folder
         self.failures = []
+        self.markup = []  # the files the Nu HTML checker reads
 
     def expect(self, condition, what):
         if not condition:
             self.failures.append(what)
-
-    def checked(self, state):
-        for violation in axe_violations(self.driver):
-            self.failures.append(f"{state}: {violation}")
-        wide = self.driver.execute_script("return document.documentElement.scrollWidth")
-        self.expect(wide <= WIDTH, f"{state}: {wide} px wide")
 
     def says(self, selector, text):
         wait_until(self.driver, lambda: any(
@@ -47,6 +47,10 @@ class Pages:
 
     def field(self, id_):
         return self.driver.find_element("id", id_)
+
+    def follow(self, href, what):
+        next_page(self.driver, self.driver.find_element(
+            "xpath", f"//a[@href='{href}']").click, what)
 
     def correct(self, topic, count, script_submit=False):
         """Fills in the history's correction form and sends it; a script's submit skips the
@@ -60,29 +64,82 @@ class Pages:
             "arguments[0].form.submit()", form)) if script_submit else form.submit,
             "the history after the correction")
 
-    def run(self):
+    # Each page as the instructor reaches it, in turn from the one before.
+    def log_in_page(self):
         open_page(self.driver, self.base + "/instructor")
-        self.checked("log-in")
-        self.field("password").send_keys(PASSWORD)
-        next_page(self.driver, self.field("password").submit, "the progress page")
-        self.checked("progress")
 
-        history = self.driver.find_element(
-            "xpath", "//a[@href='/instructor/history?group=1&number=1']")
-        next_page(self.driver, history.click, "the history")
+    def wrong_password(self):
+        self.field("password").send_keys("not the password")
+        next_page(self.driver, self.field("password").submit, "the log-in page again")
+        self.says("[role=alert]", "Неверный пароль")
+
+    def progress(self):
+        log_in(self.driver, self.base)
+
+    def confirmed(self):
+        self.follow("/instructor/history?group=1&number=1", "the history")
         self.correct("7", "3")
         self.says("[role=status]", "Тема 7 исправлена: проверок 3, ответы -+----.")
-        self.checked("history with a confirmation")
 
+    def refused(self):
         self.correct("7", "999", script_submit=True)
         self.says("[role=alert]", "Ничего не изменено.")
         self.expect(self.field("count").get_attribute("value") == "999", "the count kept")
         self.expect(self.field("found2").is_selected(), "the answer kept")
-        self.checked("history with an error")
 
-        next_page(self.driver, self.driver.find_element(
-            "xpath", "//a[@href='/instructor/codes']").click, "the codes page")
-        self.checked("codes")
+    def codes(self):
+        self.follow("/instructor/codes", "the codes page")
+
+    def not_found(self):
+        open_page(self.driver, self.base + "/instructor/no-such-page")
+
+    def code_sheet(self):
+        open_page(self.driver, self.base + "/instructor/codes")
+        self.field("group").send_keys("1")
+        next_page(self.driver, self.field("group").submit, "the code sheet")
+
+    # (the page, how it is reached, the sizes it is checked at): a page added to the service
+    # joins this list.
+    PAGES = (("log-in", log_in_page, SIZES),
+             ("log-in with a wrong password", wrong_password, SIZES),
+             ("progress", progress, SIZES),
+             ("history with a confirmation", confirmed, SIZES),
+             ("history with an error", refused, SIZES),
+             ("codes", codes, SIZES),
+             ("a page not found", not_found, SIZES),
+             # A sheet to print, not to read on a phone.
+             ("code sheet", code_sheet, SIZES[:1]))
+
+    def run(self):
+        for state, reach, sizes in self.PAGES:
+            try:
+                reach(self)
+                self.markup.append(keep_markup(self.driver, self.folder,
+                                               state.replace(" ", "-")))
+                self.failures += check_at_sizes(self.driver, state, sizes)
+            except AssertionError as failure:
+                self.failures.append(f"{state}: {failure}")
+                return
+
+    def keep_stylesheets(self):
+        for path in STYLESHEETS:
+            with urllib.request.urlopen(self.base + path, timeout=TOOL_SECONDS) as response:
+                kept = os.path.join(self.folder, os.path.basename(path))
+                with open(kept, "wb") as out:
+                    out.write(response.read())
+            self.markup.append(kept)
+
+
+def tool_pages(folder):
+    """The report and a code sheet (group 2's) as the tool writes them."""
+    register = os.path.join(folder, "Spisok.dat")
+    written = [os.path.join(folder, "tool-report.html"), os.path.join(folder, "tool-codes.html")]
+    for arguments in (["report", register, "-o", written[0]],
+                      ["codes", register, "--group", "2", "--address", "https://ortan.example",
+                       "--state", os.path.join(folder, "private"), "-o", written[1]]):
+        subprocess.run([os.environ["ORTAN_REGISTER_TOOL"], *arguments], check=True,
+                       capture_output=True, timeout=TOOL_SECONDS)
+    return written
 
 
 def main():
@@ -90,28 +147,22 @@ def main():
     require_checkers()
     folder = fresh_register()
     try:
-        subprocess.run([os.environ["ORTAN_SERVER"], "password", folder], input=PASSWORD + "\n",
-                       text=True, check=True, capture_output=True, timeout=60)
-        server = RunningServer(folder, "--lab-network", "127.0.0.0/8")
-        try:
-            driver = start_chromium(window_size=f"{WIDTH},800")
+        with instructor_service(folder) as base:
+            driver = start_chromium(network_log=True)
             try:
-                driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                    "width": WIDTH, "height": 800, "deviceScaleFactor": 1, "mobile": False})
-                pages = Pages(driver, f"http://127.0.0.1:{server.port}")
-                try:
-                    pages.run()
-                except AssertionError as failure:
-                    pages.failures.append(str(failure))
+                pages = Pages(driver, base, folder)
+                pages.run()
+                pages.keep_stylesheets()
             finally:
                 stop_chromium(driver)
-        finally:
-            server.stop()
+        markup = pages.markup + tool_pages(folder)
+        pages.failures += [f"Nu HTML checker: {error}" for error in nu_errors(*markup)]
     finally:
         shutil.rmtree(folder)
     for failure in pages.failures:
         print(f"FAILED: {failure}")
-    print(f"5 pages at {WIDTH} px, {len(pages.failures)} failures")
+    print(f"{len(Pages.PAGES)} pages, {len(markup)} files to the Nu HTML checker, "
+          f"{len(pages.failures)} failures")
     return 1 if pages.failures else 0
 
 

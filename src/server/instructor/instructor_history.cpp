@@ -9,6 +9,7 @@
 #include "checker/journal_recorder.h"
 #include "instructor/check_history.h"
 #include "instructor/progress_text.h"
+#include "instructor/table_box.h"
 #include "instructor/tool_failure.h"
 #include "register/key_table.h"
 #include "server/instructor/instructor_html.h"
@@ -55,9 +56,11 @@ std::string TopicsTable(const PlaceProgress& place) {
             AnswerMarks(progress) + "</td><td>" + std::to_string(progress.count) + "</td></tr>\n";
   }
   if (rows.empty()) return "<p>Ни одна тема ещё не проверялась.</p>\n";
-  return "<table class=\"topics\">\n<thead><tr><th scope=\"col\">Тема</th><th scope=\"col\">"
-         "Ответы (+ верно)</th><th scope=\"col\">Проверок</th></tr></thead>\n<tbody>\n" +
-         rows + "</tbody>\n</table>\n";
+  return TableBox("Темы",
+                  "<table class=\"topics\">\n<thead><tr><th scope=\"col\">Тема</th><th "
+                  "scope=\"col\">Ответы (+ верно)</th><th scope=\"col\">Проверок</th></tr>"
+                  "</thead>\n<tbody>\n" +
+                      rows + "</tbody>\n</table>\n");
 }
 
 std::string Checked(bool checked) {
@@ -83,11 +86,13 @@ std::string CorrectionForm(int group, int number, std::string_view formToken,
   std::string answers;
   for (int answer = 1; answer <= kAnswerCount; ++answer) {
     const std::string k = std::to_string(answer);
-    answers += "<input type=\"checkbox\" id=\"found" + k + "\" name=\"found\" value=\"" + k + "\"" +
+    // A box and its number on one line.
+    answers += "<span class=\"answer\"><input type=\"checkbox\" id=\"found" + k +
+               "\" name=\"found\" value=\"" + k + "\"" +
                Checked(draft.found[static_cast<std::size_t>(answer - 1)]) + "><label for=\"found" +
-               k + "\">" + k + "</label>\n";
+               k + "\">" + k + "</label></span>\n";
   }
-  return "<section>\n<h2>Исправить тему</h2>\n"
+  return "<section class=\"correction\">\n<h2>Исправить тему</h2>\n"
          "<p>Как команда <code>ortan-register set</code>: число проверок темы и, если выбрано, "
          "ответы, найденные верно. Исправление записывается в журнал.</p>\n" +
          notice +
@@ -200,7 +205,6 @@ std::string JournalTable(const std::filesystem::path& registerFile,
       entries.emplace(offset, entry);
     });
     std::string table =
-        PageLinks(group, number, page, pages) +
         "<table class=\"journal\">\n<thead><tr><th scope=\"col\">Тема</th><th scope=\"col\">"
         "Проверка</th><th scope=\"col\">Время</th><th scope=\"col\">Компьютер</th>"
         "<th scope=\"col\">Пользователь</th><th scope=\"col\">Запись</th><th scope=\"col\">"
@@ -210,7 +214,9 @@ std::string JournalTable(const std::filesystem::path& registerFile,
       const auto found = line.journalOffset ? entries.find(*line.journalOffset) : entries.end();
       table += JournalRow(line, found == entries.end() ? nullptr : &found->second);
     }
-    return table + "</tbody>\n</table>\n" + PageLinks(group, number, page, pages);
+    table += "</tbody>\n</table>\n";
+    return PageLinks(group, number, page, pages) + TableBox("Журнал проверок", table) +
+           PageLinks(group, number, page, pages);
   });
 }
 

@@ -42,6 +42,24 @@ th.name a, header nav a, nav.pages a { display: inline-block; min-width: 24px; m
   line-height: 24px; }
 input[type=checkbox], input[type=radio] { width: 24px; height: 24px; margin: 0 4px 0 0;
   vertical-align: middle; }
+.table-box:focus-visible { outline: 3px solid #f0a000; outline-offset: 2px; }
+.answer { white-space: nowrap; }
+/* A phone: narrower margins, and the progress table's names leave room for a few topics beside
+   them (the rest scroll in the table's box). */
+@media (max-width: 600px) {
+  header { padding: 8px 12px; }
+  main { padding: 12px 12px 24px; }
+  th.name { min-width: 8em; }
+}
+/* On paper the sections' links, the buttons and the forms are of no use, and the progress table
+   takes the report's print layout (a name's link as tall as its text). */
+@media print {
+  header, nav, form, .correction { display: none; }
+  main { padding: 0; }
+  table:not(.topics):not(.journal) th, table:not(.topics):not(.journal) td { padding: 1px 2px; }
+  th.name { min-width: 0; max-width: none; white-space: nowrap; }
+  th.name a { min-height: 0; line-height: inherit; color: inherit; text-decoration: none; }
+}
 )";
 
 }  // namespace
