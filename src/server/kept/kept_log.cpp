@@ -14,6 +14,10 @@ KeptLog::KeptLog(std::filesystem::path file, RecordLogKind kind,
   Rewrite(live);
 }
 
+KeptLog::~KeptLog() {
+  Flush();
+}
+
 void KeptLog::Broke(const std::exception& failure) {
   if (!broken_) {
     // One write, so that the lines of several workers do not interleave.

@@ -24,6 +24,10 @@ class KeptLog {
  public:
   // Starts the log afresh with `live`, the records read back from it that still count.
   KeptLog(std::filesystem::path file, RecordLogKind kind, const std::vector<std::string>& live);
+  // Flushes what is left, as the service stops.
+  ~KeptLog();
+  KeptLog(const KeptLog&) = delete;
+  KeptLog& operator=(const KeptLog&) = delete;
 
   // Under the table's lock.
   void Append(const std::string& record);
