@@ -8,6 +8,7 @@
 #include "access/sodium_ready.h"
 #include "platform/io_error.h"
 #include "platform/private_files.h"
+#include "platform/utf8_path.h"
 
 namespace ortan {
 
@@ -48,17 +49,17 @@ std::optional<std::string> ReadRecordLog(const std::filesystem::path& file, Reco
   } catch (const NotPrivate& refused) {
     return std::string(refused.what()) + ": " + Read(0, kind);
   } catch (const std::exception& failure) {
-    return file.string() + " cannot be read (" + failure.what() + "): " + Read(0, kind);
+    return PathToUtf8(file) + " cannot be read (" + failure.what() + "): " + Read(0, kind);
   }
   if (!content) return std::nullopt;
   const std::string_view text = *content;
   const std::string first = std::string(kind.firstLine) + "\n";
   if (!text.starts_with(first)) {
-    return file.string() + " is not a file of " + std::string(kind.what) + ": " + Read(0, kind);
+    return PathToUtf8(file) + " is not a file of " + std::string(kind.what) + ": " + Read(0, kind);
   }
   std::size_t records = 0;
   for (std::size_t start = first.size(); start < text.size();) {
-    const std::string at = file.string() + ": line " + std::to_string(records + 2);
+    const std::string at = PathToUtf8(file) + ": line " + std::to_string(records + 2);
     const std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) {
       return at + " is torn (the file ends within it): " + Read(records, kind);

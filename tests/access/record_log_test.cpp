@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "access/record_fields.h"
+#include "platform/utf8_path.h"
 #include "support/scratch_dir.h"
 
 namespace ortan {
@@ -132,7 +133,7 @@ TEST_F(RecordLogTest, ADamagedFileIsReadUpToItsFirstUnsoundLine) {
     EXPECT_EQ(reading.records, c.read) << c.name;
     ASSERT_TRUE(reading.fault) << c.name;
     EXPECT_NE(reading.fault->find(c.fault), std::string::npos) << c.name << ": " << *reading.fault;
-    EXPECT_NE(reading.fault->find(file_.string()), std::string::npos) << c.name;
+    EXPECT_NE(reading.fault->find(PathToUtf8(file_)), std::string::npos) << c.name;
   }
 }
 
