@@ -188,6 +188,8 @@ int Serve(const Settings& settings) {
 
   students.codes = std::make_shared<CodesBesideRegister>(place, state);
   instructor.privateState = state;
+  students.kept.state = state;
+  instructor.kept.state = state;
   const std::string startLines = StartLines(students.labNetworks, instructor.publicAddress);
   instructor.passwordMatches = [served = absoluteFolder](std::string_view password) {
     return InstructorPasswordMatches(served, password);

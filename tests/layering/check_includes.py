@@ -2,9 +2,9 @@
 
 A folder of src/ may include the headers of a folder on a lower floor and its own, nothing else:
 the instructor's library knows nothing of the tool or the service, the window nothing of its
-views. Inside src/server the rooms have floors of their own: the HTTP server and the guards know
-nothing of the students' API or the instructor's pages, and those nothing of each other or of the
-service that routes to them. Run: python3 check_includes.py SOURCE_ROOT
+views. Inside src/server the rooms have floors of their own: the HTTP server, the guards and what
+is kept over a restart know nothing of the students' API or the instructor's pages, and those
+nothing of each other or of the service that routes to them. Run: python3 check_includes.py SOURCE_ROOT
 """
 
 import re
@@ -24,7 +24,7 @@ FLOORS = [
 FLOOR = {folder: level for level, folders in enumerate(FLOORS) for folder in folders}
 # The rooms of src/server, lowest first; "" is src/server's own files (the service and main).
 ROOMS = [
-    {"http", "guards"},
+    {"http", "guards", "kept"},
     {"student", "instructor", "page"},
     {""},
 ]

@@ -177,7 +177,8 @@ CorrectionDraft DraftOf(const FormFields& form, std::string refusal) {
 InstructorPages::InstructorPages(RegisterPlace registerPlace, InstructorSettings settings)
     : place_(std::move(registerPlace)),
       settings_(std::move(settings)),
-      login_(settings_.passwordMatches, settings_.passwordSet) {}
+      login_(settings_.passwordMatches, settings_.passwordSet),
+      sessions_(settings_.kept, settings_.now) {}
 
 std::optional<InstructorPages::Session> InstructorPages::SessionOf(const HttpRequest& request) {
   std::string token = CookieValue(request.cookie, kSessionCookie);

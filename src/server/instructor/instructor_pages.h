@@ -12,6 +12,7 @@
 #include "server/http/http_types.h"
 #include "server/instructor/instructor_login.h"
 #include "server/instructor/instructor_sessions.h"
+#include "server/kept/kept_settings.h"
 
 namespace ortan {
 
@@ -30,6 +31,8 @@ struct InstructorSettings {
   // Printed on the code slips for the students to open; none when empty. Never taken from a
   // request, whose Host header its sender chooses.
   std::string publicAddress{};
+  // Where the sessions outlast a restart; in memory only without a private state.
+  KeptStateSettings kept{};
 };
 
 // The instructor's pages under /instructor: log-in, the register's progress, a student's history

@@ -60,7 +60,9 @@ void LogJournalUnavailable(const SessionStop& stop) {
 }  // namespace
 
 StudentApi::StudentApi(RegisterPlace registerPlace, StudentApiSettings settings)
-    : settings_(std::move(settings)), session_(std::move(registerPlace), settings_.lockTimeout) {}
+    : settings_(std::move(settings)),
+      session_(std::move(registerPlace), settings_.lockTimeout),
+      tokens_(settings_.kept, settings_.now) {}
 
 std::optional<HttpResponse> StudentApi::RefuseCheckIn(const std::string& client,
                                                       const HttpRequest& request,

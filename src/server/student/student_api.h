@@ -9,6 +9,7 @@
 #include "server/guards/code_guess_limits.h"
 #include "server/guards/rate_limit.h"
 #include "server/http/http_types.h"
+#include "server/kept/kept_settings.h"
 #include "server/student/access_code_check.h"
 #include "server/student/check_tokens.h"
 #include "server/student/lab_networks.h"
@@ -23,6 +24,8 @@ struct StudentApiSettings {
   std::shared_ptr<AccessCodeCheck> codes;
   // The clock of the limits on wrong codes and on check-ins, and of the tokens.
   std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
+  // Where the check tokens outlast a restart; in memory only without a private state.
+  KeptStateSettings kept{};
 };
 
 // POST /api/v2/check-in and /api/v2/check (and the deprecated /api/v1 forms): the session's
