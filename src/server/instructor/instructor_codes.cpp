@@ -14,8 +14,8 @@ std::string CodesSection(const CoursePrefix& course, std::string_view formToken,
                          std::string_view publicAddress) {
   const std::string where =
       publicAddress.empty()
-          ? "<p>Адрес для проверки на листках не указан: его задаёт настройка сервиса "
-            "ORTAN_PUBLIC_ADDRESS (--public-address).</p>\n"
+          ? "<p>Адрес для проверки на листках не указан: его задаёт настройка public-address "
+            "в файле course.conf папки курса (или --public-address).</p>\n"
           : "<p>На листках указан адрес для проверки: " + HtmlEscaped(publicAddress) + "</p>\n";
   return "<h1>Коды доступа</h1>\n"
          "<p>Лист кодов доступа группы: каждому студенту свой код для проверки не из "
