@@ -170,13 +170,9 @@ std::optional<CourseSettings> CourseSettingsIn(const fs::path& folder, WideNetwo
   }
 }
 
-// Whether the course's folder and private state can be served; the reason told where not.
+// Whether the course's private state can be used; the reason told where not. Warns of a folder
+// others may use and of a register not there yet.
 bool CourseFolderUsable(const ServedCourse& course) {
-  std::error_code error;
-  if (!fs::is_directory(course.folder, error)) {
-    std::cerr << "ortan-server: " << course.folder.string() << " is not a folder\n";
-    return false;
-  }
   try {
     const PrivateState checked(course.state);
   } catch (const NotPrivate& refused) {
@@ -325,6 +321,16 @@ int Serve(const Settings& given) {
     if (!fs::is_directory(absoluteFolder, error)) {
       std::cerr << "ortan-server: the course " << course.name << "'s " << course.folder.string()
                 << " is not a folder\n";
+      return 2;
+    }
+    // Two courses on one register would count each other's checks and share each other's codes.
+    const auto same = [&](const ServedCourse& other) {
+      return fs::equivalent(other.folder, absoluteFolder, error);
+    };
+    if ((root && same(*root)) ||
+        std::ranges::any_of(courses, [&](const auto& other) { return same(other.second); })) {
+      std::cerr << "ortan-server: the course " << course.name << "'s " << course.folder.string()
+                << " is another course's folder\n";
       return 2;
     }
     auto own = CourseSettingsIn(absoluteFolder, wide);

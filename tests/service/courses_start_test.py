@@ -106,7 +106,9 @@ class CoursesStartTest(unittest.TestCase):
             self.assertEqual(s.request("GET", "/c/math/")[0], 200)
             self.assertEqual(s.request("GET", "/c/physics/api/v2/health")[0], 200)
         # A folder named on the command line is served at "/" beside them.
-        with Serving(self.physics, "--config", configuration) as s:
+        served_at_root = os.path.join(self.root, "root")
+        os.mkdir(served_at_root, 0o700)
+        with Serving(served_at_root, "--config", configuration) as s:
             self.assertEqual(s.request("GET", "/")[0], 200)
             self.assertEqual(s.request("GET", "/c/math/")[0], 200)
 
@@ -120,6 +122,9 @@ class CoursesStartTest(unittest.TestCase):
             (["--course", f"math={self.math}", "--course", f"math={self.physics}"],
              "the course math is named twice"),
             (["--course", f"math={self.root}/none"], "is not a folder"),
+            (["--course", f"math={self.math}", "--course", f"algebra={self.math}/."],
+             "is another course's folder"),
+            ([self.math, "--course", f"math={self.math}"], "is another course's folder"),
             (["--course", f"math={self.math}", "--lab-network", "10.1.2.0/24"],
              "belong to the course served at /"),
             (["--config", configuration], f"{configuration} line 2: a course's name is"),
