@@ -17,6 +17,12 @@ std::filesystem::path DefaultPrivateState(const std::filesystem::path& servedFol
   return folder.parent_path() / "private";
 }
 
+std::filesystem::path DefaultNamedCourseState(const std::filesystem::path& courseFolder) {
+  std::filesystem::path folder = std::filesystem::absolute(courseFolder).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();
+  return folder.parent_path() / (folder.filename().string() + ".private");
+}
+
 DamagedKey::DamagedKey(const std::filesystem::path& file)
     : std::runtime_error(file.string() + " is not a key") {}
 

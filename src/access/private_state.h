@@ -16,6 +16,11 @@ namespace ortan {
 // /srv/private.
 std::filesystem::path DefaultPrivateState(const std::filesystem::path& servedFolder);
 
+// A named course's, by default a folder beside the course's own named after it: the course in
+// /srv/courses/math keeps its state in /srv/courses/math.private, so that two courses in one
+// folder never share a key.
+std::filesystem::path DefaultNamedCourseState(const std::filesystem::path& courseFolder);
+
 // A key file that is there but not a key of the length asked for.
 class DamagedKey : public std::runtime_error {
  public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <stdexcept>
 
 namespace ortan {
@@ -19,9 +20,25 @@ bool IsNameCharacter(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '.';
 }
 
-bool IsPathCharacter(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
-         std::string_view("-._~/").find(c) != std::string_view::npos;
+// A course's name in the service's addresses /c/NAME: lower-case Latin letters, digits and "-".
+bool IsCourseNameCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+}
+
+constexpr std::size_t kLongestCourseName = 32;
+
+// The path of an address without the slashes it ends with: none (the service's course at "/") or
+// a course's "/c/NAME"; anything else leads nowhere the service answers.
+std::optional<std::string_view> CoursePath(std::string_view path) {
+  while (!path.empty() && path.back() == '/') path.remove_suffix(1);
+  if (path.empty()) return path;
+  if (!path.starts_with("/c/")) return std::nullopt;
+  const std::string_view name = path.substr(3);
+  if (name.empty() || name.size() > kLongestCourseName ||
+      !std::all_of(name.begin(), name.end(), IsCourseNameCharacter)) {
+    return std::nullopt;
+  }
+  return path;
 }
 
 [[noreturn]] void Refuse(std::string_view text, const std::string& why) {
@@ -97,11 +114,13 @@ ServiceAddress ParseServiceAddress(std::string_view text) {
   if (host.empty()) Refuse(whole, "не указано имя сервера");
   address.host = std::string(host);
 
-  if (!std::all_of(path.begin(), path.end(), IsPathCharacter)) {
-    Refuse(whole, "путь может содержать только латинские буквы, цифры и знаки - . _ ~ /");
+  const auto coursePath = CoursePath(path);
+  if (!coursePath) {
+    Refuse(whole,
+           "после имени сервера может стоять только адрес курса /c/ИМЯ (строчные латинские "
+           "буквы, цифры и -)");
   }
-  while (!path.empty() && path.back() == '/') path.remove_suffix(1);
-  address.basePath = std::string(path);
+  address.basePath = std::string(*coursePath);
   return address;
 }
 

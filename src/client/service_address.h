@@ -6,12 +6,13 @@
 
 namespace ortan {
 
-// Where the service answers: "http://host[:port][/path]" or "https://...".
+// Where the service answers: "http://host[:port]/" for its course at "/", or a named course's
+// "https://host[:port]/c/NAME/".
 struct ServiceAddress {
   bool tls = false;
   std::string host;  // a name, an IPv4 address or an IPv6 address (without its brackets)
   std::uint16_t port = 0;
-  std::string basePath;  // "" or "/path" without a trailing slash; the API's paths follow it
+  std::string basePath;  // "" or "/c/NAME" without a trailing slash; the API's paths follow it
   std::string text;      // as written, for the messages
 };
 

@@ -1,4 +1,4 @@
-// ortan-server: serves one register folder to the students' browsers and the instructor.
+// ortan-server: serves register folders (courses) to the students' browsers and the instructor.
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -17,14 +17,21 @@
 #include "numeric/fp_state.h"
 #include "platform/io_error.h"
 #include "platform/private_files.h"
+#include "platform/whole_file.h"
 #include "register/key_table.h"
 #include "register/register_file.h"
 #include "register/register_place.h"
+#include "server/course_routes.h"
+#include "server/courses/course_name.h"
+#include "server/courses/course_settings.h"
+#include "server/courses/service_configuration.h"
+#include "server/courses/setting_lines.h"
+#include "server/courses/time_zone_name.h"
 #include "server/http/http_server.h"
 #include "server/http/listen_address.h"
 #include "server/instructor/public_address.h"
+#include "server/served_course.h"
 #include "server/service.h"
-#include "server/student/codes_beside_register.h"
 #include "server/student/lab_networks.h"
 
 namespace fs = std::filesystem;
@@ -44,6 +51,11 @@ struct Settings {
   std::string publicAddress;
   std::string state;
   std::size_t connectionsPerAddress = HttpLimits{}.connectionsPerAddress;
+  std::string configuration;         // --config FILE
+  std::vector<std::string> courses;  // --course NAME=DIR
+  // The service-wide settings given on the command line, which win over the configuration's.
+  bool listenGiven = false;
+  bool connectionsGiven = false;
 };
 
 // What the service lets in without a code and names on the code slips, for the operator to see
@@ -95,18 +107,146 @@ void WarnIfShared(const fs::path& folder) {
   }
 }
 
-int Serve(const Settings& settings) {
+// A named course's lines at the start: where it is served from, and its lab networks and the
+// address of its code slips.
+std::string NamedCourseLines(const std::string& name, const ServedCourse& course) {
+  std::string lines = "ortan-server: course " + name + ": " + course.folder.string() + " at " +
+                      course.prefix.Of("/") + "; ";
+  const LabNetworks& networks = course.settings.labNetworks;
+  if (networks.Empty()) {
+    lines += "no lab network: every check-in needs its code";
+  } else {
+    lines += "lab networks (check-ins without a code):";
+    for (const std::string& network : networks.Names()) lines += " " + network;
+  }
+  lines += course.settings.publicAddress.empty()
+               ? "; no public-address: the code slips name no address\n"
+               : "; the code slips name " + course.settings.publicAddress + "\n";
+  return lines;
+}
+
+// The configuration file's settings: the one named by --config, else the default one where
+// neither a folder nor a course is named on the command line and it exists. Throws
+// SettingsError, IoError.
+std::optional<ServiceConfiguration> ReadConfiguration(const Settings& settings) {
+  fs::path file = settings.configuration;
+  if (file.empty()) {
+    std::error_code error;
+    if (!settings.folder.empty() || !settings.courses.empty() ||
+        !fs::exists(kDefaultConfigurationFile, error)) {
+      return std::nullopt;
+    }
+    file = kDefaultConfigurationFile;
+  }
+  const fs::path absolute = fs::absolute(file);
+  return ParseServiceConfiguration(ReadWholeFile(absolute), absolute.parent_path());
+}
+
+// `--course NAME=DIR` as a course; nothing, with the reason told, for anything else.
+std::optional<NamedCourse> CourseOption(const std::string& option) {
+  const std::size_t equals = option.find('=');
+  const std::string name = option.substr(0, equals);
+  if (equals == std::string::npos || equals + 1 == option.size()) {
+    std::cerr << "ortan-server: --course takes NAME=DIR, not " << option << "\n";
+    return std::nullopt;
+  }
+  if (!IsCourseName(name)) {
+    std::cerr << "ortan-server: a course's name is " << kCourseNameRule << ", not " << name << "\n";
+    return std::nullopt;
+  }
+  return NamedCourse{name, option.substr(equals + 1)};
+}
+
+// The course's own settings from its course.conf; nothing, with the reason told, where that file
+// cannot be taken.
+std::optional<CourseSettings> CourseSettingsIn(const fs::path& folder, WideNetworks wide) {
+  try {
+    return ReadCourseSettings(folder, wide, fs::path(kZoneFolder));
+  } catch (const SettingsError& refused) {
+    std::cerr << "ortan-server: " << (folder / kCourseSettingsFile).string();
+    if (refused.line() > 0) std::cerr << " line " << refused.line();
+    std::cerr << ": " << refused.what() << "\n";
+    return std::nullopt;
+  }
+}
+
+// Whether the course's private state can be used; the reason told where not. Warns of a folder
+// others may use and of a register not there yet.
+bool CourseFolderUsable(const ServedCourse& course) {
+  try {
+    const PrivateState checked(course.state);
+  } catch (const NotPrivate& refused) {
+    std::cerr << "ortan-server: the private state " << refused.what()
+              << "; it must be a folder of the service's user that nobody else may write "
+                 "(chmod 700)\n";
+    return false;
+  } catch (const IoError& failure) {
+    std::cerr << "ortan-server: cannot use the private state " << course.state.string() << ": "
+              << failure.what() << "\n";
+    return false;
+  }
+  WarnIfShared(course.folder);
+  if (!fs::exists(course.folder / kRegisterFileName)) {
+    std::cerr << "ortan-server: warning: " << course.folder.string()
+              << " has no register Spisok.dat yet; check-ins fail until it has\n";
+  }
+  return true;
+}
+
+int Serve(const Settings& given) {
+  Settings settings = given;
+  std::optional<ServiceConfiguration> configuration;
+  try {
+    configuration = ReadConfiguration(settings);
+  } catch (const SettingsError& refused) {
+    std::cerr << "ortan-server: "
+              << (settings.configuration.empty() ? std::string(kDefaultConfigurationFile)
+                                                 : settings.configuration)
+              << " line " << refused.line() << ": " << refused.what() << "\n";
+    return 2;
+  } catch (const IoError& failure) {
+    std::cerr << "ortan-server: cannot read the configuration: " << failure.what() << "\n";
+    return 2;
+  }
+  std::vector<NamedCourse> named;
+  if (configuration) {
+    // The command line wins over the file.
+    if (!settings.listenGiven && configuration->listen) settings.listen = *configuration->listen;
+    if (settings.tlsCertificate.empty() && configuration->tlsCertificate)
+      settings.tlsCertificate = *configuration->tlsCertificate;
+    if (settings.tlsKey.empty() && configuration->tlsKey) settings.tlsKey = *configuration->tlsKey;
+    if (!settings.connectionsGiven && configuration->connectionsPerAddress)
+      settings.connectionsPerAddress = *configuration->connectionsPerAddress;
+    if (!settings.allowWideLabNetwork && configuration->allowWideLabNetwork)
+      settings.allowWideLabNetwork = *configuration->allowWideLabNetwork;
+    if (settings.folder.empty() && configuration->folder)
+      settings.folder = configuration->folder->string();
+    if (settings.state.empty() && configuration->state)
+      settings.state = configuration->state->string();
+    named = configuration->courses;
+  }
+  for (const std::string& option : settings.courses) {
+    const auto course = CourseOption(option);
+    if (!course) return 2;
+    if (std::ranges::any_of(named, [&](const NamedCourse& c) { return c.name == course->name; })) {
+      std::cerr << "ortan-server: the course " << course->name << " is named twice\n";
+      return 2;
+    }
+    named.push_back(*course);
+  }
+
   const auto listen = ParseListenAddress(settings.listen);
   if (!listen) {
     std::cerr << "ortan-server: --listen takes ADDRESS:PORT, e.g. 127.0.0.1:8080 or [::1]:8080\n";
     return 2;
   }
-  StudentApiSettings students;
   const WideNetworks wide =
       settings.allowWideLabNetwork ? WideNetworks::kAllowed : WideNetworks::kRefused;
+  // The command line's networks and public address are the course's at "/".
+  LabNetworks rootNetworks;
   for (const std::string& network : settings.labNetworks) {
     if (network.empty()) continue;  // an empty setting names no network
-    switch (students.labNetworks.Add(network, wide)) {
+    switch (rootNetworks.Add(network, wide)) {
       case LabNetworkAdded::kAdded:
         break;
       case LabNetworkAdded::kMalformed:
@@ -122,7 +262,7 @@ int Serve(const Settings& settings) {
         return 2;
     }
   }
-  InstructorSettings instructor;
+  std::string rootPublicAddress;
   if (!settings.publicAddress.empty()) {
     const auto publicAddress = ParsePublicAddress(settings.publicAddress);
     if (!publicAddress) {
@@ -131,7 +271,7 @@ int Serve(const Settings& settings) {
                 << settings.publicAddress << "\n";
       return 2;
     }
-    instructor.publicAddress = *publicAddress;
+    rootPublicAddress = *publicAddress;
   }
   if (settings.tlsCertificate.empty() != settings.tlsKey.empty()) {
     std::cerr << "ortan-server: HTTPS needs both --tls-cert and --tls-key\n";
@@ -140,72 +280,112 @@ int Serve(const Settings& settings) {
 
   std::string folder = settings.folder;
   fs::path stateFolder = settings.state;
-  if (folder.empty()) {
+  if (folder.empty() && named.empty()) {
     PrepareDemo();
     folder = kDemoFolder;
     // Kept within the demo folder rather than beside it, in the source tree.
     if (stateFolder.empty()) stateFolder = fs::path(kDemoFolder) / "private";
   }
-  std::error_code error;
-  if (!fs::is_directory(folder, error)) {
-    std::cerr << "ortan-server: " << folder << " is not a folder\n";
+  if (folder.empty() &&
+      (!rootNetworks.Empty() || !rootPublicAddress.empty() || !stateFolder.empty())) {
+    std::cerr << "ortan-server: --lab-network, --public-address and --state belong to the course "
+                 "served at / (DIR); a named course's are in its "
+              << kCourseSettingsFile << "\n";
     return 2;
   }
+
+  const std::uint32_t keySeed = KeySeedFromEnvironment();
+  std::optional<ServedCourse> root;
+  if (!folder.empty()) {
+    const fs::path absoluteFolder = fs::absolute(folder);
+    std::error_code error;
+    if (!fs::is_directory(absoluteFolder, error)) {
+      std::cerr << "ortan-server: " << folder << " is not a folder\n";
+      return 2;
+    }
+    auto own = CourseSettingsIn(absoluteFolder, wide);
+    if (!own) return 2;
+    for (const std::string& network : rootNetworks.Names()) own->labNetworks.Add(network, wide);
+    if (!rootPublicAddress.empty()) own->publicAddress = rootPublicAddress;
+    root = ServedCourse{.folder = absoluteFolder,
+                        .state = stateFolder.empty() ? DefaultPrivateState(absoluteFolder)
+                                                     : fs::absolute(stateFolder),
+                        .prefix = CoursePrefix(),
+                        .settings = std::move(*own)};
+    if (!CourseFolderUsable(*root)) return 2;
+  }
+  std::vector<std::pair<std::string, ServedCourse>> courses;
+  for (const NamedCourse& course : named) {
+    const fs::path absoluteFolder = fs::absolute(course.folder);
+    std::error_code error;
+    if (!fs::is_directory(absoluteFolder, error)) {
+      std::cerr << "ortan-server: the course " << course.name << "'s " << course.folder.string()
+                << " is not a folder\n";
+      return 2;
+    }
+    // Two courses on one register would count each other's checks and share each other's codes.
+    const auto same = [&](const ServedCourse& other) {
+      return fs::equivalent(other.folder, absoluteFolder, error);
+    };
+    if ((root && same(*root)) ||
+        std::ranges::any_of(courses, [&](const auto& other) { return same(other.second); })) {
+      std::cerr << "ortan-server: the course " << course.name << "'s " << course.folder.string()
+                << " is another course's folder\n";
+      return 2;
+    }
+    auto own = CourseSettingsIn(absoluteFolder, wide);
+    if (!own) return 2;
+    courses.emplace_back(course.name,
+                         ServedCourse{.folder = absoluteFolder,
+                                      .state = DefaultNamedCourseState(absoluteFolder),
+                                      .prefix = CoursePrefix(CourseRoutes::PrefixOf(course.name)),
+                                      .settings = std::move(*own)});
+    if (!CourseFolderUsable(courses.back().second)) return 2;
+  }
+
   HttpServerOptions options;
   options.address = listen->address;
   options.port = listen->port;
   options.limits.connectionsPerAddress = settings.connectionsPerAddress;
-  options.exemptFromAddressLimits = [lab = students.labNetworks](std::string_view address) {
-    return lab.Contains(address);
+  // Connections are the process's: a lab of any course is exempt from the limits per address.
+  std::vector<LabNetworks> labs;
+  if (root) labs.push_back(root->settings.labNetworks);
+  for (const auto& [name, course] : courses) labs.push_back(course.settings.labNetworks);
+  options.exemptFromAddressLimits = [labs](std::string_view address) {
+    return std::ranges::any_of(labs, [&](const LabNetworks& lab) { return lab.Contains(address); });
   };
   if (!settings.tlsCertificate.empty()) {
     options.tls = TlsFiles{fs::absolute(settings.tlsCertificate).string(),
                            fs::absolute(settings.tlsKey).string()};
   }
-  const fs::path absoluteFolder = fs::absolute(folder);
-  const RegisterPlace place = RegisterPlaceIn(absoluteFolder, KeySeedFromEnvironment());
-  std::shared_ptr<const PrivateState> state;
-  try {
-    state = std::make_shared<const PrivateState>(
-        stateFolder.empty() ? DefaultPrivateState(absoluteFolder) : fs::absolute(stateFolder));
-  } catch (const NotPrivate& refused) {
-    std::cerr << "ortan-server: the private state " << refused.what()
-              << "; it must be a folder of the service's user that nobody else may write "
-                 "(chmod 700)\n";
-    return 2;
-  } catch (const IoError& failure) {
-    std::cerr << "ortan-server: cannot use the private state "
-              << (stateFolder.empty() ? DefaultPrivateState(absoluteFolder) : stateFolder).string()
-              << ": " << failure.what() << "\n";
-    return 2;
-  }
-  WarnIfShared(absoluteFolder);
-  if (!fs::exists(place.file)) {
-    std::cerr << "ortan-server: warning: " << absoluteFolder.string()
-              << " has no register Spisok.dat yet; check-ins fail until it has\n";
-  }
   RaiseOpenFileLimit();
 
-  students.codes = std::make_shared<CodesBesideRegister>(place, state);
-  instructor.privateState = state;
-  students.kept.state = state;
-  instructor.kept.state = state;
-  const std::string startLines = StartLines(students.labNetworks, instructor.publicAddress);
-  instructor.passwordMatches = [served = absoluteFolder](std::string_view password) {
-    return InstructorPasswordMatches(served, password);
-  };
-  instructor.passwordSet = [served = absoluteFolder] { return InstructorPasswordSet(served); };
-  Service service(ServiceSettings{.registerPlace = place}, std::move(students),
-                  std::move(instructor));
+  std::string startLines;
+  CourseRoutes routes;
+  if (root) {
+    startLines += StartLines(root->settings.labNetworks, root->settings.publicAddress);
+    routes.ServeAtRoot(MakeCourseService(*root, keySeed));
+  }
+  for (const auto& [name, course] : courses) {
+    startLines += NamedCourseLines(name, course);
+    routes.Add(name, MakeCourseService(course, keySeed));
+  }
   HttpServer server(options,
-                    [&service](const HttpRequest& request) { return service.Handle(request); });
+                    [&routes](const HttpRequest& request) { return routes.Handle(request); });
   // The port actually bound, so that --listen 127.0.0.1:0 tells which one it got.
   const std::string host = listen->address.find(':') == std::string::npos
                                ? listen->address
                                : "[" + listen->address + "]";
-  std::cerr << startLines << "ortan-server: serving " << absoluteFolder.string() << " at "
-            << (options.tls ? "https" : "http") << "://" << host << ":" << server.Port() << "/"
-            << std::endl;
+  const std::string base = std::string(options.tls ? "https" : "http") + "://" + host + ":" +
+                           std::to_string(server.Port());
+  std::string serving;
+  if (root) serving = root->folder.string() + " at " + base + "/";
+  if (!courses.empty()) {
+    serving += root ? " and the courses" : "the courses";
+    for (const auto& [name, course] : courses) serving += " " + name;
+    serving += " at " + base + "/c/NAME/";
+  }
+  std::cerr << startLines << "ortan-server: serving " << serving << std::endl;
   server.Run(true);
   std::cerr << "ortan-server: stopped\n";
   return 0;
@@ -265,10 +445,12 @@ int main(int argc, char** argv) {
 
   CLI::App app{
       "ortan-server: students check their answers from a browser, against the "
-      "register in DIR"};
+      "register in DIR (served at /) and those of the named courses (at /c/NAME/)"};
   Settings settings;
   app.add_option("DIR", settings.folder, "The register's folder (default: demo)");
-  app.add_option("--listen", settings.listen, "ADDRESS:PORT to listen on")->capture_default_str();
+  CLI::Option* listenOption =
+      app.add_option("--listen", settings.listen, "ADDRESS:PORT to listen on")
+          ->capture_default_str();
   app.add_option("--tls-cert", settings.tlsCertificate,
                  "Serve HTTPS with this certificate chain "
                  "(PEM)");
@@ -282,11 +464,18 @@ int main(int argc, char** argv) {
   app.add_option("--state", settings.state,
                  "The service's private folder of keys, its user's alone (default: private "
                  "beside DIR; created 0700)");
-  app.add_option("--connections-per-address", settings.connectionsPerAddress,
-                 "Connections open at once from one address outside the lab networks (IPv6: "
-                 "from one /64)")
-      ->capture_default_str()
-      ->check(CLI::PositiveNumber);
+  CLI::Option* connectionsOption =
+      app.add_option("--connections-per-address", settings.connectionsPerAddress,
+                     "Connections open at once from one address outside the lab networks (IPv6: "
+                     "from one /64)")
+          ->capture_default_str()
+          ->check(CLI::PositiveNumber);
+  app.add_option("--config", settings.configuration,
+                 "The service's configuration file (default: /etc/ortan/ortan-server.conf where "
+                 "it exists and the command line names neither DIR nor a --course)");
+  app.add_option("--course", settings.courses,
+                 "NAME=DIR: the course in DIR served at /c/NAME/ (NAME: 1 to 32 of a-z, 0-9 and "
+                 "-); repeatable");
   std::string passwordFolder;
   CLI::App* password = app.add_subcommand(
       "password",
@@ -295,6 +484,8 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   try {
     if (password->parsed()) return SetPassword(passwordFolder);
+    settings.listenGiven = listenOption->count() > 0;
+    settings.connectionsGiven = connectionsOption->count() > 0;
     return Serve(settings);
   } catch (const std::exception& failure) {
     std::cerr << "ortan-server: " << failure.what() << "\n";

@@ -94,13 +94,15 @@ std::span<const Route> ServiceRoutes() {
 HttpResponse Routed(ServiceSides& sides, const HttpRequest& request) {
   const std::string_view path = PathOf(request);
   const auto route = std::ranges::find(kRoutes, path, &Route::path);
-  if (route == std::end(kRoutes)) return UnderInstructor(path) ? NoSuchPage() : ApiNotFound();
+  if (route == std::end(kRoutes))
+    return UnderInstructor(path) ? NoSuchPage(sides.instructor.coursePrefix()) : ApiNotFound();
   const RouteHandler handler = request.method == "GET"    ? route->get
                                : request.method == "POST" ? route->post
                                                           : nullptr;
   if (handler != nullptr) return handler(sides, request);
-  return route->refusedAs == RefusedAs::Html ? MethodNotAllowedPage(route->allow)
-                                             : ApiMethodNotAllowed(route->allow);
+  return route->refusedAs == RefusedAs::Html
+             ? MethodNotAllowedPage(sides.instructor.coursePrefix(), route->allow)
+             : ApiMethodNotAllowed(route->allow);
 }
 
 }  // namespace ortan

@@ -115,12 +115,12 @@ TEST(HttpTransportPosixTest, AnAnswerComesBackWhole) {
 TEST(HttpTransportPosixTest, TheRequestIsAPostOfJsonToTheGivenTarget) {
   OneConnectionServer server({Answer("200 OK", "application/json", "{}")});
   // The base path is the caller's to put in front of the target.
-  MakeHttpTransport(ParseServiceAddress(Url("http", "127.0.0.1", server.port(), "/ortan")),
+  MakeHttpTransport(ParseServiceAddress(Url("http", "127.0.0.1", server.port(), "/c/ortan")),
                     kTimeout)
-      ->PostJson("/ortan/api/v2/check-in", kBody);
+      ->PostJson("/c/ortan/api/v2/check-in", kBody);
   const auto& request = server.Request();
   EXPECT_EQ(request.method(), http::verb::post);
-  EXPECT_EQ(request.target(), "/ortan/api/v2/check-in");
+  EXPECT_EQ(request.target(), "/c/ortan/api/v2/check-in");
   EXPECT_EQ(request.version(), 11u);
   EXPECT_EQ(request[http::field::content_type], "application/json");
   EXPECT_EQ(request[http::field::accept], "application/json");

@@ -10,7 +10,7 @@ namespace ortan {
 namespace {
 
 TEST(ServiceBoxesTest, TheCauseOfAFaultStandsInTheSecondLine) {
-  const ServiceAddress address = ParseServiceAddress("http://10.0.0.5:8080/ortan");
+  const ServiceAddress address = ParseServiceAddress("http://10.0.0.5:8080/c/ortan");
   const struct {
     WireFault fault;
     bool checkSent;
@@ -22,9 +22,10 @@ TEST(ServiceBoxesTest, TheCauseOfAFaultStandsInTheSecondLine) {
       {WireFault::Unreachable, true,
        "Сервер проверки недоступен. Проверьте подключение к сети или обратитесь к "
        "преподавателю."},
-      {WireFault::Tls, false, "Защищённое соединение с сервером http://10.0.0.5:8080/ortan"},
-      {WireFault::TimedOut, true, "Сервер проверки http://10.0.0.5:8080/ortan не ответил вовремя."},
-      {WireFault::Broken, false, "Связь с сервером http://10.0.0.5:8080/ortan прервалась."},
+      {WireFault::Tls, false, "Защищённое соединение с сервером http://10.0.0.5:8080/c/ortan"},
+      {WireFault::TimedOut, true,
+       "Сервер проверки http://10.0.0.5:8080/c/ortan не ответил вовремя."},
+      {WireFault::Broken, false, "Связь с сервером http://10.0.0.5:8080/c/ortan прервалась."},
   };
   for (const auto& c : cases) {
     const Box box =
@@ -42,7 +43,7 @@ TEST(ServiceBoxesTest, TheCauseOfAFaultStandsInTheSecondLine) {
   EXPECT_EQ(unreachable.text,
             "Сервер проверки недоступен. Проверьте подключение к сети или обратитесь к "
             "преподавателю.");
-  EXPECT_EQ(unreachable.detail, "http://10.0.0.5:8080/ortan: connect: Connection refused");
+  EXPECT_EQ(unreachable.detail, "http://10.0.0.5:8080/c/ortan: connect: Connection refused");
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ class ServiceWindowTest : public ::testing::Test {
     ServiceAddress address{.tls = false,
                            .host = "10.0.0.5",
                            .port = 8080,
-                           .basePath = "/ortan",
-                           .text = "http://10.0.0.5:8080/ortan"};
+                           .basePath = "/c/ortan",
+                           .text = "http://10.0.0.5:8080/c/ortan"};
     form_ = std::make_unique<TForm1>(
         view_, std::make_unique<ServiceRegister>(address, std::move(transport)));
     form_->FormCreate();
@@ -138,7 +138,7 @@ TEST_F(ServiceWindowTest, StartsWithoutAskingTheService) {
 TEST_F(ServiceWindowTest, ChecksInAndChecksThroughTheService) {
   CheckInAndType({"649", "", "1e3", "", "-2,5", ""});
   ASSERT_EQ(sent_.size(), 1u);
-  EXPECT_EQ(sent_[0].target, "/ortan/api/v2/check-in");
+  EXPECT_EQ(sent_[0].target, "/c/ortan/api/v2/check-in");
   EXPECT_EQ(sent_[0].body, json({{"group", 1}, {"number", 1}, {"topic", 7}}));
   EXPECT_EQ(view_.Text(Control::NameField), "Иванов И. И.");
   EXPECT_EQ(view_.Text(Control::AnswersHeading), std::string(kCountCaptionPrefix) + "3");
@@ -148,7 +148,7 @@ TEST_F(ServiceWindowTest, ChecksInAndChecksThroughTheService) {
   Script(kChecked);
   form_->Button3Click();
   ASSERT_EQ(sent_.size(), 2u);
-  EXPECT_EQ(sent_[1].target, "/ortan/api/v2/check");
+  EXPECT_EQ(sent_[1].target, "/c/ortan/api/v2/check");
   EXPECT_EQ(sent_[1].body,
             json({{"token", "T0KEN"}, {"answers", {"649", "", "1e3", "", "-2,5", ""}}}));
   EXPECT_EQ(Verdicts(),
@@ -272,7 +272,7 @@ TEST_F(ServiceWindowTest, ChecksInAgainWhenTheFieldsChangedSinceTheCheckIn) {
   form_->Button3Click();
   ASSERT_EQ(sent_.size(), 3u);
   EXPECT_EQ(sent_[1].body, json({{"group", 1}, {"number", 2}, {"topic", 7}}));
-  EXPECT_EQ(sent_[2].target, "/ortan/api/v2/check");
+  EXPECT_EQ(sent_[2].target, "/c/ortan/api/v2/check");
 }
 
 TEST_F(ServiceWindowTest, EmptyIdentificationSendsNothing) {

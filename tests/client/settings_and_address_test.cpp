@@ -23,7 +23,8 @@ TEST(ServiceAddress, IsTakenApart) {
       {"http://10.0.0.5:8080/", false, "10.0.0.5", 8080, ""},
       {"http://ortan", false, "ortan", 80, ""},
       {"HTTPS://Ortan.Example.edu", true, "Ortan.Example.edu", 443, ""},
-      {"  https://ortan.example.edu:8443/checks/  ", true, "ortan.example.edu", 8443, "/checks"},
+      {"  https://ortan.example.edu:8443/c/math/  ", true, "ortan.example.edu", 8443, "/c/math"},
+      {"https://ortan.example.edu/c/physics-2", true, "ortan.example.edu", 443, "/c/physics-2"},
       {"http://[::1]:9000", false, "::1", 9000, ""},
       {"https://[fe80::1]/", true, "fe80::1", 443, ""},
       {"http://host:65535//", false, "host", 65535, ""},
@@ -43,7 +44,12 @@ TEST(ServiceAddress, RefusesWhatIsNotOne) {
        {"", "ortan.example.edu", "ftp://host/", "http://", "http://:8080/", "http://host:0/",
         "http://host:65536/", "http://host:80a/", "http://host:/", "http://user@host/",
         "http://[::1/", "http://[]/", "http://[::1]x/", "http://хост/", "http://host/a b",
-        "http://host/?q=1", "http://host/#x", "http://host name/"}) {
+        "http://host/?q=1", "http://host/#x", "http://host name/",
+        // Only a course's address may follow the host.
+        "http://host/checks/", "http://host/c/", "http://host/c//", "http://host/c/Math",
+        "http://host/c/math/api", "http://host/c/..", "http://host/c/math/..", "http://host/c/../x",
+        "http://host/c/math?x=1", "http://host/c/math#top", "http://host/c/math_1",
+        "http://host/c/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}) {
     SCOPED_TRACE(text);
     EXPECT_THROW(ParseServiceAddress(text), std::invalid_argument);
   }

@@ -26,6 +26,7 @@ FLOOR = {folder: level for level, folders in enumerate(FLOORS) for folder in fol
 ROOMS = [
     {"http", "guards", "kept"},
     {"student", "instructor", "page"},
+    {"courses"},
     {""},
 ]
 ROOM = {room: level for level, rooms in enumerate(ROOMS) for room in rooms}

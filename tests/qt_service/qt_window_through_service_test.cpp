@@ -124,6 +124,27 @@ TEST_F(QtWindowThroughServiceTest, ChecksInAndChecksIntoTheServicesRegister) {
   EXPECT_NE(Journal().find("127.0.0.1"), std::string::npos) << Journal();
 }
 
+TEST_F(QtWindowThroughServiceTest, ChecksThroughANamedCoursesAddress) {
+  // The course math, a copy of the fixture's register whose lab is this machine's, beside the
+  // fixture's own served at "/", where every check-in needs a code.
+  const std::filesystem::path math = settingsFolder_.path() / "math";
+  std::filesystem::create_directory(math);
+  std::filesystem::copy_file(registerFile_, math / "Spisok.dat");
+  std::ofstream(math / "course.conf") << "lab-network = 127.0.0.0/8\n";
+  std::filesystem::permissions(math / "course.conf", std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_write);
+  StartService({"--course", "math=" + math.string()});
+  OpenWindowOn(Address() + "c/math/");
+  TypeIdentification(1, 1, kTopic);
+  Button(Control::CheckInButton)->click();
+  EXPECT_EQ(LastBox(), "Исходные данные введены верно?");
+  EXPECT_EQ(Field(Control::NameField)->text().toStdString(), "Иванов И. И.");
+  CheckAnswers(RightAnswers(1, 1));
+  EXPECT_EQ(Verdict(0), "ВЕРНО");
+  EXPECT_EQ(ReadProgress(math / "Spisok.dat", keys_, 1, 1, kTopic).count, 1);
+  EXPECT_EQ(StoredProgress(1, 1), Progress{});
+}
+
 TEST_F(QtWindowThroughServiceTest, AServiceStoppedAfterTheCheckInEndsTheCheckAndChangesNothing) {
   StartService();
   OpenWindowOn(Address());

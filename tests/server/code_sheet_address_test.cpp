@@ -39,7 +39,7 @@ TEST_F(CodeSheetAddress, ComesFromTheSettingNotFromTheRequest) {
     const std::string formToken = ServiceNaming(c.publicAddress);
     // The page that asks for a sheet says what its slips will name.
     const HttpResponse form = Get("/instructor/codes");
-    EXPECT_EQ(Contains(form.body, "ORTAN_PUBLIC_ADDRESS"), !c.named) << c.publicAddress;
+    EXPECT_EQ(Contains(form.body, "public-address"), !c.named) << c.publicAddress;
     const HttpResponse sheet = SheetThroughHost(formToken, "forged.example");
     ASSERT_EQ(sheet.status, 200) << c.publicAddress;
     EXPECT_TRUE(Contains(sheet.body, "Иванов И. И.")) << c.publicAddress;

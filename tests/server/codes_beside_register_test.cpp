@@ -131,7 +131,8 @@ TEST_F(CodesBesideRegisterTest, ADamagedCodesFileTurnsNobodyAwayForGood) {
 // would lose their codes.
 TEST_F(CodesBesideRegisterTest, NoSheetIsIssuedOverADamagedCodesFile) {
   WriteBytes(codesFile_, "1 1 damaged\n");
-  const HttpResponse sheet = CodeSheet(Served().registerPlace, 1, "http://127.0.0.1/", *state_);
+  const HttpResponse sheet =
+      CodeSheet(CoursePrefix(), Served().registerPlace, 1, "http://127.0.0.1/", *state_);
   EXPECT_EQ(sheet.status, 503);
   EXPECT_NE(sheet.body.find("Spisok.codes"), std::string::npos) << sheet.body;
   EXPECT_EQ(ReadBytes(codesFile_), "1 1 damaged\n");

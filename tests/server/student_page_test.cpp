@@ -98,7 +98,8 @@ TEST(StudentPageTest, HasNoInlineScriptOrStyleAndFetchesNothingElsewhere) {
   const std::string html = Html();
   for (std::size_t at = 0; (at = html.find("<script", at)) != std::string::npos; ++at) {
     const std::string tag = html.substr(at, html.find('>', at) - at);
-    EXPECT_NE(tag.find(" src=\"/"), std::string::npos) << tag;
+    // Its own, relative to the page: the same page serves "/" and a course's "/c/NAME/".
+    EXPECT_NE(tag.find(" src=\"student.js\""), std::string::npos) << tag;
     EXPECT_EQ(html.compare(html.find('>', at) + 1, 9, "</script>"), 0) << tag;
   }
   EXPECT_EQ(html.find("<style"), std::string::npos);

@@ -10,19 +10,18 @@
 
 namespace ortan {
 
-std::string CodesSection(std::string_view formToken, std::string_view publicAddress) {
+std::string CodesSection(const CoursePrefix& course, std::string_view formToken,
+                         std::string_view publicAddress) {
   const std::string where =
       publicAddress.empty()
-          ? "<p>Адрес для проверки на листках не указан: его задаёт настройка сервиса "
-            "ORTAN_PUBLIC_ADDRESS (--public-address).</p>\n"
+          ? "<p>Адрес для проверки на листках не указан: его задаёт настройка public-address "
+            "в файле course.conf папки курса (или --public-address).</p>\n"
           : "<p>На листках указан адрес для проверки: " + HtmlEscaped(publicAddress) + "</p>\n";
   return "<h1>Коды доступа</h1>\n"
          "<p>Лист кодов доступа группы: каждому студенту свой код для проверки не из "
          "компьютерного класса.</p>\n" +
-         where +
-         "<form method=\"post\" action=\"/instructor/codes\">\n"
-         "<input type=\"hidden\" name=\"csrf\" value=\"" +
-         HtmlEscaped(formToken) +
+         where + "<form method=\"post\" action=\"" + HtmlEscaped(course.Of("/instructor/codes")) +
+         "\">\n<input type=\"hidden\" name=\"csrf\" value=\"" + HtmlEscaped(formToken) +
          "\">\n<p><label for=\"group\">Группа</label>\n"
          "<input id=\"group\" name=\"group\" type=\"number\" min=\"1\" max=\"" +
          std::to_string(kGroupCount) +
@@ -42,30 +41,30 @@ bool GroupHoldsCodes(const RegisterPlace& place, int group) {
 
 }  // namespace
 
-HttpResponse CodeSheet(const RegisterPlace& place, int group, std::string_view serviceAddress,
-                       const PrivateState& state) {
+HttpResponse CodeSheet(const CoursePrefix& course, const RegisterPlace& place, int group,
+                       std::string_view serviceAddress, const PrivateState& state) {
   std::vector<IssuedCode> issued;
   try {
     // Under the codes' change lock: two sheets at once, or a sheet and the tool, keep both's codes.
     issued = IssueCodes(place.file, place.keySeed, state, {.group = group, .renew = {}});
   } catch (const CodesUnavailable& failure) {
-    return MessagePage(503, "Коды доступа",
+    return MessagePage(course, 503, "Коды доступа",
                        "Файл кодов доступа " + PathToUtf8(CodesFileFor(place.file).filename()) +
                            " повреждён или не читается: новые коды не выданы.");
   } catch (const CodesBusy&) {
-    HttpResponse busy = MessagePage(503, "Коды доступа",
+    HttpResponse busy = MessagePage(course, 503, "Коды доступа",
                                     "Файл кодов доступа сейчас меняет другая программа: "
                                     "повторите через несколько секунд.");
     busy.headers.emplace_back("Retry-After", "5");
     return busy;
   }
   if (issued.empty() && !GroupHoldsCodes(place, group)) {
-    return MessagePage(200, "Коды доступа",
+    return MessagePage(course, 200, "Коды доступа",
                        "В группе " + std::to_string(group) +
                            " нет ни одного студента: коды выдаются студентам из списка группы.");
   }
   if (issued.empty()) {
-    return MessagePage(200, "Коды доступа",
+    return MessagePage(course, 200, "Коды доступа",
                        "В группе " + std::to_string(group) +
                            " у каждого студента из списка уже есть код. Код выдаётся один раз; "
                            "утерянный заменяет команда ortan-register codes Spisok.dat --renew " +
@@ -73,7 +72,7 @@ HttpResponse CodeSheet(const RegisterPlace& place, int group, std::string_view s
   }
   return {.status = 200,
           .contentType = "text/html; charset=utf-8",
-          .body = CodeSheetHtml(issued, serviceAddress, kCodeSheetStylesheetPath),
+          .body = CodeSheetHtml(issued, serviceAddress, course.Of(kCodeSheetStylesheetPath)),
           .headers = {{"Cache-Control", "no-store"}}};
 }
 

@@ -74,8 +74,9 @@ std::string Confirmation(const PlaceProgress& place, int topic) {
          AnswerMarks(progress) + ".</p>\n";
 }
 
-std::string CorrectionForm(int group, int number, std::string_view formToken,
-                           const CorrectionNote& note, const PlaceProgress& place) {
+std::string CorrectionForm(const CoursePrefix& course, int group, int number,
+                           std::string_view formToken, const CorrectionNote& note,
+                           const PlaceProgress& place) {
   const CorrectionDraft draft = note.refused.value_or(CorrectionDraft{});
   std::string notice;
   if (note.refused) {
@@ -95,8 +96,9 @@ std::string CorrectionForm(int group, int number, std::string_view formToken,
   return "<section class=\"correction\">\n<h2>Исправить тему</h2>\n"
          "<p>Как команда <code>ortan-register set</code>: число проверок темы и, если выбрано, "
          "ответы, найденные верно. Исправление записывается в журнал.</p>\n" +
-         notice +
-         "<form method=\"post\" action=\"/instructor/correct\">\n"
+         notice + "<form method=\"post\" action=\"" +
+         HtmlEscaped(course.Of("/instructor/correct")) +
+         "\">\n"
          "<input type=\"hidden\" name=\"csrf\" value=\"" +
          HtmlEscaped(formToken) + "\">\n<input type=\"hidden\" name=\"group\" value=\"" +
          std::to_string(group) + "\">\n<input type=\"hidden\" name=\"number\" value=\"" +
@@ -156,17 +158,19 @@ std::vector<std::size_t> NewestFirst(const std::vector<HistoryLine>& lines) {
   return indexes;
 }
 
-std::string PageLink(int group, int number, int page, std::string_view text) {
-  return "<a href=\"" + HtmlEscaped(HistoryPath(group, number) + "&page=" + std::to_string(page)) +
-         "\">" + std::string(text) + "</a>";
+std::string PageLink(const CoursePrefix& course, int group, int number, int page,
+                     std::string_view text) {
+  return "<a href=\"" +
+         HtmlEscaped(HistoryPath(course, group, number) + "&page=" + std::to_string(page)) + "\">" +
+         std::string(text) + "</a>";
 }
 
-std::string PageLinks(int group, int number, int page, int pages) {
+std::string PageLinks(const CoursePrefix& course, int group, int number, int page, int pages) {
   if (pages <= 1) return {};
   std::string links = "<nav class=\"pages\"><p>";
   // Appended piece by piece: GCC 12 misreports a chain of +.
   if (page > 1) {
-    links += PageLink(group, number, page - 1, "← новее");
+    links += PageLink(course, group, number, page - 1, "← новее");
     links += ' ';
   }
   links += "страница ";
@@ -175,13 +179,13 @@ std::string PageLinks(int group, int number, int page, int pages) {
   links += std::to_string(pages);
   if (page < pages) {
     links += ' ';
-    links += PageLink(group, number, page + 1, "старее →");
+    links += PageLink(course, group, number, page + 1, "старее →");
   }
   links += "</p></nav>\n";
   return links;
 }
 
-std::string JournalTable(const std::filesystem::path& registerFile,
+std::string JournalTable(const CoursePrefix& course, const std::filesystem::path& registerFile,
                          const RegisterProgress& progress, int group, int number, int page) {
   return OnFile(JournalFileFor(registerFile), kPagesLanguage, [&] {
     RegisterJournal journal(registerFile);
@@ -215,15 +219,16 @@ std::string JournalTable(const std::filesystem::path& registerFile,
       table += JournalRow(line, found == entries.end() ? nullptr : &found->second);
     }
     table += "</tbody>\n</table>\n";
-    return PageLinks(group, number, page, pages) + TableBox("Журнал проверок", table) +
-           PageLinks(group, number, page, pages);
+    return PageLinks(course, group, number, page, pages) + TableBox("Журнал проверок", table) +
+           PageLinks(course, group, number, page, pages);
   });
 }
 
 }  // namespace
 
-std::string HistorySection(const RegisterPlace& registerPlace, int group, int number,
-                           std::string_view formToken, int page, const CorrectionNote& note) {
+std::string HistorySection(const CoursePrefix& course, const RegisterPlace& registerPlace,
+                           int group, int number, std::string_view formToken, int page,
+                           const CorrectionNote& note) {
   std::ostringstream warnings;
   const RegisterProgress progress = ReadRegisterProgress(
       registerPlace.file, BuildKeyTable(registerPlace.keySeed), group, warnings, kPagesLanguage);
@@ -235,9 +240,10 @@ std::string HistorySection(const RegisterPlace& registerPlace, int group, int nu
     section += "<p class=\"warning\">" + HtmlEscaped(warnings.str()) + "</p>\n";
   }
   section += "<section>\n<h2>Темы</h2>\n" + TopicsTable(place) + "</section>\n";
-  section += CorrectionForm(group, number, formToken, note, place);
+  section += CorrectionForm(course, group, number, formToken, note, place);
   section += "<section>\n<h2>Журнал проверок</h2>\n" +
-             JournalTable(registerPlace.file, progress, group, number, page) + "</section>\n";
+             JournalTable(course, registerPlace.file, progress, group, number, page) +
+             "</section>\n";
   return section;
 }
 

@@ -4,12 +4,14 @@
 
 namespace ortan {
 
-std::string InstructorPage(std::string_view title, std::string_view body) {
+std::string InstructorPage(const CoursePrefix& course, std::string_view title,
+                           std::string_view body) {
   const std::string fullTitle = std::string(title) + " — ОРТАН5";
+  const std::string stylesheet = course.Of(kInstructorStylesheetPath);
   std::string page = HtmlPageStart({.language = kPagesLanguage,
                                     .title = fullTitle,
                                     .fitsTheScreen = true,
-                                    .stylesheet = kInstructorStylesheetPath});
+                                    .stylesheet = stylesheet});
   page += body;
   page += kHtmlPageEnd;
   return page;
@@ -22,21 +24,22 @@ HttpResponse HtmlResponse(int status, std::string page) {
           .headers = {{"Cache-Control", "no-store"}}};
 }
 
-HttpResponse MessagePage(int status, std::string_view title, std::string_view message) {
+HttpResponse MessagePage(const CoursePrefix& course, int status, std::string_view title,
+                         std::string_view message) {
   const std::string body = "<main>\n<h1>" + HtmlEscaped(title) + "</h1>\n<p class=\"message\">" +
-                           HtmlEscaped(message) +
-                           "</p>\n<p><a href=\"/instructor\">На страницу преподавателя</a></p>\n"
-                           "</main>\n";
-  return HtmlResponse(status, InstructorPage(title, body));
+                           HtmlEscaped(message) + "</p>\n<p><a href=\"" +
+                           HtmlEscaped(course.Of("/instructor")) +
+                           "\">На страницу преподавателя</a></p>\n</main>\n";
+  return HtmlResponse(status, InstructorPage(course, title, body));
 }
 
-HttpResponse NoSuchPage() {
-  return MessagePage(404, "Нет такой страницы", "Адрес не найден.");
+HttpResponse NoSuchPage(const CoursePrefix& course) {
+  return MessagePage(course, 404, "Нет такой страницы", "Адрес не найден.");
 }
 
-HttpResponse MethodNotAllowedPage(std::string_view allow) {
+HttpResponse MethodNotAllowedPage(const CoursePrefix& course, std::string_view allow) {
   HttpResponse response =
-      MessagePage(405, "Метод не поддерживается", "Этот адрес так не открывается.");
+      MessagePage(course, 405, "Метод не поддерживается", "Этот адрес так не открывается.");
   response.headers.emplace_back("Allow", std::string(allow));
   return response;
 }

@@ -30,20 +30,21 @@ constexpr std::string_view kSessionCookie = "ortan_session";
 // page cannot read or set.
 constexpr std::string_view kLoginCookie = "ortan_login";
 
-constexpr std::string_view kHome = "/instructor";
 // The highest page number a history's address may name (four digits, as every number there).
 constexpr int kLastHistoryPage = 9999;
 
-std::string Cookie(std::string_view name, std::string_view value, bool secure,
-                   std::string_view extra = {}) {
+// Scoped to the course's pages: two courses' sessions in one browser keep apart.
+std::string Cookie(const CoursePrefix& course, std::string_view name, std::string_view value,
+                   bool secure, std::string_view extra = {}) {
   std::string cookie = std::string(name) + "=" + std::string(value) +
-                       "; Path=/instructor; HttpOnly; SameSite=Strict" + std::string(extra);
+                       "; Path=" + course.Of("/instructor") + "; HttpOnly; SameSite=Strict" +
+                       std::string(extra);
   if (secure) cookie += "; Secure";
   return cookie;
 }
 
-std::string ClearedCookie(std::string_view name, bool secure) {
-  return Cookie(name, "", secure, "; Max-Age=0");
+std::string ClearedCookie(const CoursePrefix& course, std::string_view name, bool secure) {
+  return Cookie(course, name, "", secure, "; Max-Age=0");
 }
 
 HttpResponse WithCookie(HttpResponse response, std::string cookie) {
@@ -80,77 +81,78 @@ std::string HiddenFormToken(std::string_view formToken) {
 }
 
 // A page of a logged-in instructor: the sections' links and the log-out button above `main`.
-HttpResponse SessionPage(int status, std::string_view title, std::string_view formToken,
-                         std::string_view main) {
+HttpResponse SessionPage(const CoursePrefix& course, int status, std::string_view title,
+                         std::string_view formToken, std::string_view main) {
   const std::string body =
-      "<header>\n<nav aria-label=\"Разделы\">\n<a href=\"/instructor\">Успеваемость</a>\n"
-      "<a href=\"/instructor/codes\">Коды доступа</a>\n</nav>\n"
-      "<form method=\"post\" action=\"/instructor/logout\">\n" +
-      HiddenFormToken(formToken) +
+      "<header>\n<nav aria-label=\"Разделы\">\n<a href=\"" + HtmlEscaped(course.Of("/instructor")) +
+      "\">Успеваемость</a>\n<a href=\"" + HtmlEscaped(course.Of("/instructor/codes")) +
+      "\">Коды доступа</a>\n</nav>\n<form method=\"post\" action=\"" +
+      HtmlEscaped(course.Of("/instructor/logout")) + "\">\n" + HiddenFormToken(formToken) +
       "<button type=\"submit\">Выйти</button>\n</form>\n</header>\n<main>\n" + std::string(main) +
       "</main>\n";
-  return HtmlResponse(status, InstructorPage(title, body));
+  return HtmlResponse(status, InstructorPage(course, title, body));
 }
 
-HttpResponse StaleForm() {
-  return MessagePage(403, "Форма отклонена",
+HttpResponse StaleForm(const CoursePrefix& course) {
+  return MessagePage(course, 403, "Форма отклонена",
                      "Форма устарела или отправлена не со страницы этого сервера: ничего не "
                      "изменено. Откройте страницу заново и повторите.");
 }
 
-HttpResponse NoSession() {
-  return MessagePage(403, "Сеанс завершён",
+HttpResponse NoSession(const CoursePrefix& course) {
+  return MessagePage(course, 403, "Сеанс завершён",
                      "Сеанс преподавателя истёк или завершён: ничего не изменено. Войдите снова.");
 }
 
-HttpResponse BadRequest(std::string_view message) {
-  return MessagePage(400, "Неверный запрос", message);
+HttpResponse BadRequest(const CoursePrefix& course, std::string_view message) {
+  return MessagePage(course, 400, "Неверный запрос", message);
 }
 
 // The page of a register that could not be read or written, with the cause.
-HttpResponse RegisterFailure(const std::exception& failure) {
-  return MessagePage(500, "Ошибка журнала", failure.what());
+HttpResponse RegisterFailure(const CoursePrefix& course, const std::exception& failure) {
+  return MessagePage(course, 500, "Ошибка журнала", failure.what());
 }
 
-HttpResponse NoRegister(const RegisterPlace& place) {
-  return MessagePage(503, "Нет журнала",
+HttpResponse NoRegister(const CoursePrefix& course, const RegisterPlace& place) {
+  return MessagePage(course, 503, "Нет журнала",
                      "В папке сервиса нет файла " + PathToUtf8(place.file.filename()) + ".");
 }
 
-// Runs `work` on the register of `place`, and tells what stopped it on a page.
+// Runs `work` on the register of `place`, and tells what stopped it on a page of `course`.
 template <class Work>
-HttpResponse OnRegister(const RegisterPlace& place, Work&& work) {
-  if (!std::filesystem::exists(place.file)) return NoRegister(place);
+HttpResponse OnRegister(const CoursePrefix& course, const RegisterPlace& place, Work&& work) {
+  if (!std::filesystem::exists(place.file)) return NoRegister(course, place);
   try {
     return std::forward<Work>(work)();
   } catch (const JournalUnavailable& failure) {
-    return MessagePage(503, "Журнал проверок недоступен",
+    return MessagePage(course, 503, "Журнал проверок недоступен",
                        "Журнал проверок " + PathToUtf8(failure.journal()) + ": " + failure.what() +
                            ". Ничего не изменено.");
   } catch (const IoError& failure) {
     if (failure.code() == kLockViolation) {
-      HttpResponse busy = MessagePage(503, "Запись занята", failure.what());
+      HttpResponse busy = MessagePage(course, 503, "Запись занята", failure.what());
       busy.headers.emplace_back("Retry-After", "1");
       return busy;
     }
-    return RegisterFailure(failure);
+    return RegisterFailure(course, failure);
   } catch (const NotAWholeRegister& refusal) {
-    return RegisterFailure(FileFailure(place.file, TranslatedRefusal(refusal, kPagesLanguage)));
+    return RegisterFailure(course,
+                           FileFailure(place.file, TranslatedRefusal(refusal, kPagesLanguage)));
   } catch (const ToolFailure& failure) {
-    return RegisterFailure(failure);
+    return RegisterFailure(course, failure);
   }
 }
 
 // The guard of every form posted here: from this server's own page, a form, readable; `answer`
 // answers the form after it.
 template <class Answer>
-HttpResponse PostedForm(const HttpRequest& request, Answer&& answer) {
-  if (!FromOwnOrigin(request)) return StaleForm();
+HttpResponse PostedForm(const CoursePrefix& course, const HttpRequest& request, Answer&& answer) {
+  if (!FromOwnOrigin(request)) return StaleForm(course);
   if (!IsFormContent(request.contentType)) {
-    return MessagePage(415, "Неверный запрос", "Ожидалась отправка формы.");
+    return MessagePage(course, 415, "Неверный запрос", "Ожидалась отправка формы.");
   }
   const auto form = FormFields::Parse(request.body);
-  if (!form) return BadRequest("Поля формы не читаются.");
+  if (!form) return BadRequest(course, "Поля формы не читаются.");
   return std::forward<Answer>(answer)(*form);
 }
 
@@ -190,10 +192,11 @@ std::optional<InstructorPages::Session> InstructorPages::SessionOf(const HttpReq
 
 template <class Answer>
 HttpResponse InstructorPages::SessionForm(const HttpRequest& request, Answer&& answer) {
-  return PostedForm(request, [&](const FormFields& form) {
+  return PostedForm(settings_.coursePrefix, request, [&](const FormFields& form) {
     const auto session = SessionOf(request);
-    if (!session) return NoSession();
-    if (!SameToken(form.One("csrf").value_or(""), session->formToken)) return StaleForm();
+    if (!session) return NoSession(settings_.coursePrefix);
+    if (!SameToken(form.One("csrf").value_or(""), session->formToken))
+      return StaleForm(settings_.coursePrefix);
     return std::forward<Answer>(answer)(form, *session);
   });
 }
@@ -221,7 +224,7 @@ HttpResponse InstructorPages::Home(const HttpRequest& request) {
 HttpResponse InstructorPages::LoginPage(const HttpRequest& request, int status,
                                         std::string_view message) {
   if (!login_.PasswordSet()) {
-    return MessagePage(status == 200 ? 200 : 503, "Вход преподавателя",
+    return MessagePage(settings_.coursePrefix, status == 200 ? 200 : 503, "Вход преподавателя",
                        "Пароль преподавателя не задан. Задайте его на сервере командой "
                        "ortan-server password DIR (DIR — папка с файлом Spisok.dat) и откройте "
                        "эту страницу снова.");
@@ -232,23 +235,26 @@ HttpResponse InstructorPages::LoginPage(const HttpRequest& request, int status,
   if (!message.empty())
     body += "<p class=\"error\" role=\"alert\">" + HtmlEscaped(message) + "</p>\n";
   body +=
-      "<form method=\"post\" action=\"/instructor/login\">\n" + HiddenFormToken(loginToken) +
+      "<form method=\"post\" action=\"" +
+      HtmlEscaped(settings_.coursePrefix.Of("/instructor/login")) + "\">\n" +
+      HiddenFormToken(loginToken) +
       "<p><label for=\"password\">Пароль преподавателя</label>\n"
       "<input id=\"password\" name=\"password\" type=\"password\" "
       "autocomplete=\"current-password\" "
       "required autofocus></p>\n<p><button type=\"submit\">Войти</button></p>\n</form>\n</main>\n";
-  return WithCookie(HtmlResponse(status, InstructorPage("Вход преподавателя", body)),
-                    Cookie(kLoginCookie, loginToken, request.secure));
+  return WithCookie(
+      HtmlResponse(status, InstructorPage(settings_.coursePrefix, "Вход преподавателя", body)),
+      Cookie(settings_.coursePrefix, kLoginCookie, loginToken, request.secure));
 }
 
 HttpResponse InstructorPages::LogIn(const HttpRequest& request) {
-  return PostedForm(request, [&](const FormFields& form) {
+  return PostedForm(settings_.coursePrefix, request, [&](const FormFields& form) {
     if (!SameToken(form.One("csrf").value_or(""), CookieValue(request.cookie, kLoginCookie))) {
-      return StaleForm();
+      return StaleForm(settings_.coursePrefix);
     }
     const auto password = form.One("password");
     if (!password || !form.OnlyNamed({"csrf", "password"})) {
-      return BadRequest("Форма входа должна содержать пароль.");
+      return BadRequest(settings_.coursePrefix, "Форма входа должна содержать пароль.");
     }
     const auto now = settings_.now();
     switch (login_.Attempt(request.clientAddress, *password, now)) {
@@ -275,10 +281,11 @@ HttpResponse InstructorPages::LogIn(const HttpRequest& request) {
     // A new session each time: a token known before the log-in is worth nothing after it.
     if (const auto old = SessionOf(request)) sessions_.End(old->token);
     const InstructorSessions::Started started = sessions_.Start(now);
-    HttpResponse response = SeeOther(std::string(kHome));
-    response.headers.emplace_back("Set-Cookie",
-                                  Cookie(kSessionCookie, started.token, request.secure));
-    response.headers.emplace_back("Set-Cookie", ClearedCookie(kLoginCookie, request.secure));
+    HttpResponse response = SeeOther(settings_.coursePrefix.Of("/instructor"));
+    response.headers.emplace_back("Set-Cookie", Cookie(settings_.coursePrefix, kSessionCookie,
+                                                       started.token, request.secure));
+    response.headers.emplace_back(
+        "Set-Cookie", ClearedCookie(settings_.coursePrefix, kLoginCookie, request.secure));
     return response;
   });
 }
@@ -286,21 +293,22 @@ HttpResponse InstructorPages::LogIn(const HttpRequest& request) {
 HttpResponse InstructorPages::LogOut(const HttpRequest& request) {
   return SessionForm(request, [&](const FormFields&, const Session& session) {
     sessions_.End(session.token);
-    return WithCookie(SeeOther(std::string(kHome)), ClearedCookie(kSessionCookie, request.secure));
+    return WithCookie(SeeOther(settings_.coursePrefix.Of("/instructor")),
+                      ClearedCookie(settings_.coursePrefix, kSessionCookie, request.secure));
   });
 }
 
 HttpResponse InstructorPages::ProgressPage(const Session& session) {
-  return OnRegister(place_, [&] {
+  return OnRegister(settings_.coursePrefix, place_, [&] {
     const std::string main = "<h1>Успеваемость: " + PathToUtf8(place_.file.filename()) + "</h1>\n" +
-                             ProgressSection(place_);
-    return SessionPage(200, "Успеваемость", session.formToken, main);
+                             ProgressSection(settings_.coursePrefix, place_);
+    return SessionPage(settings_.coursePrefix, 200, "Успеваемость", session.formToken, main);
   });
 }
 
 HttpResponse InstructorPages::History(const HttpRequest& request) {
   const auto session = SessionOf(request);
-  if (!session) return SeeOther(std::string(kHome));
+  if (!session) return SeeOther(settings_.coursePrefix.Of("/instructor"));
   const auto query = FormFields::Parse(QueryOf(request.target));
   const auto field = [&](std::string_view name, int max) -> std::optional<int> {
     const auto text = query ? query->One(name) : std::nullopt;
@@ -318,12 +326,14 @@ HttpResponse InstructorPages::History(const HttpRequest& request) {
       .refused = std::nullopt};
   if (!group || !number || !page || (confirms && !note.correctedTopic) ||
       !query->OnlyNamed({"group", "number", "page", "corrected"})) {
-    return BadRequest("Адрес истории: группа от 1 до " + std::to_string(kGroupCount) +
-                      " и номер от 1 до " + std::to_string(kPlacesPerGroup) + ".");
+    return BadRequest(settings_.coursePrefix,
+                      "Адрес истории: группа от 1 до " + std::to_string(kGroupCount) +
+                          " и номер от 1 до " + std::to_string(kPlacesPerGroup) + ".");
   }
-  return OnRegister(place_, [&] {
-    return SessionPage(200, "История", session->formToken,
-                       HistorySection(place_, *group, *number, session->formToken, *page, note));
+  return OnRegister(settings_.coursePrefix, place_, [&] {
+    return SessionPage(settings_.coursePrefix, 200, "История", session->formToken,
+                       HistorySection(settings_.coursePrefix, place_, *group, *number,
+                                      session->formToken, *page, note));
   });
 }
 
@@ -342,18 +352,19 @@ HttpResponse InstructorPages::Correct(const HttpRequest& request) {
       const auto group = field("group", kGroupCount);
       const auto number = field("number", kPlacesPerGroup);
       // Without a place there is no form to show again.
-      if (!group || !number) return BadRequest(refusal);
-      return OnRegister(place_, [&] {
+      if (!group || !number) return BadRequest(settings_.coursePrefix, refusal);
+      return OnRegister(settings_.coursePrefix, place_, [&] {
         const CorrectionNote note{.correctedTopic = std::nullopt,
                                   .refused = DraftOf(form, refusal)};
-        return SessionPage(400, "История", session.formToken,
-                           HistorySection(place_, *group, *number, session.formToken, 1, note));
+        return SessionPage(settings_.coursePrefix, 400, "История", session.formToken,
+                           HistorySection(settings_.coursePrefix, place_, *group, *number,
+                                          session.formToken, 1, note));
       });
     }
-    return OnRegister(place_, [&] {
+    return OnRegister(settings_.coursePrefix, place_, [&] {
       CorrectTopic(place_.file, place_.keySeed, *correction, request.clientAddress,
                    settings_.lockTimeout);
-      return SeeOther(HistoryPath(correction->group, correction->number) +
+      return SeeOther(HistoryPath(settings_.coursePrefix, correction->group, correction->number) +
                       "&corrected=" + std::to_string(correction->topic));
     });
   });
@@ -364,19 +375,22 @@ HttpResponse InstructorPages::IssueCodes(const HttpRequest& request) {
     const auto text = form.One("group");
     const auto group = text ? WholeNumberIn(*text, 1, kGroupCount) : std::nullopt;
     if (!group || !form.OnlyNamed({"csrf", "group"})) {
-      return BadRequest("Группа — число от 1 до " + std::to_string(kGroupCount) + ".");
+      return BadRequest(settings_.coursePrefix,
+                        "Группа — число от 1 до " + std::to_string(kGroupCount) + ".");
     }
-    return OnRegister(place_, [&] {
-      return CodeSheet(place_, *group, settings_.publicAddress, *settings_.privateState);
+    return OnRegister(settings_.coursePrefix, place_, [&] {
+      return CodeSheet(settings_.coursePrefix, place_, *group, settings_.publicAddress,
+                       *settings_.privateState);
     });
   });
 }
 
 HttpResponse InstructorPages::Codes(const HttpRequest& request) {
   const auto session = SessionOf(request);
-  if (!session) return SeeOther(std::string(kHome));
-  return SessionPage(200, "Коды доступа", session->formToken,
-                     CodesSection(session->formToken, settings_.publicAddress));
+  if (!session) return SeeOther(settings_.coursePrefix.Of("/instructor"));
+  return SessionPage(
+      settings_.coursePrefix, 200, "Коды доступа", session->formToken,
+      CodesSection(settings_.coursePrefix, session->formToken, settings_.publicAddress));
 }
 
 }  // namespace ortan

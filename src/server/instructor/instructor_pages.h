@@ -9,6 +9,7 @@
 
 #include "register/record_lock.h"
 #include "register/register_place.h"
+#include "server/http/course_prefix.h"
 #include "server/http/http_types.h"
 #include "server/instructor/instructor_login.h"
 #include "server/instructor/instructor_sessions.h"
@@ -33,6 +34,9 @@ struct InstructorSettings {
   std::string publicAddress{};
   // Where the sessions outlast a restart; in memory only without a private state.
   KeptStateSettings kept{};
+  // Where the course's addresses begin; every link, form, redirect, style sheet and cookie of
+  // the pages carries it.
+  CoursePrefix coursePrefix{};
 };
 
 // The instructor's pages under /instructor: log-in, the register's progress, a student's history
@@ -50,6 +54,8 @@ class InstructorPages {
   HttpResponse History(const HttpRequest& request);
   // GET /instructor/codes: the form that issues a group's code sheet.
   HttpResponse Codes(const HttpRequest& request);
+  // Where the pages' addresses begin.
+  const CoursePrefix& coursePrefix() const { return settings_.coursePrefix; }
   // The stylesheets of the pages and of the code sheet.
   static HttpResponse Stylesheet();
   static HttpResponse CodeSheetStylesheet();

@@ -10,11 +10,12 @@
 
 namespace ortan {
 
-std::string HistoryPath(int group, int number) {
-  return "/instructor/history?group=" + std::to_string(group) + "&number=" + std::to_string(number);
+std::string HistoryPath(const CoursePrefix& course, int group, int number) {
+  return course.Of("/instructor/history") + "?group=" + std::to_string(group) +
+         "&number=" + std::to_string(number);
 }
 
-std::string ProgressSection(const RegisterPlace& registerPlace) {
+std::string ProgressSection(const CoursePrefix& course, const RegisterPlace& registerPlace) {
   std::ostringstream warnings;
   const RegisterProgress progress =
       ReadRegisterProgress(registerPlace.file, BuildKeyTable(registerPlace.keySeed), std::nullopt,
@@ -27,9 +28,9 @@ std::string ProgressSection(const RegisterPlace& registerPlace) {
   section +=
       "<p>Строка — место в списке группы, столбец — тема. Фамилия ведёт к истории проверок "
       "студента и исправлению темы.</p>\n";
-  section +=
-      ProgressReportBody(progress, lastChecks, kPagesLanguage, [](const PlaceProgress& place) {
-        return HtmlEscaped(HistoryPath(place.group, place.number));
+  section += ProgressReportBody(
+      progress, lastChecks, kPagesLanguage, [&course](const PlaceProgress& place) {
+        return HtmlEscaped(HistoryPath(course, place.group, place.number));
       });
   return section;
 }

@@ -57,8 +57,8 @@ class Markup {
     html_ += HtmlPageStart({.language = Language::Russian,
                             .title = kForm1Title,
                             .fitsTheScreen = true,
-                            .stylesheet = "/student.css",
-                            .script = "/student.js"});
+                            .stylesheet = "student.css",
+                            .script = "student.js"});
     html_ +=
         "<main class=\"window\" aria-labelledby=\"Form1Title\">\n"
         "<h1 id=\"Form1Title\" class=\"title-bar\">";

@@ -371,7 +371,9 @@ const kNoConnectionBox = { title: document.title, text: "Нет связи с с
 
 // ---- Requests ----
 
-// The response's status and body, or null where the service could not be reached.
+// The response's status and body, or null where the service could not be reached. `path` is
+// relative to the page ("api/v2/check"), so that a course's page at /c/NAME/ posts to its own
+// course as the page at / does.
 async function post(path, body) {
   let response;
   try {
@@ -429,7 +431,7 @@ async function checkIn() {
   const code = codeField.value.trim();
   if (code !== "") request.code = code;
 
-  const result = await post("/api/v2/check-in", request);
+  const result = await post("api/v2/check-in", request);
   if (result === null || !result.ok || result.json === null) {
     await showFailure(result);
     return;
@@ -467,7 +469,7 @@ function showVerdicts(verdicts) {
 // Check: the six answers as typed, "" where locked; the verdicts, or the service's box.
 async function check() {
   const answers = answerFields.map((field) => (field.disabled ? "" : field.value));
-  const result = await post("/api/v2/check", { token, answers });
+  const result = await post("api/v2/check", { token, answers });
   if (result === null || !result.ok || result.json === null) {
     if (result?.json?.error === "token_expired") {
       token = null;

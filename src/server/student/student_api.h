@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "register/record_lock.h"
 #include "register/register_place.h"
@@ -13,6 +14,7 @@
 #include "server/student/access_code_check.h"
 #include "server/student/check_tokens.h"
 #include "server/student/lab_networks.h"
+#include "server/student/late_checks.h"
 #include "server/student/student_answers.h"
 #include "window/checker_session.h"
 
@@ -26,6 +28,10 @@ struct StudentApiSettings {
   std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
   // Where the check tokens outlast a restart; in memory only without a private state.
   KeptStateSettings kept{};
+  // The course's time zone (a tz database name; the server's when empty) and what becomes of a
+  // check after its deadline, as its course.conf says.
+  std::string timeZone{};
+  LateChecks lateChecks = LateChecks::kMark;
 };
 
 // POST /api/v2/check-in and /api/v2/check (and the deprecated /api/v1 forms): the session's
