@@ -50,8 +50,10 @@ const Catalogue& ToolCatalogue() {
       {"Write a new register from a class list: 480 places, the listed ones named, no checks made.",
        "Создать новый журнал студентов по списку группы: 480 мест, у перечисленных — фамилии, "
        "проверок нет."},
-      {"The class list: UTF-8 CSV with the header group,number,name",
-       "Список студентов: CSV в UTF-8 с заголовком group,number,name"},
+      {"The class list: UTF-8 CSV with the header group,number,name or group,number,name,id "
+       "(the students' ids, kept beside the register in its .ids.csv)",
+       "Список студентов: CSV в UTF-8 с заголовком group,number,name или group,number,name,id "
+       "(идентификаторы студентов хранятся рядом с журналом, в его .ids.csv)"},
       {"Replace the register file if it exists", "Заменить файл журнала, если он уже есть"},
       {"already exists (--force replaces it)", "уже существует (--force заменяет его)"},
       {"Wrote {1}: {2} places, {3} with a name.", "Записан {1}: мест — {2}, с фамилией — {3}."},

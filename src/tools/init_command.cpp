@@ -5,6 +5,7 @@
 #include "instructor/class_list.h"
 #include "instructor/new_register.h"
 #include "instructor/shown_text.h"
+#include "instructor/student_ids.h"
 #include "instructor/tool_failure.h"
 #include "platform/utf8_path.h"
 #include "register/key_table.h"
@@ -31,7 +32,10 @@ void AddInitCommand(CLI::App& tool, Language language, std::ostream& out) {
       ->required();
   command
       ->add_option("--from", options->classList,
-                   Tr(texts, "The class list: UTF-8 CSV with the header group,number,name"))
+                   Tr(texts,
+                      "The class list: UTF-8 CSV with the header group,number,name or "
+                      "group,number,name,id (the students' ids, kept beside the register in its "
+                      ".ids.csv)"))
       ->required();
   command->add_flag("--force", options->force, Tr(texts, "Replace the register file if it exists"));
 
@@ -46,6 +50,7 @@ void AddInitCommand(CLI::App& tool, Language language, std::ostream& out) {
         ReadClassList(PathFromUtf8(options->classList), language);
     const KeyTable keys = BuildKeyTable();
     WriteNewRegister(target, NewRegisterRecords(entries, keys), language);
+    WriteStudentIds(target, entries, language);
     out << Tr(texts, "Wrote {1}: {2} places, {3} with a name.",
               {TerminalText(PathToUtf8(file)), std::to_string(kRecordCount),
                std::to_string(entries.size())})
