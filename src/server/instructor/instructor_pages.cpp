@@ -16,6 +16,7 @@
 #include "server/instructor/instructor_codes.h"
 #include "server/instructor/instructor_correction.h"
 #include "server/instructor/instructor_form.h"
+#include "server/instructor/instructor_gradebook.h"
 #include "server/instructor/instructor_history.h"
 #include "server/instructor/instructor_html.h"
 #include "server/instructor/instructor_progress.h"
@@ -292,7 +293,7 @@ HttpResponse InstructorPages::LogOut(const HttpRequest& request) {
 HttpResponse InstructorPages::ProgressPage(const Session& session) {
   return OnRegister(place_, [&] {
     const std::string main = "<h1>Успеваемость: " + PathToUtf8(place_.file.filename()) + "</h1>\n" +
-                             ProgressSection(place_);
+                             GradebookLinks() + ProgressSection(place_);
     return SessionPage(200, "Успеваемость", session.formToken, main);
   });
 }
@@ -376,6 +377,14 @@ HttpResponse InstructorPages::Codes(const HttpRequest& request) {
   if (!session) return SeeOther(std::string(kHome));
   return SessionPage(200, "Коды доступа", session->formToken,
                      CodesSection(session->formToken, settings_.publicAddress));
+}
+
+HttpResponse InstructorPages::Gradebook(const HttpRequest& request) {
+  const auto session = SessionOf(request);
+  if (!session) return SeeOther(std::string(kHome));
+  const std::string_view target = request.target;
+  return OnRegister(place_,
+                    [&] { return GradebookDownload(place_, target.substr(0, target.find('?'))); });
 }
 
 }  // namespace ortan
