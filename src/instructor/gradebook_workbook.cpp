@@ -114,7 +114,7 @@ std::string GradebookWorkbook(const Gradebook& gradebook) {
   const std::string name = PathToUtf8(file.path());
   const std::string scratch = PathToUtf8(folder);
   lxw_workbook_options options{};
-  options.tmpdir = const_cast<char*>(scratch.c_str());
+  options.tmpdir = const_cast<char*>(scratch.c_str());  // only read, though not declared const
   lxw_workbook* workbook = workbook_new_opt(name.c_str(), &options);
   if (workbook == nullptr) Fail(LXW_ERROR_CREATING_XLSX_FILE);
   try {

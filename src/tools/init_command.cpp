@@ -50,7 +50,6 @@ void AddInitCommand(CLI::App& tool, Language language, std::ostream& out) {
         ReadClassList(PathFromUtf8(options->classList), language);
     const KeyTable keys = BuildKeyTable();
     WriteNewRegister(target, NewRegisterRecords(entries, keys), language);
-    WriteStudentIds(target, entries, language);
     out << Tr(texts, "Wrote {1}: {2} places, {3} with a name.",
               {TerminalText(PathToUtf8(file)), std::to_string(kRecordCount),
                std::to_string(entries.size())})
@@ -59,6 +58,9 @@ void AddInitCommand(CLI::App& tool, Language language, std::ostream& out) {
     if (const auto aside = SetOldJournalAside(target)) {
       out << Tr(texts, "Moved the old journal to {1}.", {TerminalText(PathToUtf8(*aside))}) << '\n';
     }
+    // The old class's ids go as its journal does; written last, so that a failure here (named)
+    // still leaves the new register with the old journal set aside.
+    WriteStudentIds(target, entries, language);
   });
 }
 

@@ -9,7 +9,9 @@
 #include "instructor/gradebook_csv.h"
 #include "instructor/gradebook_fixture.h"
 #include "instructor/gradebook_formats.h"
+#include "instructor/student_ids.h"
 #include "instructor/tool_failure.h"
+#include "platform/utf8_path.h"
 #include "topics/dispatch.h"
 
 namespace ortan {
@@ -97,7 +99,8 @@ TEST_P(BadIdsFile, FailsNamingTheFileAndLine) {
     Read();
     ADD_FAILURE() << "read";
   } catch (const ToolFailure& failure) {
-    EXPECT_EQ(failure.what(), (dir / "Spisok.ids.csv").string() + ": " + GetParam().cause);
+    EXPECT_EQ(failure.what(),
+              PathToUtf8(StudentIdsFileFor(registerFile)) + ": " + GetParam().cause);
   }
 }
 

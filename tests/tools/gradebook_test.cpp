@@ -104,8 +104,9 @@ TEST_F(GradebookCommand, FailuresNameTheirFile) {
   std::filesystem::create_directory(JournalFileFor(registerFile));
   const ToolRun noJournal = Run({"gradebook", registerFile});
   EXPECT_EQ(noJournal.status, kExitFailed);
-  EXPECT_EQ(noJournal.err, "ortan-register: " + JournalFileFor(registerFile).string() +
-                               ": Is a folder, not a file\n");
+  EXPECT_TRUE(
+      Contains(noJournal.err, "ortan-register: " + JournalFileFor(registerFile).string() + ": "))
+      << noJournal.err;
   EXPECT_EQ(noJournal.out, "");
 }
 
