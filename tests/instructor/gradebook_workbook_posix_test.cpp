@@ -2,15 +2,20 @@
 #include "instructor/gradebook_workbook.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "instructor/gradebook_fixture.h"
 #include "instructor/gradebook_formats.h"
+#include "support/environment.h"
 
 namespace ortan {
 namespace {
@@ -45,8 +50,7 @@ std::vector<ZipEntry> ZipEntries(const std::string& zip) {
 // Waits until the clock has moved to its next second.
 void NextSecond() {
   const std::time_t start = std::time(nullptr);
-  while (std::time(nullptr) == start) {
-  }
+  while (std::time(nullptr) == start) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 TEST_F(GradebookTest, TheWorkbookIsTheSameBytesASecondLaterWithFixedEntryTimes) {
@@ -69,18 +73,21 @@ TEST_F(GradebookTest, TheWorkbookIsTheSameBytesASecondLaterWithFixedEntryTimes) 
 }
 
 TEST_F(GradebookTest, TheWorkbookLeavesNothingInTheTemporaryFolder) {
-  const auto entries = [] {
-    std::vector<std::filesystem::path> names;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
-      names.push_back(entry.path());
-    }
-    std::ranges::sort(names);
-    return names;
-  };
-  const auto before = entries();
-  EXPECT_FALSE(GradebookWorkbook(Read()).empty());
-  EXPECT_EQ(entries(), before);
+  // A temporary folder of the test's own: others' tests come and go in the shared one.
+  const std::filesystem::path temporary = dir / "tmp";
+  std::filesystem::create_directory(temporary);
+  const char* shared = std::getenv("TMPDIR");
+  const std::optional<std::string> saved =
+      shared ? std::optional<std::string>(shared) : std::nullopt;
+  SetEnvironment("TMPDIR", temporary.c_str());
+  const std::string workbook = GradebookWorkbook(Read());
+  if (saved) {
+    SetEnvironment("TMPDIR", saved->c_str());
+  } else {
+    UnsetEnvironment("TMPDIR");
+  }
+  EXPECT_TRUE(workbook.starts_with("PK"));
+  EXPECT_TRUE(std::filesystem::is_empty(temporary));
 }
 
 }  // namespace
