@@ -43,17 +43,17 @@ std::string CsvField(std::string_view text) {
   return quoted;
 }
 
-std::string SpreadsheetCsvField(std::string_view text) {
+std::string SpreadsheetCsvField(std::string_view text, char separator) {
   std::string field;
-  AppendSpreadsheetCsvField(field, text);
+  AppendSpreadsheetCsvField(field, text, separator);
   return field;
 }
 
-void AppendSpreadsheetCsvField(std::string& to, std::string_view text) {
+void AppendSpreadsheetCsvField(std::string& to, std::string_view text, char separator) {
   constexpr std::string_view kFormulaStarts = "=+-@\t\r";
   // A plain loop: find_first_of looks each character up in the set by a call of its own.
-  const bool quoted = std::any_of(text.begin(), text.end(), [](char c) {
-    return c == ',' || c == '"' || c == '\r' || c == '\n';
+  const bool quoted = std::any_of(text.begin(), text.end(), [separator](char c) {
+    return c == separator || c == '"' || c == '\r' || c == '\n';
   });
   if (quoted) to += '"';
   if (!text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos &&

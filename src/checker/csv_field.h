@@ -13,10 +13,11 @@ std::string CsvField(std::string_view text);
 
 // The same for a file that a spreadsheet may open: a text starting with '=', '+', '-', '@', a
 // tab or a carriage return would be taken as a formula, so it gets a leading apostrophe, unless
-// it is a plain decimal number, which a spreadsheet takes as the number it is.
-std::string SpreadsheetCsvField(std::string_view text);
+// it is a plain decimal number, which a spreadsheet takes as the number it is. `separator` is the
+// file's (';' for a spreadsheet set to a language that writes a decimal comma).
+std::string SpreadsheetCsvField(std::string_view text, char separator = ',');
 // The same, appended to `to`.
-void AppendSpreadsheetCsvField(std::string& to, std::string_view text);
+void AppendSpreadsheetCsvField(std::string& to, std::string_view text, char separator = ',');
 
 // Optional sign, digits with an optional decimal point (at least one digit), optional exponent:
 // -3, +2.5, -1.5e-3, -.5.

@@ -7,6 +7,7 @@
 #include <csv.h>
 
 #include "instructor/shown_text.h"
+#include "instructor/student_ids.h"
 #include "instructor/text_file.h"
 #include "instructor/tool_failure.h"
 #include "instructor/translation.h"
@@ -151,17 +152,22 @@ std::vector<ClassListEntry> ParseClassList(std::string_view text, const std::str
   const Source source{sourceName, InstructorTexts(language)};
   const std::vector<Row> rows = SplitRows(text, source);
   const std::vector<std::string> header = {"group", "number", "name"};
-  if (rows.empty() || rows.front().fields != header) {
-    throw source.LineFailure(rows.empty() ? 1 : rows.front().line,
-                             Tr(source.texts, "the header must be group,number,name"));
+  const std::vector<std::string> headerWithIds = {"group", "number", "name", "id"};
+  if (rows.empty() || (rows.front().fields != header && rows.front().fields != headerWithIds)) {
+    throw source.LineFailure(
+        rows.empty() ? 1 : rows.front().line,
+        Tr(source.texts, "the header must be group,number,name or group,number,name,id"));
   }
+  const bool withIds = rows.front().fields == headerWithIds;
 
   std::vector<ClassListEntry> entries;
   std::map<int, int> lineOfPlace;  // record index -> line that gives it
   for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
-    if (row->fields.size() != header.size()) {
-      throw source.LineFailure(row->line,
-                               Tr(source.texts, "expected 3 fields group,number,name, found {1}",
+    if (row->fields.size() != rows.front().fields.size()) {
+      throw source.LineFailure(
+          row->line, withIds ? Tr(source.texts, "expected 4 fields group,number,name,id, found {1}",
+                                  {std::to_string(row->fields.size())})
+                             : Tr(source.texts, "expected 3 fields group,number,name, found {1}",
                                   {std::to_string(row->fields.size())}));
     }
     ClassListEntry entry;
@@ -169,6 +175,12 @@ std::vector<ClassListEntry> ParseClassList(std::string_view text, const std::str
     entry.group = CheckedNumber(row->fields[0], "group", kGroupCount, source, row->line);
     entry.number = CheckedNumber(row->fields[1], "number", kPlacesPerGroup, source, row->line);
     entry.cp1251Name = CheckedName(row->fields[2], source, row->line);
+    if (withIds) {
+      if (const auto fault = StudentIdFault(row->fields[3], source.texts)) {
+        throw source.LineFailure(row->line, *fault);
+      }
+      entry.id = row->fields[3];
+    }
     const auto [place, isNew] =
         lineOfPlace.emplace(RecordIndex(entry.group, entry.number), entry.line);
     if (!isNew) {

@@ -15,13 +15,17 @@ struct ClassListEntry {
   int number = 0;
   std::string cp1251Name;  // 1..30 characters of Windows-1251
   int line = 0;            // where the list gives it
+  // The student's id beside the name (a student number, a learning-management system's user id
+  // or e-mail): UTF-8, at most 64 bytes, no control character; empty when the list gives none.
+  std::string id{};
 };
 
-// Reads a class list: UTF-8 CSV with the header "group,number,name", one place a line, quoted
-// fields allowed. Any fault refuses the whole list with a ToolFailure naming the file and line:
-// a malformed line or header, a group or number out of range, a place given twice, or a name
-// that is empty, longer than 30 characters, not storable in Windows-1251 or holding a control
-// character. The messages speak `language`.
+// Reads a class list: UTF-8 CSV with the header "group,number,name" or "group,number,name,id",
+// one place a line, quoted fields allowed. Any fault refuses the whole list with a ToolFailure
+// naming the file and line: a malformed line or header, a group or number out of range, a place
+// given twice, or a name that is empty, longer than 30 characters, not storable in Windows-1251 or
+// holding a control character, or an id that is longer than 64 bytes, not UTF-8 or holding a
+// control character. The messages speak `language`.
 std::vector<ClassListEntry> ReadClassList(const std::filesystem::path& file, Language language);
 
 // The same for the text of a list; `source` names it in messages.

@@ -14,6 +14,7 @@
 #include "access/private_state.h"
 #include "instructor/class_list.h"
 #include "instructor/new_register.h"
+#include "instructor/student_ids.h"
 #include "numeric/fp_state.h"
 #include "platform/io_error.h"
 #include "platform/private_files.h"
@@ -80,10 +81,10 @@ void PrepareDemo() {
   const fs::path demo(kDemoFolder);
   if (fs::exists(demo / kRegisterFileName) || !fs::exists(demo / "class.csv")) return;
   // Its messages speak English, as the service's own do.
-  WriteNewRegister(
-      demo / kRegisterFileName,
-      NewRegisterRecords(ReadClassList(demo / "class.csv", Language::English), BuildKeyTable()),
-      Language::English);
+  const std::vector<ClassListEntry> entries = ReadClassList(demo / "class.csv", Language::English);
+  WriteNewRegister(demo / kRegisterFileName, NewRegisterRecords(entries, BuildKeyTable()),
+                   Language::English);
+  WriteStudentIds(demo / kRegisterFileName, entries, Language::English);
   std::cerr << "ortan-server: prepared the demo register " << (demo / kRegisterFileName).string()
             << " from demo/class.csv\n";
 }

@@ -78,6 +78,9 @@ constexpr Route kRoutes[] = {
     {"/instructor/codes", "GET, POST", kHtml, Instructor<&InstructorPages::Codes>,
      Instructor<&InstructorPages::IssueCodes>},
     {kCodeSheetStylesheetPath, "GET", kHtml, Stylesheet<&InstructorPages::CodeSheetStylesheet>},
+    {"/instructor/gradebook.csv", "GET", kHtml, Instructor<&InstructorPages::Gradebook>},
+    {"/instructor/gradebook-semicolon.csv", "GET", kHtml, Instructor<&InstructorPages::Gradebook>},
+    {"/instructor/gradebook.xlsx", "GET", kHtml, Instructor<&InstructorPages::Gradebook>},
 };
 
 // A path of the instructor's that is no page is told on a page of theirs.

@@ -50,8 +50,10 @@ const Catalogue& ToolCatalogue() {
       {"Write a new register from a class list: 480 places, the listed ones named, no checks made.",
        "Создать новый журнал студентов по списку группы: 480 мест, у перечисленных — фамилии, "
        "проверок нет."},
-      {"The class list: UTF-8 CSV with the header group,number,name",
-       "Список студентов: CSV в UTF-8 с заголовком group,number,name"},
+      {"The class list: UTF-8 CSV with the header group,number,name or group,number,name,id "
+       "(the students' ids, kept beside the register in its .ids.csv)",
+       "Список студентов: CSV в UTF-8 с заголовком group,number,name или group,number,name,id "
+       "(идентификаторы студентов хранятся рядом с журналом, в его .ids.csv)"},
       {"Replace the register file if it exists", "Заменить файл журнала, если он уже есть"},
       {"already exists (--force replaces it)", "уже существует (--force заменяет его)"},
       {"Wrote {1}: {2} places, {3} with a name.", "Записан {1}: мест — {2}, с фамилией — {3}."},
@@ -176,6 +178,23 @@ const Catalogue& ToolCatalogue() {
       {"is damaged at line {1}: nothing changed", "повреждён в строке {1}: ничего не изменено"},
       {"is being changed by another program; try again",
        "его сейчас меняет другая программа; повторите попытку"},
+      {"Write the gradebook for a learning-management system's grade import: a row per named "
+       "student (group, number, name, id), per topic with a solver the answers found, the "
+       "checks used and the late checks, then the answers found and the topics complete.",
+       "Записать ведомость для импорта оценок в систему управления обучением: строка на каждого "
+       "студента с фамилией (группа, номер, фамилия, идентификатор), по каждой теме, у которой "
+       "есть решатель, найденные ответы, использованные проверки и проверки после срока, затем "
+       "всего найденных ответов и полностью сданных тем."},
+      {"csv (split by commas), csv-semicolon (split by semicolons, for a spreadsheet that writes "
+       "a decimal comma) or, where the tool was built with it, xlsx (an Excel workbook); this "
+       "one writes {1}; default csv",
+       "csv (через запятую), csv-semicolon (через точку с запятой, для электронных таблиц с "
+       "десятичной запятой) или, если программа собрана с ним, xlsx (книга Excel); эта "
+       "записывает {1}; по умолчанию csv"},
+      {"Write the gradebook to this file (replaced if it exists) instead of the standard output",
+       "Записать ведомость в этот файл (заменив существующий) вместо стандартного вывода"},
+      {"the gradebook would overwrite the register {1}",
+       "ведомость записалась бы поверх журнала студентов {1}"},
   };
   return catalogue;
 }

@@ -20,5 +20,6 @@ void AddReportCommand(CLI::App& tool, Language language, std::ostream& out, std:
 void AddExportCommand(CLI::App& tool, Language language, std::ostream& out, std::ostream& err);
 void AddHistoryCommand(CLI::App& tool, Language language, std::ostream& out, std::ostream& err);
 void AddCodesCommand(CLI::App& tool, Language language, std::ostream& out, std::ostream& err);
+void AddGradebookCommand(CLI::App& tool, Language language, std::ostream& out, std::ostream& err);
 
 }  // namespace ortan

@@ -5,6 +5,7 @@
 #include "instructor/class_list.h"
 #include "instructor/new_register.h"
 #include "instructor/shown_text.h"
+#include "instructor/student_ids.h"
 #include "instructor/tool_failure.h"
 #include "platform/utf8_path.h"
 #include "register/key_table.h"
@@ -31,7 +32,10 @@ void AddInitCommand(CLI::App& tool, Language language, std::ostream& out) {
       ->required();
   command
       ->add_option("--from", options->classList,
-                   Tr(texts, "The class list: UTF-8 CSV with the header group,number,name"))
+                   Tr(texts,
+                      "The class list: UTF-8 CSV with the header group,number,name or "
+                      "group,number,name,id (the students' ids, kept beside the register in its "
+                      ".ids.csv)"))
       ->required();
   command->add_flag("--force", options->force, Tr(texts, "Replace the register file if it exists"));
 
@@ -54,6 +58,9 @@ void AddInitCommand(CLI::App& tool, Language language, std::ostream& out) {
     if (const auto aside = SetOldJournalAside(target)) {
       out << Tr(texts, "Moved the old journal to {1}.", {TerminalText(PathToUtf8(*aside))}) << '\n';
     }
+    // The old class's ids go as its journal does; written last, so that a failure here (named)
+    // still leaves the new register with the old journal set aside.
+    WriteStudentIds(target, entries, language);
   });
 }
 

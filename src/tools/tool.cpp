@@ -89,6 +89,7 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   AddExportCommand(tool, language, out, err);
   AddHistoryCommand(tool, language, out, err);
   AddCodesCommand(tool, language, out, err);
+  AddGradebookCommand(tool, language, out, err);
   for (CLI::App* command : tool.get_subcommands({})) command->group(Tr(texts, "Subcommands"));
 
   const int status = RunParsed(tool, args, out, err, texts);

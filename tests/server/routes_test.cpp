@@ -65,6 +65,9 @@ TEST_F(RoutesTest, EveryPathRefusesAMethodItDoesNotTakeWithItsAllowHeader) {
       {"GET", "/instructor/correct", "POST", kHtml},
       {"DELETE", "/instructor/codes", "GET, POST", kHtml},
       {"POST", "/instructor/code-sheet.css", "GET", kHtml},
+      {"POST", "/instructor/gradebook.csv", "GET", kHtml},
+      {"PUT", "/instructor/gradebook-semicolon.csv", "GET", kHtml},
+      {"POST", "/instructor/gradebook.xlsx", "GET", kHtml},
   };
   std::set<std::string_view> paths;
   for (const Case& c : cases) {

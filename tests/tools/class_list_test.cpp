@@ -20,6 +20,7 @@ void PrintTo(const RefusedList& list, std::ostream* out) {
 }
 
 const std::string kHeader = "group,number,name\n";
+const std::string kIdsHeader = "group,number,name,id\n";
 
 class RefusedClassList : public ToolTest, public testing::WithParamInterface<RefusedList> {};
 
@@ -73,7 +74,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedList{"line counted across blank lines", kHeader + "\n1,1,A\n\n1,41,B\n", 5,
                     "number '41'"},
         RefusedList{"line counted with CRLF ends", "group,number,name\r\n1,1,A\r\n1,0,B\r\n", 3,
-                    "number '0'"}));
+                    "number '0'"},
+        RefusedList{"ids header, a line without the id", kIdsHeader + "1,1,A,a1\n1,2,B\n", 3,
+                    "expected 4 fields group,number,name,id, found 3"},
+        RefusedList{"id of 65 bytes", kIdsHeader + "1,1,A," + std::string(65, 'x') + "\n", 2,
+                    "the id \"" + std::string(60, 'x') + "…\" has 65 bytes; at most 64 fit"},
+        RefusedList{"control character in an id", kIdsHeader + "1,1,A,\"s1\ts2\"\n", 2,
+                    "the id is not UTF-8 text without control characters"},
+        RefusedList{"C1 control character in an id",
+                    kIdsHeader + "1,1,A,s\xC2\x9B"
+                                 "1\n",
+                    2, "the id is not UTF-8 text without control characters"},
+        RefusedList{"id not UTF-8", kIdsHeader + "1,1,A,\xCF\xE5\n", 2,
+                    "the id is not UTF-8 text without control characters"}));
 
 using AcceptedClassList = ToolTest;
 
@@ -98,6 +111,27 @@ TEST_F(AcceptedClassList, AHeaderAloneMakesARegisterWithoutNames) {
   ASSERT_EQ(Init(kHeader).status, kExitDone);
   EXPECT_EQ(std::filesystem::file_size(registerFile), 53280u);
   EXPECT_EQ(Run({"list", registerFile}).out, "group number  name\n");
+}
+
+TEST_F(AcceptedClassList, KeepsTheIdsBesideTheRegisterAndReplacesAnEarlierClasssIds) {
+  ASSERT_EQ(
+      Init(kIdsHeader + "2,7,Петров П.П.,\"petrov,p@uni.edu\"\n1,3,Смит Д.,\n1,1,А,id-1\n").status,
+      kExitDone);
+  EXPECT_EQ(ReadBytes(dir / "Spisok.ids.csv"),
+            "group,number,id\n2,7,\"petrov,p@uni.edu\"\n1,1,id-1\n");
+  EXPECT_EQ(
+      Run({"list", registerFile}).out,
+      "group number  name\n    1      1  А\n    1      3  Смит Д.\n    2      7  Петров П.П.\n");
+
+  // The next class's list has no ids: the earlier class's would name the wrong students.
+  WriteBytes(classListFile, kHeader + "2,7,Другой Д.Д.\n");
+  ASSERT_EQ(Run({"init", registerFile, "--from", classListFile, "--force"}).status, kExitDone);
+  EXPECT_EQ(ReadBytes(dir / "Spisok.ids.csv"), "group,number,id\n");
+}
+
+TEST_F(AcceptedClassList, AListWithoutIdsWritesNoIdsFile) {
+  ASSERT_EQ(Init(kHeader + "1,1,A\n").status, kExitDone);
+  EXPECT_EQ(DirectoryEntries(), (std::vector<std::string>{"Spisok.dat", "class.csv"}));
 }
 
 TEST_F(AcceptedClassList, AMissingListIsNamedWithTheCause) {

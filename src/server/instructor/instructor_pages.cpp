@@ -16,6 +16,7 @@
 #include "server/instructor/instructor_codes.h"
 #include "server/instructor/instructor_correction.h"
 #include "server/instructor/instructor_form.h"
+#include "server/instructor/instructor_gradebook.h"
 #include "server/instructor/instructor_history.h"
 #include "server/instructor/instructor_html.h"
 #include "server/instructor/instructor_progress.h"
@@ -301,6 +302,7 @@ HttpResponse InstructorPages::LogOut(const HttpRequest& request) {
 HttpResponse InstructorPages::ProgressPage(const Session& session) {
   return OnRegister(settings_.coursePrefix, place_, [&] {
     const std::string main = "<h1>Успеваемость: " + PathToUtf8(place_.file.filename()) + "</h1>\n" +
+                             GradebookLinks(settings_.coursePrefix) +
                              ProgressSection(settings_.coursePrefix, place_);
     return SessionPage(settings_.coursePrefix, 200, "Успеваемость", session.formToken, main);
   });
@@ -391,6 +393,15 @@ HttpResponse InstructorPages::Codes(const HttpRequest& request) {
   return SessionPage(
       settings_.coursePrefix, 200, "Коды доступа", session->formToken,
       CodesSection(settings_.coursePrefix, session->formToken, settings_.publicAddress));
+}
+
+HttpResponse InstructorPages::Gradebook(const HttpRequest& request) {
+  const auto session = SessionOf(request);
+  if (!session) return SeeOther(settings_.coursePrefix.Of("/instructor"));
+  const std::string_view target = request.target;
+  return OnRegister(settings_.coursePrefix, place_, [&] {
+    return GradebookDownload(settings_.coursePrefix, place_, target.substr(0, target.find('?')));
+  });
 }
 
 }  // namespace ortan

@@ -65,6 +65,9 @@ class InstructorPages {
   HttpResponse LogOut(const HttpRequest& request);
   HttpResponse Correct(const HttpRequest& request);
   HttpResponse IssueCodes(const HttpRequest& request);
+  // GET /instructor/gradebook.csv, /instructor/gradebook-semicolon.csv and
+  // /instructor/gradebook.xlsx: the gradebook as a file to save.
+  HttpResponse Gradebook(const HttpRequest& request);
 
  private:
   struct Session {
