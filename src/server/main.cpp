@@ -17,6 +17,7 @@
 #include "numeric/fp_state.h"
 #include "platform/io_error.h"
 #include "platform/private_files.h"
+#include "platform/program_version.h"
 #include "register/key_table.h"
 #include "register/register_file.h"
 #include "register/register_place.h"
@@ -264,6 +265,7 @@ int main(int argc, char** argv) {
   CLI::App app{
       "ortan-server: students check their answers from a browser, against the "
       "register in DIR"};
+  app.set_version_flag("--version", std::string("ortan-server ") + kProgramVersion);
   Settings settings;
   app.add_option("DIR", settings.folder, "The register's folder (default: demo)");
   app.add_option("--listen", settings.listen, "ADDRESS:PORT to listen on")->capture_default_str();

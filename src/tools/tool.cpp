@@ -6,6 +6,7 @@
 
 #include "instructor/shown_text.h"
 #include "instructor/tool_failure.h"
+#include "platform/program_version.h"
 #include "register/key_table.h"
 #include "tools/cli_text.h"
 #include "tools/commands.h"
@@ -76,6 +77,8 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                    "is set (an integer 0..4294967295)."),
                 kToolName);
   UseTranslatedHelp(tool, language);
+  tool.set_version_flag("--version", std::string(kToolName) + " " + kProgramVersion,
+                        Tr(texts, "Print the version and exit"));
   tool.require_subcommand(1);
   tool.failure_message([language](const CLI::App*, const CLI::Error& error) {
     return UsageLines(TranslatedParseError(error, language), ToolTexts(language));
