@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "instructor/class_list.h"
 #include "instructor/shown_text.h"
 #include "instructor/tool_failure.h"
 #include "platform/program_version.h"
@@ -53,6 +54,9 @@ int RunParsed(CLI::App& tool, const std::vector<std::string>& args, std::ostream
   } catch (const UsageError& error) {
     err << UsageLines(error.what(), texts);
     return kExitUsage;
+  } catch (const ClassListRefused& refused) {
+    for (const std::string& fault : refused.faults()) err << FailureLine(fault);
+    return kExitFailed;
   } catch (const InvalidKeySeed& error) {
     err << FailureLine(Tr(texts,
                           "ORTAN_KEY_SEED must be an integer from 0 to 4294967295, not \"{1}\"",
