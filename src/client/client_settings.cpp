@@ -30,7 +30,8 @@ std::string Lowered(std::string_view text) {
 
 std::chrono::seconds TimeoutOf(int line, std::string_view value) {
   const std::string why = "время ожидания (timeout) должно быть целым числом секунд от 1 до " +
-                          std::to_string(kLongestTimeout.count());
+                          std::to_string(kLongestTimeout.count()) + ", а не «" +
+                          std::string(value.substr(0, 20)) + "»";
   if (value.empty() || value.size() > 3 || !std::all_of(value.begin(), value.end(), [](char c) {
         return std::isdigit(static_cast<unsigned char>(c)) != 0;
       })) {
