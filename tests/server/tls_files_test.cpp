@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -32,6 +33,24 @@ class TlsFilesTest : public ::testing::TestWithParam<WrongFiles> {
     MakeCertificate(folder_ / "cert.pem", folder_ / "key.pem", "DNS:localhost");
     MakeCertificate(folder_ / "other-cert.pem", folder_ / "other-key.pem", "DNS:localhost");
     std::ofstream(folder_ / "text.pem") << "not a certificate\n";
+    WriteWithPassphrase(folder_ / "key.pem", folder_ / "encrypted-key.pem");
+  }
+
+  // The key of `plain` again, encrypted with a passphrase.
+  static void WriteWithPassphrase(const std::filesystem::path& plain,
+                                  const std::filesystem::path& encrypted) {
+    FILE* in = std::fopen(plain.c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        PEM_read_PrivateKey(in, nullptr, nullptr, nullptr), EVP_PKEY_free);
+    std::fclose(in);
+    ASSERT_NE(key, nullptr);
+    FILE* out = std::fopen(encrypted.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    char passphrase[] = "secret";
+    PEM_write_PKCS8PrivateKey(out, key.get(), EVP_aes_256_cbc(), passphrase,
+                              static_cast<int>(sizeof passphrase - 1), nullptr, nullptr);
+    std::fclose(out);
   }
 
   const ScratchDir folder_;
@@ -78,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         WrongFiles{"a certificate for the key", "cert.pem", "other-cert.pem", kKey,
                    "it holds a certificate, not a private key (are --tls-cert and --tls-key "
                    "swapped?)"},
+        WrongFiles{"key with a passphrase", "cert.pem", "encrypted-key.pem", kKey,
+                   "it is encrypted; the service needs the key without a passphrase"},
         WrongFiles{"key of another certificate", "cert.pem", "other-key.pem", kKey,
                    "it is not the key of the certificate {certificate}"}));
 
