@@ -30,11 +30,12 @@ set(ortan_split "ortan (<< 1.0.0-1)")
 
 # CPack names a component's variables by the component's name in upper case.
 set(CPACK_DEBIAN_ORTAN_PACKAGE_NAME ortan)
+# The long descriptions are wrapped within 80 columns, as Debian shows them.
 string(CONCAT CPACK_COMPONENT_ORTAN_DESCRIPTION
-    "The students' window: they type their group, list number and topic, then their six "
-    "answers; ortan computes the reference answers itself and records in the register "
-    "Spisok.dat which were found correct, or checks through ortan-server when ortan.ini "
-    "names one.")
+    "The students' window: they type their group, list number and topic, then\n"
+    "their six answers; ortan computes the reference answers itself and records\n"
+    "in the register Spisok.dat which were found correct, or checks through\n"
+    "ortan-server when ortan.ini names one.")
 # The window's face, DejaVu Sans Condensed, comes with the extra DejaVu fonts.
 set(CPACK_DEBIAN_ORTAN_PACKAGE_DEPENDS fonts-dejavu-extra)
 # A service's certificate over HTTPS is checked against the system's trusted ones.
@@ -44,14 +45,15 @@ set(CPACK_DEBIAN_ORTAN-REGISTER_PACKAGE_NAME ortan-register)
 set(CPACK_DEBIAN_ORTAN-REGISTER_PACKAGE_BREAKS ${ortan_split})
 set(CPACK_DEBIAN_ORTAN-REGISTER_PACKAGE_REPLACES ${ortan_split})
 string(CONCAT CPACK_COMPONENT_ORTAN-REGISTER_DESCRIPTION
-    "The instructor's tool: ortan-register prepares the register, reports the progress of a "
-    "class, prints the reference answers and the access codes. Not for the students' PCs.")
+    "The instructor's tool: ortan-register prepares the register, reports the\n"
+    "progress of a class, prints the reference answers and the access codes.\n"
+    "Not for the students' PCs.")
 
 set(CPACK_DEBIAN_ORTAN-SERVER_PACKAGE_NAME ortan-server)
 set(CPACK_DEBIAN_ORTAN-SERVER_PACKAGE_BREAKS ${ortan_split})
 set(CPACK_DEBIAN_ORTAN-SERVER_PACKAGE_REPLACES ${ortan_split})
 string(CONCAT CPACK_COMPONENT_ORTAN-SERVER_DESCRIPTION
-    "ortan-server serves the register to the students' browsers (the unit "
+    "ortan-server serves the register to the students' browsers (the unit\n"
     "ortan-server.service, settings in /etc/ortan/ortan-server.conf).")
 set(CPACK_DEBIAN_ORTAN-SERVER_PACKAGE_DEPENDS adduser)  # the postinst makes the service's user
 # The instructor makes the access codes on the server with the tool, as the user ortan.
@@ -60,3 +62,6 @@ set(CPACK_DEBIAN_ORTAN-SERVER_PACKAGE_CONTROL_EXTRA
     ${CMAKE_CURRENT_SOURCE_DIR}/debian/conffiles ${CMAKE_CURRENT_SOURCE_DIR}/debian/postinst
     ${CMAKE_CURRENT_SOURCE_DIR}/debian/prerm ${CMAKE_CURRENT_SOURCE_DIR}/debian/postrm)
 set(CPACK_DEBIAN_ORTAN-SERVER_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(${CMAKE_CURRENT_SOURCE_DIR}/man_pages.cmake)
+include(${CMAKE_CURRENT_SOURCE_DIR}/debian_documents.cmake)

@@ -24,13 +24,23 @@ std::string Lowered(std::string_view text) {
   return lowered;
 }
 
+// At most 60 bytes of `text`, cut between characters, as a message quotes it.
+std::string Quoted(std::string_view text) {
+  std::size_t size = std::min<std::size_t>(text.size(), 60);
+  while (size > 0 && size < text.size() &&
+         (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) {
+    --size;
+  }
+  return "«" + std::string(text.substr(0, size)) + (size < text.size() ? "…»" : "»");
+}
+
 [[noreturn]] void Refuse(int line, const std::string& why) {
   throw std::invalid_argument("строка " + std::to_string(line) + ": " + why);
 }
 
 std::chrono::seconds TimeoutOf(int line, std::string_view value) {
   const std::string why = "время ожидания (timeout) должно быть целым числом секунд от 1 до " +
-                          std::to_string(kLongestTimeout.count());
+                          std::to_string(kLongestTimeout.count()) + ", а не " + Quoted(value);
   if (value.empty() || value.size() > 3 || !std::all_of(value.begin(), value.end(), [](char c) {
         return std::isdigit(static_cast<unsigned char>(c)) != 0;
       })) {
@@ -68,7 +78,7 @@ ClientSettings ReadClientSettings(std::string_view text) {
     }
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) {
-      Refuse(lineNumber, "ожидалась строка вида «параметр = значение»");
+      Refuse(lineNumber, "ожидалась строка вида «параметр = значение», а не " + Quoted(line));
     }
     if (section.empty()) Refuse(lineNumber, "параметр стоит вне раздела [service]");
     const std::string name = Lowered(Trimmed(line.substr(0, equals)));

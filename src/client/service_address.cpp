@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
 
@@ -39,6 +40,28 @@ std::optional<std::string_view> CoursePath(std::string_view path) {
     return std::nullopt;
   }
   return path;
+}
+
+// The first character of `text` that `allowed` refuses, as a person reads it: «х» (U+0445), a
+// space, a control character by its code point.
+template <class Allowed>
+std::string FirstRefused(std::string_view text, Allowed allowed) {
+  const auto at = std::find_if_not(text.begin(), text.end(), allowed);
+  if (at == text.end()) return "";
+  const auto lead = static_cast<unsigned char>(*at);
+  if (lead == ' ') return "пробел";
+  std::size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  size = std::min<std::size_t>(size, static_cast<std::size_t>(text.end() - at));
+  char32_t codePoint = size == 1 ? lead : lead & (0x7F >> size);
+  for (std::size_t i = 1; i < size; ++i) {
+    codePoint = (codePoint << 6) | (static_cast<unsigned char>(at[static_cast<long>(i)]) & 0x3F);
+  }
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+  if (codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0)) {
+    return std::string("управляющий символ ") + name;
+  }
+  return "«" + std::string(at, at + static_cast<long>(size)) + "» (" + name + ")";
 }
 
 [[noreturn]] void Refuse(std::string_view text, const std::string& why) {
@@ -108,7 +131,10 @@ ServiceAddress ParseServiceAddress(std::string_view text) {
     host = authority.substr(0, colon);
     if (colon != std::string_view::npos) address.port = PortOf(whole, authority.substr(colon + 1));
     if (!std::all_of(host.begin(), host.end(), IsNameCharacter)) {
-      Refuse(whole, "имя сервера может содержать только латинские буквы, цифры, точки и дефисы");
+      Refuse(whole,
+             "имя сервера может содержать только латинские буквы, цифры, точки и дефисы, "
+             "а в нём " +
+                 FirstRefused(host, IsNameCharacter));
     }
   }
   if (host.empty()) Refuse(whole, "не указано имя сервера");
@@ -116,9 +142,13 @@ ServiceAddress ParseServiceAddress(std::string_view text) {
 
   const auto coursePath = CoursePath(path);
   if (!coursePath) {
+    // Which character is out of place, where one is: a course's address has only these.
+    const auto inCoursePath = [](char c) { return c == '/' || IsCourseNameCharacter(c); };
+    const std::string refused = FirstRefused(path, inCoursePath);
     Refuse(whole,
            "после имени сервера может стоять только адрес курса /c/ИМЯ (строчные латинские "
-           "буквы, цифры и -)");
+           "буквы, цифры и -)" +
+               (refused.empty() ? std::string() : ", а в нём " + refused));
   }
   address.basePath = std::string(*coursePath);
   return address;

@@ -18,6 +18,7 @@
 #include "numeric/fp_state.h"
 #include "platform/io_error.h"
 #include "platform/private_files.h"
+#include "platform/program_version.h"
 #include "platform/whole_file.h"
 #include "register/key_table.h"
 #include "register/register_file.h"
@@ -447,6 +448,7 @@ int main(int argc, char** argv) {
   CLI::App app{
       "ortan-server: students check their answers from a browser, against the "
       "register in DIR (served at /) and those of the named courses (at /c/NAME/)"};
+  app.set_version_flag("--version", std::string("ortan-server ") + kProgramVersion);
   Settings settings;
   app.add_option("DIR", settings.folder, "The register's folder (default: demo)");
   CLI::Option* listenOption =

@@ -18,6 +18,7 @@ const Catalogue& ToolCatalogue() {
       {"Options", "Параметры"},
       {"Subcommands", "Команды"},
       {"Print this help message and exit", "Показать эту справку и выйти"},
+      {"Print the version and exit", "Показать версию и выйти"},
       {"Run with --help for more information.", "Подробнее: запустите с параметром --help."},
       {"A subcommand is required", "Не указана команда"},
       {"{1} is required", "Не указан обязательный аргумент {1}"},

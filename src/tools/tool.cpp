@@ -4,8 +4,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "instructor/class_list.h"
 #include "instructor/shown_text.h"
 #include "instructor/tool_failure.h"
+#include "platform/program_version.h"
 #include "register/key_table.h"
 #include "tools/cli_text.h"
 #include "tools/commands.h"
@@ -52,6 +54,9 @@ int RunParsed(CLI::App& tool, const std::vector<std::string>& args, std::ostream
   } catch (const UsageError& error) {
     err << UsageLines(error.what(), texts);
     return kExitUsage;
+  } catch (const ClassListRefused& refused) {
+    for (const std::string& fault : refused.faults()) err << FailureLine(fault);
+    return kExitFailed;
   } catch (const InvalidKeySeed& error) {
     err << FailureLine(Tr(texts,
                           "ORTAN_KEY_SEED must be an integer from 0 to 4294967295, not \"{1}\"",
@@ -76,6 +81,8 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                    "is set (an integer 0..4294967295)."),
                 kToolName);
   UseTranslatedHelp(tool, language);
+  tool.set_version_flag("--version", std::string(kToolName) + " " + kProgramVersion,
+                        Tr(texts, "Print the version and exit"));
   tool.require_subcommand(1);
   tool.failure_message([language](const CLI::App*, const CLI::Error& error) {
     return UsageLines(TranslatedParseError(error, language), ToolTexts(language));

@@ -55,6 +55,29 @@ TEST(ServiceAddress, RefusesWhatIsNotOne) {
   }
 }
 
+TEST(ServiceAddress, NamesTheCharacterItRefuses) {
+  struct Case {
+    std::string text;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"http://хост/", "а в нём «х» (U+0445)"},
+      {"http://host name/", "а в нём пробел"},
+      {"http://host/a\tb", "а в нём управляющий символ U+0009"},
+      {"http://host/?q=1", "а в нём «?» (U+003F)"},
+      {"http://host/ёж", "а в нём «ё» (U+0451)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      ParseServiceAddress(c.text);
+      ADD_FAILURE() << "taken";
+    } catch (const std::invalid_argument& refusal) {
+      EXPECT_NE(std::string(refusal.what()).find(c.says), std::string::npos) << refusal.what();
+    }
+  }
+}
+
 TEST(ClientSettings, ReadsTheServiceSection) {
   const ClientSettings settings = ReadClientSettings(
       "\xEF\xBB\xBF; the lab's service\r\n"
@@ -82,13 +105,15 @@ TEST(ClientSettings, RefusesWithTheLineAndTheReason) {
       {"[server]\naddress = http://h\n", "строка 1: неизвестный раздел [server]"},
       {"[service\naddress = http://h\n", "строка 1: нет закрывающей скобки"},
       {"[service]\nadress = http://h\n", "строка 2: неизвестный параметр «adress»"},
-      {"[service]\naddress http://h\n", "строка 2: ожидалась строка"},
+      {"[service]\naddress http://h\n",
+       "строка 2: ожидалась строка вида «параметр = значение», а не «address http://h»"},
       {"[service]\naddress = h\n", "строка 2: адрес сервера «h» неверен"},
       {"[service]\naddress =\n", "строка 2: адрес сервера «» неверен"},
       {"[service]\naddress = http://a\naddress = http://b\n", "строка 3: адрес сервера (address)"},
       {"[service]\naddress = http://h\ntimeout = 0\n", "строка 3: время ожидания"},
       {"[service]\naddress = http://h\ntimeout = 301\n", "строка 3: время ожидания"},
-      {"[service]\naddress = http://h\ntimeout = 5s\n", "строка 3: время ожидания"},
+      {"[service]\naddress = http://h\ntimeout = 5s\n",
+       "строка 3: время ожидания (timeout) должно быть целым числом секунд от 1 до 300, а не «5s»"},
       {"[service]\naddress = http://h\ntimeout = -1\n", "строка 3: время ожидания"},
       {"[service]\naddress = http://h\ntimeout = 99999999999\n", "строка 3: время ожидания"},
       {"[service]\ntimeout = 5\ntimeout = 5\naddress = http://h\n", "строка 3: время ожидания"},

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,21 +57,32 @@ INSTANTIATE_TEST_SUITE_P(
             "name of 31 characters", kHeader + "1,1,Щербаковская-Ёлкина Эльвира Юрь\n", 2,
             "the name \"Щербаковская-Ёлкина Эльвира Юрь\" has 31 characters; at most 30 fit"},
         RefusedList{"name not storable in Windows-1251", kHeader + "1,1,Łukasz Ż.\n", 2,
-                    "the name is not UTF-8 text that Windows-1251 can store"},
+                    "the name \"Łukasz Ż.\" holds \"Ł\" (U+0141), which Windows-1251 cannot "
+                    "store"},
+        RefusedList{"combining mark shown on its letter", kHeader + "1,1,Пётр ё\u0308\n", 2,
+                    "the name \"Пётр ё\u0308\" holds \"ё\u0308\" (U+0308), which Windows-1251 "
+                    "cannot store"},
         RefusedList{"name not UTF-8", kHeader + "1,1,\xCF\xE5\xF2\xF0\xEE\xE2\n", 2,
-                    "the name is not UTF-8 text that Windows-1251 can store"},
+                    "the name holds the byte \\xCF, which is not UTF-8: save the list as UTF-8"},
         RefusedList{"empty name", kHeader + "1,1,\"\"\n", 2, "the name is empty"},
         RefusedList{"control character in a name", kHeader + "1,1,\"Tab\tName\"\n", 2,
-                    "the name holds a control character"},
+                    "the name holds the control character U+0009"},
         RefusedList{"too few fields", kHeader + "1,1,A\n1,2\n", 3,
                     "expected 3 fields group,number,name, found 2"},
         RefusedList{"too many fields", kHeader + "1,1,A,extra\n", 2,
                     "expected 3 fields group,number,name, found 4"},
         RefusedList{"text after a closing quote", kHeader + "1,1,\"Abc\"def\n", 2,
-                    "malformed line"},
-        RefusedList{"quote inside an unquoted field", kHeader + "1,1,Ab\"c\n", 2, "malformed line"},
+                    "after the closing quote of the field \"name\" comes \"d\" instead of a comma"},
+        RefusedList{"a letter after a closing quote", kHeader + "\"1\"Я,1,A\n", 2,
+                    "after the closing quote of the field \"group\" comes \"Я\" instead of a "
+                    "comma"},
+        RefusedList{"quote inside an unquoted field", kHeader + "1,1,Ab\"c\n", 2,
+                    "the field \"name\" holds a quote but does not start with one: put the whole "
+                    "field in quotes and double the quote inside (\"\")"},
+        RefusedList{"quote inside a fourth field", kHeader + "1,1,A,b\"\n", 2,
+                    "field 4 holds a quote"},
         RefusedList{"quote never closed", kHeader + "1,1,A\n1,2,\"Abc\n", 3,
-                    "a quoted field is not closed"},
+                    "a quoted field is not closed: its closing quote is missing"},
         RefusedList{"line counted across blank lines", kHeader + "\n1,1,A\n\n1,41,B\n", 5,
                     "number '41'"},
         RefusedList{"line counted with CRLF ends", "group,number,name\r\n1,1,A\r\n1,0,B\r\n", 3,
@@ -87,6 +99,38 @@ INSTANTIATE_TEST_SUITE_P(
                     2, "the id is not UTF-8 text without control characters"},
         RefusedList{"id not UTF-8", kIdsHeader + "1,1,A,\xCF\xE5\n", 2,
                     "the id is not UTF-8 text without control characters"}));
+
+// Every faulty line is told at once, in the order of the lines, and nothing is written.
+TEST_F(ToolTest, EveryFaultyLineOfAClassListIsToldAtOnce) {
+  const ToolRun run = Init(kHeader +
+                           "0,1,Абрамов А.А.\n"   // 2: the group
+                           "1,1,Ab\"c\n"          // 3: a quote, the line read no further
+                           "1,2,Верный В.В.\n"    // 4: right
+                           "13,41,\n"             // 5: the group, the number and the name
+                           "1,2,Второй В.В.\n");  // 6: the place of line 4
+  EXPECT_EQ(run.status, kExitFailed);
+  const std::string where = "ortan-register: " + classListFile + " line ";
+  EXPECT_EQ(run.err, where + "2: group '0' is not a whole number from 1 to 12\n" + where +
+                         "3: the field \"name\" holds a quote but does not start with one: put "
+                         "the whole field in quotes and double the quote inside (\"\")\n" +
+                         where + "5: group '13' is not a whole number from 1 to 12\n" + where +
+                         "5: number '41' is not a whole number from 1 to 40\n" + where +
+                         "5: the name is empty\n" + where +
+                         "6: group 1, number 2 is already given on line 4\n");
+  EXPECT_EQ(DirectoryEntries(), (std::vector<std::string>{"class.csv"}));
+}
+
+TEST_F(ToolTest, AClassListOfManyFaultsShowsTheFirstFiftyAndCountsTheRest) {
+  std::string csv = kHeader;
+  for (int line = 2; line <= 61; ++line) csv += "1,41,A\n";
+  const ToolRun run = Init(csv);
+  EXPECT_EQ(run.status, kExitFailed);
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 51) << run.err;
+  EXPECT_TRUE(Contains(run.err, classListFile + " line 51: number '41'")) << run.err;
+  EXPECT_FALSE(Contains(run.err, " line 52: ")) << run.err;
+  EXPECT_TRUE(run.err.ends_with("ortan-register: and 10 more faults\n")) << run.err;
+  EXPECT_EQ(DirectoryEntries(), (std::vector<std::string>{"class.csv"}));
+}
 
 using AcceptedClassList = ToolTest;
 

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "server/http/tls_files.h"
+
 namespace ortan {
 
 namespace asio = boost::asio;
@@ -28,18 +30,7 @@ std::unique_ptr<asio::ssl::context> ServerTlsContext(const TlsFiles& files) {
       native, SSL_OP_CIPHER_SERVER_PREFERENCE | SSL_OP_NO_RENEGOTIATION | SSL_OP_NO_COMPRESSION);
   // Between records a connection gives its record buffers back (some 34 KB).
   SSL_CTX_set_mode(native, SSL_MODE_RELEASE_BUFFERS);
-  try {
-    context->use_certificate_chain_file(files.certificateChain);
-  } catch (const std::exception& failure) {
-    throw std::runtime_error("cannot use the certificate " + files.certificateChain + ": " +
-                             failure.what());
-  }
-  try {
-    context->use_private_key_file(files.privateKey, asio::ssl::context::pem);
-  } catch (const std::exception& failure) {
-    throw std::runtime_error("cannot use the private key " + files.privateKey + ": " +
-                             failure.what());
-  }
+  UseTlsFiles(native, files);
   return context;
 }
 
