@@ -10,19 +10,21 @@
 #include <memory>
 #include <optional>
 
-#include "access/instructor_password.h"
+#include "access/instructor_accounts.h"
 #include "access/private_state.h"
 #include "instructor/class_list.h"
 #include "instructor/new_register.h"
 #include "numeric/fp_state.h"
 #include "platform/io_error.h"
 #include "platform/private_files.h"
+#include "platform/utf8_path.h"
 #include "register/key_table.h"
 #include "register/register_file.h"
 #include "register/register_place.h"
 #include "server/http/http_server.h"
 #include "server/http/listen_address.h"
 #include "server/instructor/public_address.h"
+#include "server/instructor_commands.h"
 #include "server/service.h"
 #include "server/student/codes_beside_register.h"
 #include "server/student/lab_networks.h"
@@ -189,10 +191,12 @@ int Serve(const Settings& settings) {
   students.codes = std::make_shared<CodesBesideRegister>(place, state);
   instructor.privateState = state;
   const std::string startLines = StartLines(students.labNetworks, instructor.publicAddress);
-  instructor.passwordMatches = [served = absoluteFolder](std::string_view password) {
-    return InstructorPasswordMatches(served, password);
+  // The single password of before becomes an account here, when there is none yet.
+  const auto accounts = std::make_shared<const InstructorAccounts>(*state, absoluteFolder);
+  instructor.passwordMatches = [accounts](std::string_view name, std::string_view password) {
+    return accounts->Matches(name, password);
   };
-  instructor.passwordSet = [served = absoluteFolder] { return InstructorPasswordSet(served); };
+  instructor.passwordSet = [accounts] { return accounts->Any(); };
   Service service(ServiceSettings{.registerPlace = place}, std::move(students),
                   std::move(instructor));
   HttpServer server(options,
@@ -210,7 +214,7 @@ int Serve(const Settings& settings) {
 }
 
 // One line from standard input; typed twice, unseen, when it is a terminal.
-std::optional<std::string> ReadNewPassword() {
+std::optional<std::string> ReadNewPassword(std::string_view name) {
   if (!::isatty(STDIN_FILENO)) {
     std::string line;
     if (!std::getline(std::cin, line)) return std::nullopt;
@@ -222,7 +226,7 @@ std::optional<std::string> ReadNewPassword() {
   hidden.c_lflag &= ~static_cast<tcflag_t>(ECHO);
   ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
   std::string first, second;
-  std::cerr << "New password for the instructor's pages: " << std::flush;
+  std::cerr << "New password of the instructor " << name << ": " << std::flush;
   std::getline(std::cin, first);
   std::cerr << "\nThe same again: " << std::flush;
   std::getline(std::cin, second);
@@ -235,23 +239,9 @@ std::optional<std::string> ReadNewPassword() {
   return first;
 }
 
-int SetPassword(const std::string& folder) {
-  std::error_code error;
-  if (!fs::is_directory(folder, error)) {
-    std::cerr << "ortan-server: " << folder << " is not a folder\n";
-    return 2;
-  }
-  const auto password = ReadNewPassword();
-  if (!password) return 1;
-  try {
-    StoreInstructorPassword(folder, *password);
-  } catch (const PasswordTooShort& failure) {
-    std::cerr << "ortan-server: " << failure.what() << "; nothing changed\n";
-    return 1;
-  }
-  std::cerr << "ortan-server: the instructor's password is set (only its hash is kept, in "
-            << PasswordFileIn(folder).string() << ")\n";
-  return 0;
+int SetPassword(const std::string& folder, const std::string& state, std::string_view name) {
+  return SetInstructorAccount(
+      PathFromUtf8(folder), state, name, [name] { return ReadNewPassword(name); }, std::cerr);
 }
 
 }  // namespace
@@ -285,14 +275,47 @@ int main(int argc, char** argv) {
                  "from one /64)")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
-  std::string passwordFolder;
+  // A subcommand's DIR may also come before it (ortan-server DIR password), where the service's
+  // own DIR is read; its options may follow it.
+  app.fallthrough();
+  std::string commandFolder;
   CLI::App* password = app.add_subcommand(
-      "password",
-      "Set the instructor's password (read from standard input), kept as a hash in DIR");
-  password->add_option("DIR", passwordFolder, "The register's folder")->required();
+      "password", "Set the password of the instructor " + std::string(kFirstInstructor) +
+                      " (read from standard input), kept as a hash in the private state");
+  password->add_option("DIR", commandFolder, "The register's folder");
+  CLI::App* instructors =
+      app.add_subcommand("instructor",
+                         "The instructors' accounts of the pages, in the private "
+                         "state")
+          ->require_subcommand(1);
+  std::string name;
+  CLI::App* add = instructors->add_subcommand(
+      "add", "Add an instructor, or set their password (read from standard input)");
+  CLI::App* remove = instructors->add_subcommand("remove", "Remove an instructor's account");
+  CLI::App* list = instructors->add_subcommand("list", "The instructors' names, one a line");
+  for (CLI::App* command : {add, remove, list}) {
+    command->fallthrough();
+    command->add_option("DIR", commandFolder, "The register's folder")->required();
+  }
+  for (CLI::App* command : {add, remove}) {
+    command->add_option("NAME", name, "The instructor's name (UTF-8, up to 64 characters)")
+        ->required();
+  }
   CLI11_PARSE(app, argc, argv);
   try {
-    if (password->parsed()) return SetPassword(passwordFolder);
+    if (password->parsed()) {
+      const std::string& folder = commandFolder.empty() ? settings.folder : commandFolder;
+      if (folder.empty()) {
+        std::cerr << "ortan-server: password needs the register's folder: ortan-server password "
+                     "DIR\n";
+        return 2;
+      }
+      return SetPassword(folder, settings.state, kFirstInstructor);
+    }
+    const fs::path folder = PathFromUtf8(commandFolder);
+    if (add->parsed()) return SetPassword(commandFolder, settings.state, name);
+    if (remove->parsed()) return RemoveInstructorAccount(folder, settings.state, name, std::cerr);
+    if (list->parsed()) return ListInstructorAccounts(folder, settings.state, std::cout, std::cerr);
     return Serve(settings);
   } catch (const std::exception& failure) {
     std::cerr << "ortan-server: " << failure.what() << "\n";

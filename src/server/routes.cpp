@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "server/instructor/instructor_audit.h"
 #include "server/instructor/instructor_codes.h"
 #include "server/instructor/instructor_html.h"
 #include "server/page/student_page.h"
@@ -78,6 +79,7 @@ constexpr Route kRoutes[] = {
     {"/instructor/codes", "GET, POST", kHtml, Instructor<&InstructorPages::Codes>,
      Instructor<&InstructorPages::IssueCodes>},
     {kCodeSheetStylesheetPath, "GET", kHtml, Stylesheet<&InstructorPages::CodeSheetStylesheet>},
+    {kAuditPath, "GET", kHtml, Instructor<&InstructorPages::Audit>},
 };
 
 // A path of the instructor's that is no page is told on a page of theirs.

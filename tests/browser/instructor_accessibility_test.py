@@ -63,6 +63,7 @@ class Pages:
     def run(self):
         open_page(self.driver, self.base + "/instructor")
         self.checked("log-in")
+        self.field("name").send_keys("преподаватель")
         self.field("password").send_keys(PASSWORD)
         next_page(self.driver, self.field("password").submit, "the progress page")
         self.checked("progress")
@@ -90,7 +91,9 @@ def main():
     require_checkers()
     folder = fresh_register()
     try:
-        subprocess.run([os.environ["ORTAN_SERVER"], "password", folder], input=PASSWORD + "\n",
+        # The first instructor's account, as `password` has set it since there are accounts.
+        subprocess.run([os.environ["ORTAN_SERVER"], folder, "password", "--state",
+                        os.path.join(folder, "private")], input=PASSWORD + "\n",
                        text=True, check=True, capture_output=True, timeout=60)
         server = RunningServer(folder, "--lab-network", "127.0.0.0/8")
         try:

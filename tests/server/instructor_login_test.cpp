@@ -20,6 +20,10 @@ TEST_F(InstructorLogInPage, FormIsShownUntilLoggedIn) {
   EXPECT_EQ(page.status, 200);
   EXPECT_EQ(page.contentType, "text/html; charset=utf-8");
   EXPECT_TRUE(Contains(page.body, "<html lang=\"ru\">"));
+  EXPECT_TRUE(Contains(page.body, "<label for=\"name\">Имя преподавателя</label>"));
+  EXPECT_TRUE(Contains(page.body,
+                       "id=\"name\" name=\"name\" type=\"text\" "
+                       "autocomplete=\"username\""));
   EXPECT_TRUE(Contains(page.body, "<label for=\"password\">Пароль преподавателя</label>"));
   EXPECT_TRUE(Contains(page.body, "id=\"password\" name=\"password\" type=\"password\""));
   EXPECT_TRUE(Contains(page.body, "<button type=\"submit\">Войти</button>"));
@@ -68,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(InstructorLogInPage, WrongPasswordShowsTheFormAgain) {
   const HttpResponse refused = LogIn("неверный");
   EXPECT_EQ(refused.status, 401);
-  EXPECT_TRUE(Contains(refused.body, "Неверный пароль"));
+  EXPECT_TRUE(Contains(refused.body, "Неверное имя или пароль"));
   EXPECT_TRUE(LoginShown(refused));
   EXPECT_EQ(cookies_.count("ortan_session"), 0u);
   EXPECT_TRUE(LoginShown(Get("/instructor")));
@@ -96,6 +100,76 @@ TEST_F(InstructorLogInPage, AnAddressThatKeepsFailingWaitsTwiceAsLongEachTime) {
   EXPECT_EQ(LogIn(kPassword, "192.0.2.8").status, 303) << "another address logs in at once";
   cookies_.clear();
   EXPECT_EQ(LogIn().status, 303) << "after its wait the address logs in";
+}
+
+struct WrongLogIn {
+  const char* name;
+  const char* password;
+};
+
+class WrongLogInCase : public InstructorTest, public testing::WithParamInterface<WrongLogIn> {};
+
+// A name without an account is verified and limited as a wrong password is, and told apart from
+// it in nothing: not the answer, not the page, not the work done.
+TEST_P(WrongLogInCase, IsRefusedAndLimitedAlike) {
+  const WrongLogIn wrong = GetParam();
+  const int free = InstructorLogin::kPerClient.freeFailures;
+  for (int attempt = 1; attempt <= free + 1; ++attempt) {
+    const HttpResponse refused = LogIn(wrong.password, kAddress, false, wrong.name);
+    ASSERT_EQ(refused.status, 401) << attempt;
+    EXPECT_TRUE(Contains(refused.body, "Неверное имя или пароль"));
+    EXPECT_EQ(verifications_.load(), attempt) << "verified whatever the name";
+  }
+  const HttpResponse limited = LogIn();
+  EXPECT_EQ(limited.status, 429);
+  EXPECT_EQ(Header(limited, "Retry-After"), "1");
+  EXPECT_EQ(verifications_.load(), free + 1);
+  EXPECT_EQ(LogIn(kPassword, "192.0.2.8").status, 303) << "another address logs in at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(NameOrPassword, WrongLogInCase,
+                         testing::Values(WrongLogIn{kInstructor, "неверный"},
+                                         WrongLogIn{"Сидоров", kPassword},
+                                         WrongLogIn{"Петрова", kPassword},
+                                         WrongLogIn{" ", kPassword}));
+
+TEST_F(InstructorLogInPage, FailuresAtOneNameFromSeveralAddressesHoldUpTheFailingOnes) {
+  otherInstructors_ = {"Сидоров"};
+  // 6 wrong passwords for the name, 2 from each of 3 addresses: each address is within its own
+  // 5 free ones, the name is past its 5.
+  for (int address = 1; address <= 3; ++address) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      ASSERT_EQ(LogIn("неверный", "198.51.100." + std::to_string(address)).status, 401);
+    }
+  }
+  const HttpResponse limited = LogIn(kPassword, "198.51.100.1");
+  EXPECT_EQ(limited.status, 429) << "a failing address waits for the name";
+  EXPECT_EQ(Header(limited, "Retry-After"), "1");
+  EXPECT_EQ(LogIn(kPassword, "198.51.100.2", false, "Сидоров").status, 303)
+      << "another name is not held up";
+  cookies_.clear();
+  EXPECT_EQ(LogIn(kPassword, "203.0.113.1").status, 303)
+      << "an address that was not failing logs in at once";
+}
+
+TEST_F(InstructorLogInPage, TheSessionIsTheInstructorsByName) {
+  otherInstructors_ = {"Сидоров"};
+  LoggedIn();
+  for (const char* target :
+       {"/instructor", "/instructor/history?group=1&number=1", "/instructor/codes"}) {
+    EXPECT_TRUE(Contains(Get(target).body, "Вы вошли как Петрова А. В.")) << target;
+  }
+  cookies_.clear();
+  // The name is trimmed as the accounts compare it, and shown escaped.
+  EXPECT_EQ(LogIn(kPassword, kAddress, false, "  Сидоров ").status, 303);
+  EXPECT_TRUE(Contains(Get("/instructor").body, "Вы вошли как Сидоров</p>"));
+}
+
+TEST_F(InstructorLogInPage, AWrongPasswordKeepsTheNameTyped) {
+  const HttpResponse refused = LogIn("неверный");
+  EXPECT_TRUE(Contains(refused.body, "value=\"Петрова А. В.\""));
+  otherInstructors_ = {"<b>Злой</b>"};
+  EXPECT_FALSE(Contains(LogIn("неверный", kAddress, false, "<b>Злой</b>").body, "<b>"));
 }
 
 TEST_F(InstructorLogInPage, FailuresAreForgivenOneEach15Minutes) {
@@ -139,7 +213,8 @@ TEST_F(InstructorLogInPage, AtMostTwoPasswordsAreVerifiedAtOnce) {
     cookies_.clear();
     const std::string token = FormToken(Get("/instructor", address).body);
     HttpRequest logIn = PostRequest("/instructor/login", "application/x-www-form-urlencoded",
-                                    "csrf=" + token + "&password=" + FormEncoded(kPassword),
+                                    "csrf=" + token + "&name=" + FormEncoded(kInstructor) +
+                                        "&password=" + FormEncoded(kPassword),
                                     std::string("http://") + kHost, address);
     logIn.cookie = "ortan_login=" + token;
     logIn.host = kHost;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "access/instructor_name.h"
 #include "checker/whole_register.h"
 #include "instructor/code_sheet.h"
 #include "instructor/tool_failure.h"
@@ -13,6 +14,7 @@
 #include "register/student_rec.h"
 #include "server/guards/random_token.h"
 #include "server/guards/wait_text.h"
+#include "server/instructor/instructor_audit.h"
 #include "server/instructor/instructor_codes.h"
 #include "server/instructor/instructor_correction.h"
 #include "server/instructor/instructor_form.h"
@@ -79,12 +81,17 @@ std::string HiddenFormToken(std::string_view formToken) {
   return "<input type=\"hidden\" name=\"csrf\" value=\"" + HtmlEscaped(formToken) + "\">\n";
 }
 
-// A page of a logged-in instructor: the sections' links and the log-out button above `main`.
+// A page of a logged-in instructor: the sections' links, whom the session is of and the log-out
+// button above `main`.
 HttpResponse SessionPage(int status, std::string_view title, std::string_view formToken,
-                         std::string_view main) {
+                         std::string_view main, std::string_view instructor) {
   const std::string body =
       "<header>\n<nav aria-label=\"Разделы\">\n<a href=\"/instructor\">Успеваемость</a>\n"
-      "<a href=\"/instructor/codes\">Коды доступа</a>\n</nav>\n"
+      "<a href=\"/instructor/codes\">Коды доступа</a>\n"
+      "<a href=\"/instructor/audit\">Исправления</a>\n</nav>\n"
+      "<p class=\"who\">Вы вошли как " +
+      HtmlEscaped(instructor) +
+      "</p>\n"
       "<form method=\"post\" action=\"/instructor/logout\">\n" +
       HiddenFormToken(formToken) +
       "<button type=\"submit\">Выйти</button>\n</form>\n</header>\n<main>\n" + std::string(main) +
@@ -182,9 +189,9 @@ InstructorPages::InstructorPages(RegisterPlace registerPlace, InstructorSettings
 std::optional<InstructorPages::Session> InstructorPages::SessionOf(const HttpRequest& request) {
   std::string token = CookieValue(request.cookie, kSessionCookie);
   if (token.empty()) return std::nullopt;
-  auto formToken = sessions_.Use(token, settings_.now());
-  if (!formToken) return std::nullopt;
-  return Session{std::move(token), std::move(*formToken)};
+  auto live = sessions_.Use(token, settings_.now());
+  if (!live) return std::nullopt;
+  return Session{std::move(token), std::move(live->formToken), std::move(live->instructor)};
 }
 
 template <class Answer>
@@ -218,7 +225,7 @@ HttpResponse InstructorPages::Home(const HttpRequest& request) {
 }
 
 HttpResponse InstructorPages::LoginPage(const HttpRequest& request, int status,
-                                        std::string_view message) {
+                                        std::string_view message, std::string_view typedName) {
   if (!login_.PasswordSet()) {
     return MessagePage(status == 200 ? 200 : 503, "Вход преподавателя",
                        "Пароль преподавателя не задан. Задайте его на сервере командой "
@@ -230,12 +237,17 @@ HttpResponse InstructorPages::LoginPage(const HttpRequest& request, int status,
   std::string body = "<main class=\"login\">\n<h1>Вход преподавателя</h1>\n";
   if (!message.empty())
     body += "<p class=\"error\" role=\"alert\">" + HtmlEscaped(message) + "</p>\n";
-  body +=
-      "<form method=\"post\" action=\"/instructor/login\">\n" + HiddenFormToken(loginToken) +
-      "<p><label for=\"password\">Пароль преподавателя</label>\n"
-      "<input id=\"password\" name=\"password\" type=\"password\" "
-      "autocomplete=\"current-password\" "
-      "required autofocus></p>\n<p><button type=\"submit\">Войти</button></p>\n</form>\n</main>\n";
+  body += "<form method=\"post\" action=\"/instructor/login\">\n" + HiddenFormToken(loginToken) +
+          "<p><label for=\"name\">Имя преподавателя</label>\n"
+          "<input id=\"name\" name=\"name\" type=\"text\" autocomplete=\"username\" maxlength=\"" +
+          std::to_string(kLongestInstructorName) + "\" value=\"" + HtmlEscaped(typedName) +
+          "\" required" + (typedName.empty() ? " autofocus" : "") +
+          "></p>\n"
+          "<p><label for=\"password\">Пароль преподавателя</label>\n"
+          "<input id=\"password\" name=\"password\" type=\"password\" "
+          "autocomplete=\"current-password\" required" +
+          (typedName.empty() ? "" : " autofocus") +
+          "></p>\n<p><button type=\"submit\">Войти</button></p>\n</form>\n</main>\n";
   return WithCookie(HtmlResponse(status, InstructorPage("Вход преподавателя", body)),
                     Cookie(kLoginCookie, loginToken, request.secure));
 }
@@ -245,26 +257,31 @@ HttpResponse InstructorPages::LogIn(const HttpRequest& request) {
     if (!SameToken(form.One("csrf").value_or(""), CookieValue(request.cookie, kLoginCookie))) {
       return StaleForm();
     }
+    const auto name = form.One("name");
     const auto password = form.One("password");
-    if (!password || !form.OnlyNamed({"csrf", "password"})) {
-      return BadRequest("Форма входа должна содержать пароль.");
+    if (!name || !password || !form.OnlyNamed({"csrf", "name", "password"})) {
+      return BadRequest("Форма входа должна содержать имя и пароль.");
     }
     const auto now = settings_.now();
-    switch (login_.Attempt(request.clientAddress, *password, now)) {
+    // A name refused for an account is typed back only as far as a page may show it.
+    const std::string_view typed =
+        InstructorNameFault(TrimmedName(*name)) ? std::string_view() : TrimmedName(*name);
+    switch (login_.Attempt(request.clientAddress, *name, *password, now)) {
       case LoginVerdict::Accepted:
         break;
       case LoginVerdict::WrongPassword:
-        return LoginPage(request, 401, "Неверный пароль");
+        return LoginPage(request, 401, "Неверное имя или пароль", typed);
       case LoginVerdict::TooManyFailures: {
-        const std::chrono::seconds wait = login_.RetryAfter(request.clientAddress, now);
+        const std::chrono::seconds wait = login_.RetryAfter(request.clientAddress, *name, now);
         HttpResponse response = LoginPage(
-            request, 429, "Слишком много неверных паролей: повторите вход через " + WaitText(wait));
+            request, 429, "Слишком много неверных паролей: повторите вход через " + WaitText(wait),
+            typed);
         response.headers.emplace_back("Retry-After", std::to_string(wait.count()));
         return response;
       }
       case LoginVerdict::Busy: {
         HttpResponse response =
-            LoginPage(request, 503, "Сервер занят проверкой других паролей: повторите вход");
+            LoginPage(request, 503, "Сервер занят проверкой других паролей: повторите вход", typed);
         response.headers.emplace_back("Retry-After", "1");
         return response;
       }
@@ -273,7 +290,8 @@ HttpResponse InstructorPages::LogIn(const HttpRequest& request) {
     }
     // A new session each time: a token known before the log-in is worth nothing after it.
     if (const auto old = SessionOf(request)) sessions_.End(old->token);
-    const InstructorSessions::Started started = sessions_.Start(now);
+    const InstructorSessions::Started started =
+        sessions_.Start(now, std::string(TrimmedName(*name)));
     HttpResponse response = SeeOther(std::string(kHome));
     response.headers.emplace_back("Set-Cookie",
                                   Cookie(kSessionCookie, started.token, request.secure));
@@ -293,7 +311,7 @@ HttpResponse InstructorPages::ProgressPage(const Session& session) {
   return OnRegister(place_, [&] {
     const std::string main = "<h1>Успеваемость: " + PathToUtf8(place_.file.filename()) + "</h1>\n" +
                              ProgressSection(place_);
-    return SessionPage(200, "Успеваемость", session.formToken, main);
+    return SessionPage(200, "Успеваемость", session.formToken, main, session.instructor);
   });
 }
 
@@ -322,7 +340,8 @@ HttpResponse InstructorPages::History(const HttpRequest& request) {
   }
   return OnRegister(place_, [&] {
     return SessionPage(200, "История", session->formToken,
-                       HistorySection(place_, *group, *number, session->formToken, *page, note));
+                       HistorySection(place_, *group, *number, session->formToken, *page, note),
+                       session->instructor);
   });
 }
 
@@ -346,11 +365,13 @@ HttpResponse InstructorPages::Correct(const HttpRequest& request) {
         const CorrectionNote note{.correctedTopic = std::nullopt,
                                   .refused = DraftOf(form, refusal)};
         return SessionPage(400, "История", session.formToken,
-                           HistorySection(place_, *group, *number, session.formToken, 1, note));
+                           HistorySection(place_, *group, *number, session.formToken, 1, note),
+                           session.instructor);
       });
     }
     return OnRegister(place_, [&] {
-      CorrectTopic(place_.file, place_.keySeed, *correction, request.clientAddress,
+      CorrectTopic(place_.file, place_.keySeed, *correction,
+                   {.computer = request.clientAddress, .instructor = session.instructor},
                    settings_.lockTimeout);
       return SeeOther(HistoryPath(correction->group, correction->number) +
                       "&corrected=" + std::to_string(correction->topic));
@@ -375,7 +396,27 @@ HttpResponse InstructorPages::Codes(const HttpRequest& request) {
   const auto session = SessionOf(request);
   if (!session) return SeeOther(std::string(kHome));
   return SessionPage(200, "Коды доступа", session->formToken,
-                     CodesSection(session->formToken, settings_.publicAddress));
+                     CodesSection(session->formToken, settings_.publicAddress),
+                     session->instructor);
+}
+
+HttpResponse InstructorPages::Audit(const HttpRequest& request) {
+  const auto session = SessionOf(request);
+  if (!session) return SeeOther(std::string(kHome));
+  const auto query = FormFields::Parse(QueryOf(request.target));
+  const bool paged = query && !query->All("page").empty();
+  const auto pageText = paged ? query->One("page") : std::nullopt;
+  const auto page = paged
+                        ? (pageText ? WholeNumberIn(*pageText, 1, kLastHistoryPage) : std::nullopt)
+                        : std::optional<int>(1);
+  if (!query || !page || !query->OnlyNamed({"page"})) {
+    return BadRequest("Адрес исправлений: страница от 1 до " + std::to_string(kLastHistoryPage) +
+                      ".");
+  }
+  return OnRegister(place_, [&] {
+    return SessionPage(200, "Исправления", session->formToken, AuditSection(place_, *page),
+                       session->instructor);
+  });
 }
 
 }  // namespace ortan

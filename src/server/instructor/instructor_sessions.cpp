@@ -10,7 +10,8 @@ bool InstructorSessions::Expired(const Session& session, Clock::time_point now) 
   return now - session.lastUsed >= kIdleLifetime || now - session.started >= kLifetime;
 }
 
-InstructorSessions::Started InstructorSessions::Start(Clock::time_point now) {
+InstructorSessions::Started InstructorSessions::Start(Clock::time_point now,
+                                                      std::string instructor) {
   Started started{RandomToken(), RandomToken()};
   const std::lock_guard lock(mutex_);
   if (sessions_.size() >= kMaxSessions) {
@@ -21,11 +22,12 @@ InstructorSessions::Started InstructorSessions::Start(Clock::time_point now) {
     sessions_.erase(std::ranges::min_element(
         sessions_, {}, [](const auto& entry) { return entry.second.lastUsed; }));
   }
-  sessions_[started.token] = {started.formToken, now, now};
+  sessions_[started.token] = {started.formToken, now, now, std::move(instructor)};
   return started;
 }
 
-std::optional<std::string> InstructorSessions::Use(std::string_view token, Clock::time_point now) {
+std::optional<InstructorSessions::Live> InstructorSessions::Use(std::string_view token,
+                                                                Clock::time_point now) {
   const std::lock_guard lock(mutex_);
   const auto found = sessions_.find(std::string(token));
   if (found == sessions_.end()) return std::nullopt;
@@ -34,7 +36,7 @@ std::optional<std::string> InstructorSessions::Use(std::string_view token, Clock
     return std::nullopt;
   }
   found->second.lastUsed = now;
-  return found->second.formToken;
+  return Live{found->second.formToken, found->second.instructor};
 }
 
 void InstructorSessions::End(std::string_view token) {

@@ -24,9 +24,14 @@ class InstructorSessions {
     std::string token;  // for the cookie
     std::string formToken;
   };
-  Started Start(Clock::time_point now);
-  // The form token of a live session, which this use keeps alive.
-  std::optional<std::string> Use(std::string_view token, Clock::time_point now);
+  // A session of the instructor who logged in as `instructor`.
+  Started Start(Clock::time_point now, std::string instructor);
+  struct Live {
+    std::string formToken;
+    std::string instructor;
+  };
+  // A live session, which this use keeps alive.
+  std::optional<Live> Use(std::string_view token, Clock::time_point now);
   void End(std::string_view token);
 
  private:
@@ -34,6 +39,7 @@ class InstructorSessions {
     std::string formToken;
     Clock::time_point started;
     Clock::time_point lastUsed;
+    std::string instructor;  // the name they logged in with
   };
   static bool Expired(const Session& session, Clock::time_point now);
 

@@ -42,6 +42,7 @@ th.name a, header nav a, nav.pages a { display: inline-block; min-width: 24px; m
   line-height: 24px; }
 input[type=checkbox], input[type=radio] { width: 24px; height: 24px; margin: 0 4px 0 0;
   vertical-align: middle; }
+header p.who { margin: 0; }
 )";
 
 }  // namespace
