@@ -2,8 +2,9 @@
 """The instructor's pages of the real ortan-server on a 1,280 px wide screen as assistive
 technology sees them: axe-core (WCAG 2.0, 2.1 and 2.2, A and AA) finds no violation on the log-in
 page, the progress page, a history after a correction (with its confirmation) and after a refused
-one (with its error on the form), and the codes page. The progress table fits the screen, and a
-refused correction keeps what was typed.
+one (with its error on the form), the codes page and the corrections, whose markup the Nu HTML
+checker also reads. The progress table fits the
+screen, and a refused correction keeps what was typed.
 
 Needs ORTAN_SERVER, ORTAN_REGISTER_TOOL, ORTAN_CLASS_LIST (see tests/CMakeLists.txt). Exits with
 77 (skipped) when chromium, its driver, selenium or the checkers are missing; fails then under CI
@@ -12,9 +13,10 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "service"))
-from checkers import axe_violations, require_checkers  # noqa: E402
+from checkers import axe_violations, nu_errors, require_checkers  # noqa: E402
 from chromium import (next_page, open_page, require_chromium, start_chromium,  # noqa: E402
                       stop_chromium, wait_until)
 from service_process import RunningServer, fresh_register  # noqa: E402
@@ -38,6 +40,23 @@ class Pages:
             self.failures.append(f"{state}: {violation}")
         wide = self.driver.execute_script("return document.documentElement.scrollWidth")
         self.expect(wide <= WIDTH, f"{state}: {wide} px wide")
+
+    def markup_checked(self, path, state):
+        """The page at `path` as the service sends it (fetched in the session) to the Nu HTML
+        checker."""
+        html = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "fetch(arguments[0]).then(r => r.text()).then(done, e => done('fetch failed: ' + e));",
+            path)
+        folder = tempfile.mkdtemp(prefix="ortan-markup-")
+        try:
+            page = os.path.join(folder, "page.html")
+            with open(page, "w", encoding="utf-8") as out:
+                out.write(html)
+            for error in nu_errors(page):
+                self.failures.append(f"{state}: Nu HTML checker: {error}")
+        finally:
+            shutil.rmtree(folder)
 
     def says(self, selector, text):
         wait_until(self.driver, lambda: any(
@@ -84,6 +103,12 @@ class Pages:
         next_page(self.driver, self.driver.find_element(
             "xpath", "//a[@href='/instructor/codes']").click, "the codes page")
         self.checked("codes")
+
+        next_page(self.driver, self.driver.find_element(
+            "xpath", "//a[@href='/instructor/audit']").click, "the corrections")
+        self.says("td", "преподаватель")
+        self.checked("corrections")
+        self.markup_checked("/instructor/audit", "corrections")
 
 
 def main():
