@@ -84,6 +84,11 @@ bool InstructorAccounts::Any() const {
   return !Read().empty();
 }
 
+bool InstructorAccounts::Has(std::string_view name) const {
+  const std::vector<Account> accounts = Read();
+  return std::ranges::find(accounts, TrimmedName(name), &Account::name) != accounts.end();
+}
+
 bool InstructorAccounts::Set(std::string_view typedName, std::string_view password) const {
   const std::string_view name = TrimmedName(typedName);
   if (const auto fault = InstructorNameFault(name)) throw BadInstructorName(*fault);

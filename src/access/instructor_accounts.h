@@ -58,6 +58,8 @@ class InstructorAccounts {
   // The names, in the file's order. Throws NotPrivate, DamagedAccounts, IoError.
   std::vector<std::string> Names() const;
   bool Any() const;
+  // Whether there is an account of that (trimmed) name.
+  bool Has(std::string_view name) const;
   // Adds the account, or gives an existing one of that (trimmed) name a new password. Returns
   // whether it was added. Throws BadInstructorName, PasswordTooShort, and as Names does.
   bool Set(std::string_view name, std::string_view password) const;

@@ -72,7 +72,7 @@ int RemoveInstructorAccount(const fs::path& folder, const std::string& state, st
     return 1;
   }
   err << "ortan-server: removed the instructor " << TrimmedName(name)
-      << "; they can no longer log in\n";
+      << "; their sessions end at their next page\n";
   return 0;
 }
 

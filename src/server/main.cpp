@@ -197,6 +197,7 @@ int Serve(const Settings& settings) {
     return accounts->Matches(name, password);
   };
   instructor.passwordSet = [accounts] { return accounts->Any(); };
+  instructor.accountExists = [accounts](std::string_view name) { return accounts->Has(name); };
   Service service(ServiceSettings{.registerPlace = place}, std::move(students),
                   std::move(instructor));
   HttpServer server(options,

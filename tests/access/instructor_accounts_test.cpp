@@ -41,6 +41,9 @@ TEST_F(InstructorAccountsTest, AreAddedListedAndRemovedByName) {
   EXPECT_TRUE(accounts.Set("  Sidorov  ", "Sidorov's password"));
   EXPECT_TRUE(accounts.Any());
   EXPECT_EQ(accounts.Names(), (Names{"Петрова А. В.", "Sidorov"})) << "trimmed, in their order";
+  EXPECT_TRUE(accounts.Has("Sidorov"));
+  EXPECT_TRUE(accounts.Has(" Петрова А. В."));
+  EXPECT_FALSE(accounts.Has("Петрова"));
   EXPECT_TRUE(accounts.Matches("Петрова А. В.", "пароль Петровой"));
   EXPECT_TRUE(accounts.Matches(" Sidorov", "Sidorov's password"));
   EXPECT_FALSE(accounts.Matches("Петрова А. В.", "Sidorov's password")) << "each has their own";

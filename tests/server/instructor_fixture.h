@@ -103,15 +103,18 @@ class InstructorTest : public ToolTest {
                 [this](std::string_view name, std::string_view password) {
                   ++verifications_;
                   if (whileVerifying_) whileVerifying_();
-                  const bool known =
-                      name == kInstructor ||
-                      std::ranges::find(otherInstructors_, name) != otherInstructors_.end();
-                  return known && password == kPassword;
+                  return Known(name) && password == kPassword;
                 },
             .passwordSet = [this] { return passwordSet_; },
             .lockTimeout = std::chrono::milliseconds(200),
             .privateState = std::make_shared<const PrivateState>(dir / "private"),
-            .now = [this] { return now_; }};
+            .now = [this] { return now_; },
+            .accountExists = [this](std::string_view name) { return Known(name); }};
+  }
+
+  bool Known(std::string_view name) const {
+    return name == kInstructor ||
+           std::ranges::find(otherInstructors_, name) != otherInstructors_.end();
   }
 
   // Sends a request as this test's browser: its cookies go along, and the ones set come back.

@@ -165,6 +165,20 @@ TEST_F(InstructorLogInPage, TheSessionIsTheInstructorsByName) {
   EXPECT_TRUE(Contains(Get("/instructor").body, "Вы вошли как Сидоров</p>"));
 }
 
+TEST_F(InstructorLogInPage, ARemovedInstructorsSessionEndsAtItsNextPage) {
+  otherInstructors_ = {"Сидоров"};
+  const std::string formToken = LoggedIn("Сидоров");
+  otherInstructors_.clear();
+  EXPECT_TRUE(LoginShown(Get("/instructor")));
+  EXPECT_EQ(Post("/instructor/correct",
+                 "csrf=" + formToken + "&group=1&number=1&topic=2&count=5&answers=keep")
+                .status,
+            403);
+  EXPECT_EQ(TopicProgress(1, 1, 2).count, 0);
+  otherInstructors_ = {"Сидоров"};
+  EXPECT_TRUE(LoginShown(Get("/instructor"))) << "the session is gone, not only hidden";
+}
+
 TEST_F(InstructorLogInPage, AWrongPasswordKeepsTheNameTyped) {
   const HttpResponse refused = LogIn("неверный");
   EXPECT_TRUE(Contains(refused.body, "value=\"Петрова А. В.\""));

@@ -191,6 +191,10 @@ std::optional<InstructorPages::Session> InstructorPages::SessionOf(const HttpReq
   if (token.empty()) return std::nullopt;
   auto live = sessions_.Use(token, settings_.now());
   if (!live) return std::nullopt;
+  if (settings_.accountExists && !settings_.accountExists(live->instructor)) {
+    sessions_.End(token);
+    return std::nullopt;
+  }
   return Session{std::move(token), std::move(live->formToken), std::move(live->instructor)};
 }
 

@@ -30,6 +30,9 @@ struct InstructorSettings {
   // Printed on the code slips for the students to open; none when empty. Never taken from a
   // request, whose Host header its sender chooses.
   std::string publicAddress{};
+  // Whether the instructor `name` still has an account: a session of one removed ends at its
+  // next use. Unset, every session's instructor has.
+  std::function<bool(std::string_view name)> accountExists{};
 };
 
 // The instructor's pages under /instructor: log-in, the register's progress, a student's history
