@@ -1,12 +1,15 @@
 #include "access/instructor_accounts.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "access/instructor_password.h"
 #include "access/private_state.h"
 #include "access/secret_file.h"
 #include "access/secret_hash.h"
+#include "platform/file_access.h"
 #include "platform/private_files.h"
 
 namespace ortan {
@@ -14,6 +17,25 @@ namespace ortan {
 namespace {
 
 constexpr char kSeparator = '\t';  // no name holds a control character
+
+// Held from reading the accounts to writing them back, so that of two commands changing them at
+// once neither writes back a file without the other's change. A lock on a file of the private
+// state: it ends with its holder, and keeps threads of one process apart as well.
+constexpr std::string_view kLockFile = "instructors.lock";
+constexpr std::chrono::seconds kLockPatience{10};
+constexpr std::chrono::milliseconds kLockRetry{10};
+
+OpenFile ChangeLock(const std::filesystem::path& folder) {
+  OpenFile file = OpenFile::OpenOrCreate(folder / std::filesystem::path(kLockFile));
+  const auto until = std::chrono::steady_clock::now() + kLockPatience;
+  while (!file.TryLock(0, 1, LockKind::Exclusive)) {
+    if (std::chrono::steady_clock::now() >= until) {
+      throw std::runtime_error("the instructors' accounts are being changed by another program");
+    }
+    std::this_thread::sleep_for(kLockRetry);
+  }
+  return file;
+}
 
 std::string WithoutLineEnd(std::string line) {
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
@@ -93,10 +115,11 @@ bool InstructorAccounts::Set(std::string_view typedName, std::string_view passwo
   const std::string_view name = TrimmedName(typedName);
   if (const auto fault = InstructorNameFault(name)) throw BadInstructorName(*fault);
   if (!LongEnoughPassword(password)) throw PasswordTooShort();
+  std::string hash = HashSecret(password);  // before the lock: it takes a tenth of a second
+  const OpenFile lock = ChangeLock(folder_);
   std::vector<Account> accounts = Read();
   const auto found = std::ranges::find(accounts, name, &Account::name);
   const bool added = found == accounts.end();
-  std::string hash = HashSecret(password);
   if (added) {
     accounts.push_back({std::string(name), std::move(hash)});
   } else {
@@ -107,6 +130,7 @@ bool InstructorAccounts::Set(std::string_view typedName, std::string_view passwo
 }
 
 bool InstructorAccounts::Remove(std::string_view typedName) const {
+  const OpenFile lock = ChangeLock(folder_);
   std::vector<Account> accounts = Read();
   const auto removed = std::erase_if(
       accounts, [name = TrimmedName(typedName)](const Account& a) { return a.name == name; });

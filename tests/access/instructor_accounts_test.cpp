@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "access/instructor_password.h"
@@ -64,6 +66,20 @@ TEST_F(InstructorAccountsTest, AreAddedListedAndRemovedByName) {
   EXPECT_FALSE(accounts.Remove("Петрова А. В."));
   EXPECT_FALSE(accounts.Matches("Петрова А. В.", "пароль Петровой"));
   EXPECT_EQ(Accounts().Names(), Names{"Sidorov"}) << "kept in the file";
+}
+
+TEST_F(InstructorAccountsTest, AddedAtOnceAllAreKept) {
+  const Names names = {"Петрова", "Сидоров", "Иванова", "Smith"};
+  std::vector<std::thread> adders;
+  for (const std::string& name : names) {
+    adders.emplace_back([&, name] { Accounts().Set(name, "long enough password"); });
+  }
+  for (std::thread& adder : adders) adder.join();
+  Names kept = Accounts().Names();
+  std::ranges::sort(kept);
+  Names expected = names;
+  std::ranges::sort(expected);
+  EXPECT_EQ(kept, expected);
 }
 
 TEST_F(InstructorAccountsTest, RefuseNamesThatCannotGoIntoACell) {
