@@ -197,7 +197,14 @@ int Serve(const Settings& settings) {
     return accounts->Matches(name, password);
   };
   instructor.passwordSet = [accounts] { return accounts->Any(); };
-  instructor.accountExists = [accounts](std::string_view name) { return accounts->Has(name); };
+  // Accounts that cannot be read keep no session open: the log-in page then tells why.
+  instructor.accountExists = [accounts](std::string_view name) {
+    try {
+      return accounts->Has(name);
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  };
   Service service(ServiceSettings{.registerPlace = place}, std::move(students),
                   std::move(instructor));
   HttpServer server(options,

@@ -270,6 +270,27 @@ TEST_F(InstructorLogInPage, WithoutAPasswordTheFormTellsHowToSetOne) {
   EXPECT_EQ(verifications_.load(), 0);
 }
 
+TEST_F(InstructorLogInPage, AccountsThatCannotBeReadAreToldOf) {
+  const auto damaged = []() -> bool {
+    throw std::runtime_error("/srv/private/instructors is damaged");
+  };
+  InstructorSettings settings = Settings();
+  settings.passwordMatches = [&](std::string_view, std::string_view) { return damaged(); };
+  service_.emplace(Served(), StudentApiSettings{}, std::move(settings));
+  const HttpResponse refused = LogIn();
+  EXPECT_EQ(refused.status, 503);
+  EXPECT_TRUE(Contains(refused.body, "/srv/private/instructors is damaged")) << refused.body;
+  EXPECT_EQ(cookies_.count("ortan_session"), 0u);
+
+  settings = Settings();
+  settings.passwordSet = damaged;
+  service_.emplace(Served(), StudentApiSettings{}, std::move(settings));
+  const HttpResponse page = Get("/instructor");
+  EXPECT_EQ(page.status, 503);
+  EXPECT_TRUE(Contains(page.body, "Учётные записи преподавателей не удаётся прочитать"))
+      << page.body;
+}
+
 TEST_F(InstructorLogInPage, ServiceWithoutAPasswordCheckTellsHowToSetOne) {
   service_.emplace(Served());
   EXPECT_TRUE(Contains(Get("/instructor").body, "ortan-server password DIR"));

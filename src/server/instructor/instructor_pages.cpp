@@ -110,6 +110,14 @@ HttpResponse NoSession() {
                      "Сеанс преподавателя истёк или завершён: ничего не изменено. Войдите снова.");
 }
 
+// The instructors' accounts could not be read (a damaged file, a link in its place): nobody can
+// log in until the file is mended, and the page says why.
+HttpResponse AccountsUnavailable(const std::exception& failure) {
+  return MessagePage(503, "Вход преподавателя",
+                     std::string("Учётные записи преподавателей не удаётся прочитать: ") +
+                         failure.what() + ". Вход невозможен, пока файл не исправлен на сервере.");
+}
+
 HttpResponse BadRequest(std::string_view message) {
   return MessagePage(400, "Неверный запрос", message);
 }
@@ -230,7 +238,13 @@ HttpResponse InstructorPages::Home(const HttpRequest& request) {
 
 HttpResponse InstructorPages::LoginPage(const HttpRequest& request, int status,
                                         std::string_view message, std::string_view typedName) {
-  if (!login_.PasswordSet()) {
+  bool anyAccount = false;
+  try {
+    anyAccount = login_.PasswordSet();
+  } catch (const std::runtime_error& failure) {
+    return AccountsUnavailable(failure);
+  }
+  if (!anyAccount) {
     return MessagePage(status == 200 ? 200 : 503, "Вход преподавателя",
                        "Пароль преподавателя не задан. Задайте его на сервере командой "
                        "ortan-server password DIR (DIR — папка с файлом Spisok.dat) и откройте "
@@ -270,7 +284,13 @@ HttpResponse InstructorPages::LogIn(const HttpRequest& request) {
     // A name refused for an account is typed back only as far as a page may show it.
     const std::string_view typed =
         InstructorNameFault(TrimmedName(*name)) ? std::string_view() : TrimmedName(*name);
-    switch (login_.Attempt(request.clientAddress, *name, *password, now)) {
+    LoginVerdict verdict = LoginVerdict::WrongPassword;
+    try {
+      verdict = login_.Attempt(request.clientAddress, *name, *password, now);
+    } catch (const std::runtime_error& failure) {
+      return AccountsUnavailable(failure);
+    }
+    switch (verdict) {
       case LoginVerdict::Accepted:
         break;
       case LoginVerdict::WrongPassword:
