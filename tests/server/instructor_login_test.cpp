@@ -152,6 +152,17 @@ TEST_F(InstructorLogInPage, FailuresAtOneNameFromSeveralAddressesHoldUpTheFailin
       << "an address that was not failing logs in at once";
 }
 
+// Names that cannot be an account's are limited together: made-up long names take no more room.
+TEST_F(InstructorLogInPage, NamesThatCannotBeAnAccountsFailAsOne) {
+  for (int address = 1; address <= 6; ++address) {
+    const std::string name(100 + static_cast<std::size_t>(address), 'x');
+    ASSERT_EQ(LogIn(kPassword, "198.51.100." + std::to_string(address), false, name).status, 401);
+  }
+  const HttpResponse limited = LogIn(kPassword, "198.51.100.1", false, "a,b");
+  EXPECT_EQ(limited.status, 429) << "the sixth failure of the names that are no account's";
+  EXPECT_EQ(LogIn(kPassword, "198.51.100.1").status, 303) << "a real name is another";
+}
+
 TEST_F(InstructorLogInPage, TheSessionIsTheInstructorsByName) {
   otherInstructors_ = {"Сидоров"};
   LoggedIn();

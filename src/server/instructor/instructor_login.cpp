@@ -13,6 +13,13 @@ namespace {
 // The key of the limit over all clients.
 const std::string kEveryClient;
 
+// The key of a name's failures: the name as the accounts compare it; every name that cannot be an
+// account's shares one, so that long names made up to fill the memory take no more room.
+std::string NameKey(std::string_view typed) {
+  const std::string_view name = TrimmedName(typed);
+  return InstructorNameFault(name) ? std::string() : std::string(name);
+}
+
 }  // namespace
 
 InstructorLogin::InstructorLogin(PasswordMatches passwordMatches, std::function<bool()> passwordSet)
@@ -34,7 +41,7 @@ LoginVerdict InstructorLogin::Attempt(const std::string& clientAddress, std::str
                                       FailureLimit::Clock::time_point now) {
   if (!PasswordSet()) return LoginVerdict::NoPassword;
   const std::string client = ClientKey(clientAddress);
-  const std::string name(TrimmedName(typedName));
+  const std::string name = NameKey(typedName);
   if (Wait(client, name, now).count() > 0) return LoginVerdict::TooManyFailures;
   if (!verifications_.try_acquire_for(kTurnWait)) return LoginVerdict::Busy;
   bool waits = false;
@@ -43,7 +50,7 @@ LoginVerdict InstructorLogin::Attempt(const std::string& clientAddress, std::str
     const SemaphoreTurn turn(verifications_);
     // Failures may have come in while this one waited its turn.
     waits = Wait(client, name, now).count() > 0;
-    if (!waits) matches = passwordMatches_(name, password);
+    if (!waits) matches = passwordMatches_(TrimmedName(typedName), password);
   }
   if (waits) return LoginVerdict::TooManyFailures;
   if (matches) {
@@ -60,8 +67,7 @@ LoginVerdict InstructorLogin::Attempt(const std::string& clientAddress, std::str
 std::chrono::seconds InstructorLogin::RetryAfter(const std::string& clientAddress,
                                                  std::string_view name,
                                                  FailureLimit::Clock::time_point now) {
-  return std::max(Wait(ClientKey(clientAddress), std::string(TrimmedName(name)), now),
-                  std::chrono::seconds(1));
+  return std::max(Wait(ClientKey(clientAddress), NameKey(name), now), std::chrono::seconds(1));
 }
 
 }  // namespace ortan
