@@ -7,26 +7,21 @@
 
 namespace ortan {
 
-// The instructor's password for the service, kept as its hash in the register's folder
-// (ortan-server.password), readable by its owner alone.
+// An instructor's password: how long it must be. Each is kept as its hash in the instructors'
+// accounts (instructor_accounts.h).
 
+// Where the service kept its single instructor's password before there were accounts
+// (ortan-server.password in the register's folder), which the accounts take over.
 std::filesystem::path PasswordFileIn(const std::filesystem::path& folder);
 
 inline constexpr std::size_t kShortestPassword = 10;  // characters (UTF-8 code points)
 
-// Thrown by StoreInstructorPassword for a password shorter than kShortestPassword.
+bool LongEnoughPassword(std::string_view password);
+
+// A password shorter than kShortestPassword.
 class PasswordTooShort : public std::invalid_argument {
  public:
   PasswordTooShort();
 };
-
-// Stores the hash of `password` in place of any earlier one, in one step, mode 0600. Throws
-// PasswordTooShort, IoError, or std::runtime_error when hashing fails.
-void StoreInstructorPassword(const std::filesystem::path& folder, std::string_view password);
-
-// Whether a password is stored; whether `password` is it (false when none is, or the file is
-// damaged). Throw IoError when the file is there but cannot be read.
-bool InstructorPasswordSet(const std::filesystem::path& folder);
-bool InstructorPasswordMatches(const std::filesystem::path& folder, std::string_view password);
 
 }  // namespace ortan

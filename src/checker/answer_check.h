@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "checker/check_origin.h"
 #include "checker/identification.h"
 #include "register/key_table.h"
 #include "register/record_lock.h"
@@ -34,6 +35,8 @@ struct CheckInput {
   // Where the answers were typed, as the journal's line names it: empty for this computer, the
   // client's address for a check that came over the network.
   std::string origin{};
+  // How the student came to check: at a window of the register itself, or through the service.
+  CheckOrigin source = CheckOrigin::Window;
 };
 
 struct CheckResult {

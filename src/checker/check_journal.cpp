@@ -8,6 +8,7 @@ JournalEntry CheckEntry(int g, int n, int t, const CheckInput& input, const Prog
                         const CheckResult& result) {
   JournalEntry entry;
   entry.computer = input.origin;
+  entry.origin = input.source;
   entry.group = g;
   entry.number = n;
   entry.topic = t;

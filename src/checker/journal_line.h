@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "checker/answer_check.h"
+#include "checker/check_origin.h"
 
 namespace ortan {
 
@@ -15,20 +16,13 @@ namespace ortan {
 
 enum class JournalEvent { Check, Correction };
 
-// Where a line's change came from, as far as the writer knows it.
-enum class CheckOrigin {
-  Unstated,    // lines written before lines said
-  Window,      // a window that checks against the register file itself
-  LabNetwork,  // a lab's PC through the service, let in without a code
-  AccessCode,  // a client of the service checked in with its access code
-  Instructor,  // an instructor's correction
-};
-
 struct JournalEntry {
   std::string time;  // UTC, ISO 8601: 2026-12-16T09:05:00Z
   // The computer the line's change was typed at: a client's address for a change that came over
   // the network; left empty, the line is stamped with this computer's name as it is recorded.
   std::string computer;
+  // Who was logged in at the computer that wrote the line, for a line typed there (a window's
+  // check, the tool's correction); empty for the service's lines.
   std::string user;
   JournalEvent event = JournalEvent::Check;
   int group = 0;

@@ -54,8 +54,12 @@ std::string UtcTimestamp(std::chrono::system_clock::time_point when) {
 void RecordInJournal(const std::filesystem::path& registerFile, JournalEntry entry,
                      std::chrono::milliseconds lockTimeout) {
   entry.time = UtcTimestamp(std::chrono::system_clock::now());
-  if (entry.computer.empty()) entry.computer = ComputerName();
-  entry.user = UserName();
+  // A line typed at this computer names it and its user; one that came over the network names
+  // the client's address, and the service's own user is nobody who typed it.
+  if (entry.computer.empty()) {
+    entry.computer = ComputerName();
+    entry.user = UserName();
+  }
   // Resolved once: the line is written while the record is locked.
   const std::filesystem::path resolved = ResolvedRegisterFile(registerFile);
   entry.registerName = NameInJournal(resolved);

@@ -29,8 +29,9 @@ bool BelongsToRegister(const JournalEntry& entry, const std::string& registerNam
 
 std::string UtcTimestamp(std::chrono::system_clock::time_point when);
 
-// Appends `entry` to the journal of `registerFile`, stamped with the time, the computer (unless
-// the entry names the one it came from), the user and the register's name, and flushes it. The
+// Appends `entry` to the journal of `registerFile`, stamped with the time, the register's name
+// and, unless the entry names the computer it came from (a client's address), this computer and
+// its user, and flushes it. The
 // journal lies beside the file the register's links lead to, and its own name is never followed.
 // Throws RecordBusy() when another appender holds the journal longer than `lockTimeout` and
 // JournalUnavailable when the line cannot be written; either way nothing was written.

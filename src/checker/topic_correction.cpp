@@ -8,7 +8,7 @@
 namespace ortan {
 
 ProgressChange CorrectTopic(const std::filesystem::path& registerFile, std::uint32_t keySeed,
-                            const TopicCorrection& correction, const std::string& origin,
+                            const TopicCorrection& correction, const CorrectionAuthor& author,
                             std::chrono::milliseconds lockTimeout) {
   CheckWholeRegister(registerFile);
   const auto change = [&](Progress old) -> std::optional<Progress> {
@@ -21,7 +21,9 @@ ProgressChange CorrectTopic(const std::filesystem::path& registerFile, std::uint
   };
   const auto journalEntry = [&](const ProgressChange& made) {
     JournalEntry entry;
-    entry.computer = origin;
+    entry.computer = author.computer;
+    entry.instructor = author.instructor;
+    entry.origin = CheckOrigin::Instructor;
     entry.event = JournalEvent::Correction;
     entry.group = correction.group;
     entry.number = correction.number;

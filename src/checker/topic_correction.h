@@ -21,14 +21,22 @@ struct TopicCorrection {
   std::optional<int> mask;
 };
 
+// Who made a correction, and where.
+struct CorrectionAuthor {
+  // Empty for this computer (the line names it and its user), else the address of the service's
+  // client it came from.
+  std::string computer;
+  // The name the instructor logged in to the service's pages with; empty for the tool's.
+  std::string instructor;
+};
+
 // Writes `correction` into the register scrambled with the keys drawn from `keySeed`: only that
-// topic's two bytes change. Its journal line, marked as a correction, with the words before and
-// after, names `origin` as its computer (the tool's computer, the address of the service's
-// client) and is appended before the record is written, as ChangeTopicProgress does. A register
-// that is not a whole one is refused first (CheckWholeRegister), with nothing written. Throws
-// IoError and NotAWholeRegister.
+// topic's two bytes change. Its journal line, marked as a correction made by an instructor, with
+// the words before and after, names the author and is appended before the record is written, as
+// ChangeTopicProgress does. A register that is not a whole one is refused first
+// (CheckWholeRegister), with nothing written. Throws IoError and NotAWholeRegister.
 ProgressChange CorrectTopic(const std::filesystem::path& registerFile, std::uint32_t keySeed,
-                            const TopicCorrection& correction, const std::string& origin,
+                            const TopicCorrection& correction, const CorrectionAuthor& author,
                             std::chrono::milliseconds lockTimeout = kLockTimeout);
 
 }  // namespace ortan

@@ -86,6 +86,7 @@ const Catalogue& InstructorCatalogue() {
       {"topic {1}: {2} of 6 correct, {3} checks", "тема {1}: верно {2} из 6, попыток {3}"},
       {"topic {1}: {2} of 6 correct, {3} checks, last check {4}",
        "тема {1}: верно {2} из 6, попыток {3}, последняя проверка {4}"},
+      {", corrected by {1}", ", исправлено: {1}"},
       {"No place has a name or a check in group {1}.",
        "В группе {1} нет мест с фамилией или проверкой."},
       {"No place has a name or a check in groups {1}.",

@@ -47,7 +47,7 @@ thead th.no-solver { color: #595959; font-weight: normal; font-style: italic; }
 .table-box { overflow-x: auto; }
 )";
 
-std::string Cell(Progress progress, int topic, const std::string* lastCheck, const Texts& texts) {
+std::string Cell(Progress progress, int topic, const CellJournal* journal, const Texts& texts) {
   if (!IsTouched(progress)) return "<td class=\"n\"></td>";
   const int correct = CorrectAnswers(progress);
   std::string cell = "<td class=\"c" + std::to_string(correct);
@@ -56,11 +56,14 @@ std::string Cell(Progress progress, int topic, const std::string* lastCheck, con
   const std::string correctText = std::to_string(correct);
   const std::string checksText = std::to_string(progress.count);
   cell += "\" title=\"";
-  cell += lastCheck == nullptr
+  cell += journal == nullptr || journal->lastCheck.empty()
               ? Tr(texts, "topic {1}: {2} of 6 correct, {3} checks",
                    {topicText, correctText, checksText})
               : Tr(texts, "topic {1}: {2} of 6 correct, {3} checks, last check {4}",
-                   {topicText, correctText, checksText, HtmlEscaped(*lastCheck)});
+                   {topicText, correctText, checksText, HtmlEscaped(journal->lastCheck)});
+  if (journal != nullptr && !journal->correctedBy.empty()) {
+    cell += Tr(texts, ", corrected by {1}", {HtmlEscaped(journal->correctedBy)});
+  }
   return cell + "\">" + std::to_string(progress.count) + "</td>";
 }
 
@@ -169,22 +172,27 @@ LastCheckTimes LastCheckTimesIn(RegisterJournal& journal, const RegisterProgress
   struct Latest {
     LineChange change;
     std::string time;
+    std::string instructor;
   };
   std::map<std::tuple<int, int, int>, Latest> latest;
   LastCheckTimes times;
   const auto keep = [&](const std::tuple<int, int, int>& key, const Latest& line,
                         const LineChange* next, Progress record) {
-    if (!line.change.correction && ChangeCounted(line.change, next, record)) {
-      times[key] = line.time;
+    if (!ChangeCounted(line.change, next, record)) return;
+    if (line.change.correction) {
+      times[key].correctedBy = line.instructor;
+    } else {
+      times[key].lastCheck = line.time;
     }
   };
   journal.ForEachEntry([&](const JournalEntry& entry, std::uint64_t) {
     const std::tuple<int, int, int> key{entry.group, entry.number, entry.topic};
     const LineChange change = ChangeOf(entry);
-    const auto [found, added] = latest.try_emplace(key, Latest{change, entry.time});
+    Latest line{change, entry.time, entry.instructor};
+    const auto [found, added] = latest.try_emplace(key, line);
     if (added) return;
     keep(key, found->second, &change, Progress{});
-    found->second = Latest{change, entry.time};
+    found->second = std::move(line);
   });
   for (const PlaceProgress& place : progress.places) {
     for (int topic = 1; topic <= kTopicCount; ++topic) {

@@ -15,9 +15,15 @@
 
 namespace ortan {
 
-// The time of the last counted check of each place and topic in the journal (a line whose
-// change the record of `progress` never got is passed over): (group, number, topic).
-using LastCheckTimes = std::map<std::tuple<int, int, int>, std::string>;
+// What the journal tells of each place and topic (group, number, topic), from its counted lines
+// (a line whose change the record of `progress` never got is passed over): the time of its last
+// check and, where its last correction was made through the service's pages, the instructor who
+// made it.
+struct CellJournal {
+  std::string lastCheck;    // empty when no check is on record
+  std::string correctedBy;  // empty when the last correction names no instructor, or none
+};
+using LastCheckTimes = std::map<std::tuple<int, int, int>, CellJournal>;
 LastCheckTimes LastCheckTimesIn(RegisterJournal& journal, const RegisterProgress& progress);
 // The same from the journal beside `registerFile`; none when it cannot be read (a folder or a
 // pipe in its place): a report shows the times where it can.
@@ -27,8 +33,9 @@ LastCheckTimes LastCheckTimesQuietly(const std::filesystem::path& registerFile,
 // Writes the progress of the register as one self-contained HTML page (UTF-8, inline style, no
 // script): per group a table with a row per place and a column per topic 1..30, each cell
 // coloured by the answers found correct and showing the number of checks, with totals per
-// topic and per place; a cell's tooltip tells the time of its last check where `lastChecks` has
-// it. `registerName` names the register in the title. The page speaks `language`.
+// topic and per place; a cell's tooltip tells the time of its last check and the instructor of
+// its last correction where `lastChecks` has them. `registerName` names the register in the title.
+// The page speaks `language`.
 void WriteProgressReport(std::ostream& out, const RegisterProgress& progress,
                          const std::string& registerName, Language language,
                          const LastCheckTimes& lastChecks = {});

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "access/instructor_password.h"
+#include "access/instructor_accounts.h"
 #include "access/private_state.h"
 #include "instructor/class_list.h"
 #include "instructor/new_register.h"
@@ -19,6 +19,7 @@
 #include "platform/io_error.h"
 #include "platform/private_files.h"
 #include "platform/program_version.h"
+#include "platform/utf8_path.h"
 #include "platform/whole_file.h"
 #include "register/key_table.h"
 #include "register/register_file.h"
@@ -32,6 +33,7 @@
 #include "server/http/http_server.h"
 #include "server/http/listen_address.h"
 #include "server/instructor/public_address.h"
+#include "server/instructor_commands.h"
 #include "server/served_course.h"
 #include "server/service.h"
 #include "server/student/lab_networks.h"
@@ -394,7 +396,7 @@ int Serve(const Settings& given) {
 }
 
 // One line from standard input; typed twice, unseen, when it is a terminal.
-std::optional<std::string> ReadNewPassword() {
+std::optional<std::string> ReadNewPassword(std::string_view name) {
   if (!::isatty(STDIN_FILENO)) {
     std::string line;
     if (!std::getline(std::cin, line)) return std::nullopt;
@@ -406,7 +408,7 @@ std::optional<std::string> ReadNewPassword() {
   hidden.c_lflag &= ~static_cast<tcflag_t>(ECHO);
   ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
   std::string first, second;
-  std::cerr << "New password for the instructor's pages: " << std::flush;
+  std::cerr << "New password of the instructor " << name << ": " << std::flush;
   std::getline(std::cin, first);
   std::cerr << "\nThe same again: " << std::flush;
   std::getline(std::cin, second);
@@ -419,23 +421,9 @@ std::optional<std::string> ReadNewPassword() {
   return first;
 }
 
-int SetPassword(const std::string& folder) {
-  std::error_code error;
-  if (!fs::is_directory(folder, error)) {
-    std::cerr << "ortan-server: " << folder << " is not a folder\n";
-    return 2;
-  }
-  const auto password = ReadNewPassword();
-  if (!password) return 1;
-  try {
-    StoreInstructorPassword(folder, *password);
-  } catch (const PasswordTooShort& failure) {
-    std::cerr << "ortan-server: " << failure.what() << "; nothing changed\n";
-    return 1;
-  }
-  std::cerr << "ortan-server: the instructor's password is set (only its hash is kept, in "
-            << PasswordFileIn(folder).string() << ")\n";
-  return 0;
+int SetPassword(const std::string& folder, const std::string& state, std::string_view name) {
+  return SetInstructorAccount(
+      PathFromUtf8(folder), state, name, [name] { return ReadNewPassword(name); }, std::cerr);
 }
 
 }  // namespace
@@ -479,16 +467,49 @@ int main(int argc, char** argv) {
   app.add_option("--course", settings.courses,
                  "NAME=DIR: the course in DIR served at /c/NAME/ (NAME: 1 to 32 of a-z, 0-9 and "
                  "-); repeatable");
-  std::string passwordFolder;
+  // A subcommand's DIR may also come before it (ortan-server DIR password), where the service's
+  // own DIR is read; its options may follow it.
+  app.fallthrough();
+  std::string commandFolder;
   CLI::App* password = app.add_subcommand(
-      "password",
-      "Set the instructor's password (read from standard input), kept as a hash in DIR");
-  password->add_option("DIR", passwordFolder, "The register's folder")->required();
+      "password", "Set the password of the instructor " + std::string(kFirstInstructor) +
+                      " (read from standard input), kept as a hash in the private state");
+  password->add_option("DIR", commandFolder, "The register's folder");
+  CLI::App* instructors =
+      app.add_subcommand("instructor",
+                         "The instructors' accounts of the pages, in the private "
+                         "state")
+          ->require_subcommand(1);
+  std::string name;
+  CLI::App* add = instructors->add_subcommand(
+      "add", "Add an instructor, or set their password (read from standard input)");
+  CLI::App* remove = instructors->add_subcommand("remove", "Remove an instructor's account");
+  CLI::App* list = instructors->add_subcommand("list", "The instructors' names, one a line");
+  for (CLI::App* command : {add, remove, list}) {
+    command->fallthrough();
+    command->add_option("DIR", commandFolder, "The register's folder")->required();
+  }
+  for (CLI::App* command : {add, remove}) {
+    command->add_option("NAME", name, "The instructor's name (UTF-8, up to 64 characters)")
+        ->required();
+  }
   CLI11_PARSE(app, argc, argv);
   try {
-    if (password->parsed()) return SetPassword(passwordFolder);
+    if (password->parsed()) {
+      const std::string& folder = commandFolder.empty() ? settings.folder : commandFolder;
+      if (folder.empty()) {
+        std::cerr << "ortan-server: password needs the register's folder: ortan-server password "
+                     "DIR\n";
+        return 2;
+      }
+      return SetPassword(folder, settings.state, kFirstInstructor);
+    }
     settings.listenGiven = listenOption->count() > 0;
     settings.connectionsGiven = connectionsOption->count() > 0;
+    const fs::path folder = PathFromUtf8(commandFolder);
+    if (add->parsed()) return SetPassword(commandFolder, settings.state, name);
+    if (remove->parsed()) return RemoveInstructorAccount(folder, settings.state, name, std::cerr);
+    if (list->parsed()) return ListInstructorAccounts(folder, settings.state, std::cout, std::cerr);
     return Serve(settings);
   } catch (const std::exception& failure) {
     std::cerr << "ortan-server: " << failure.what() << "\n";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "server/instructor/instructor_audit.h"
 #include "server/instructor/instructor_codes.h"
 #include "server/instructor/instructor_html.h"
 #include "server/page/student_page.h"
@@ -81,6 +82,7 @@ constexpr Route kRoutes[] = {
     {"/instructor/gradebook.csv", "GET", kHtml, Instructor<&InstructorPages::Gradebook>},
     {"/instructor/gradebook-semicolon.csv", "GET", kHtml, Instructor<&InstructorPages::Gradebook>},
     {"/instructor/gradebook.xlsx", "GET", kHtml, Instructor<&InstructorPages::Gradebook>},
+    {kAuditPath, "GET", kHtml, Instructor<&InstructorPages::Audit>},
 };
 
 // A path of the instructor's that is no page is told on a page of theirs.

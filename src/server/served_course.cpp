@@ -1,6 +1,6 @@
 #include "server/served_course.h"
 
-#include "access/instructor_password.h"
+#include "access/instructor_accounts.h"
 #include "access/private_state.h"
 #include "register/register_place.h"
 #include "server/student/codes_beside_register.h"
@@ -21,10 +21,20 @@ std::unique_ptr<Service> MakeCourseService(const ServedCourse& course, std::uint
   instructor.publicAddress = course.settings.publicAddress;
   instructor.coursePrefix = course.prefix;
   instructor.kept.state = state;
-  instructor.passwordMatches = [served = course.folder](std::string_view password) {
-    return InstructorPasswordMatches(served, password);
+  // The single password of before becomes an account here, when there is none yet.
+  const auto accounts = std::make_shared<const InstructorAccounts>(*state, course.folder);
+  instructor.passwordMatches = [accounts](std::string_view name, std::string_view password) {
+    return accounts->Matches(name, password);
   };
-  instructor.passwordSet = [served = course.folder] { return InstructorPasswordSet(served); };
+  instructor.passwordSet = [accounts] { return accounts->Any(); };
+  // Accounts that cannot be read keep no session open: the log-in page then tells why.
+  instructor.accountExists = [accounts](std::string_view name) {
+    try {
+      return accounts->Has(name);
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  };
   return std::make_unique<Service>(ServiceSettings{.registerPlace = place}, std::move(students),
                                    std::move(instructor));
 }

@@ -128,6 +128,7 @@ const Catalogue& ToolCatalogue() {
       {"correction", "исправление"},
       {"correction: answers {1} -> {2}, checks {3} -> {4}",
        "исправление: ответы {1} -> {2}, попыток {3} -> {4}"},
+      {"by {1}", "преподаватель {1}"},
       {"Give every named place that has no access code yet a new one for checking in from home, "
        "and print them as an HTML page of slips to cut apart and hand out. Only the codes' hashes "
        "are kept, in the codes file beside the register (Spisok.codes for Spisok.dat): a lost "

@@ -72,12 +72,16 @@ std::string TableRow(const HistoryLine& line, const std::optional<JournalEntry>&
            Tr(texts, "answers [{1}] verdicts [{2}]", {Joined(e.answers), Joined(e.verdicts)}) +
            '\n';
   }
-  if (!e.before || !e.after) return place + ' ' + who + ' ' + Tr(texts, "correction") + '\n';
+  // A correction through the service's pages names the instructor who logged in.
+  const std::string by = e.instructor.empty()
+                             ? std::string()
+                             : ' ' + Tr(texts, "by {1}", {TerminalText(e.instructor)});
+  if (!e.before || !e.after) return place + ' ' + who + ' ' + Tr(texts, "correction") + by + '\n';
   return place + ' ' + who + ' ' +
          Tr(texts, "correction: answers {1} -> {2}, checks {3} -> {4}",
             {AnswerMarks(*e.before), AnswerMarks(*e.after), std::to_string(e.before->count),
              std::to_string(e.after->count)}) +
-         '\n';
+         by + '\n';
 }
 
 // Writes the history's rows. The journal's lines are read back in batches, each in the journal's

@@ -5,7 +5,6 @@
 #include "checker/topic_correction.h"
 #include "instructor/progress_text.h"
 #include "instructor/tool_failure.h"
-#include "platform/workstation.h"
 #include "register/key_table.h"
 #include "tools/command_options.h"
 #include "tools/commands.h"
@@ -54,8 +53,8 @@ void AddSetCommand(CLI::App& tool, Language language, std::ostream& out) {
                                      *mask ? std::optional<int>(options->mask) : std::nullopt};
     const std::uint32_t keySeed = KeySeedFromEnvironment();
     const std::filesystem::path file = PathFromUtf8(options->file);
-    const ProgressChange done = OnFile(
-        file, language, [&] { return CorrectTopic(file, keySeed, correction, ComputerName()); });
+    const ProgressChange done =
+        OnFile(file, language, [&] { return CorrectTopic(file, keySeed, correction, {}); });
     out << Tr(texts, "group {1}, number {2}, topic {3}: answers {4}, checks {5} (were {6}, {7})",
               {std::to_string(options->group), std::to_string(options->number),
                std::to_string(options->topic), AnswerMarks(done.after),

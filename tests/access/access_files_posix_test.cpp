@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "access/access_code_file.h"
-#include "access/instructor_password.h"
+#include "access/instructor_accounts.h"
+#include "access/private_state.h"
+#include "platform/private_files.h"
 #include "support/file_permissions_posix.h"
 #include "support/scratch_dir.h"
 
@@ -19,8 +21,24 @@ TEST(AccessFiles, OnlyTheirOwnerMayReadThem) {
   WriteAccessCodes(dir / "Spisok.codes", {{{1, 1}, "$argon2id$b"}});
   EXPECT_EQ(Permissions(dir / "Spisok.codes"), 0600);
 
-  StoreInstructorPassword(dir.path(), "long enough password");
-  EXPECT_EQ(Permissions(PasswordFileIn(dir.path())), 0600);
+  const InstructorAccounts accounts(PrivateState(dir / "private"), dir.path());
+  accounts.Set("Петрова", "long enough password");
+  EXPECT_EQ(Permissions(accounts.File()), 0600);
+  ::chmod(accounts.File().c_str(), 0644);
+  EXPECT_THROW(accounts.Names(), NotPrivate) << "accounts others could read are not trusted";
+}
+
+TEST(AccessFiles, AccountsReachedThroughALinkAreRefused) {
+  const ScratchDir dir;
+  const InstructorAccounts accounts(PrivateState(dir / "private"), dir.path());
+  WriteBytes(dir / "elsewhere", "Петрова\t$argon2id$a\n");
+  ::chmod((dir / "elsewhere").c_str(), 0600);
+  std::filesystem::create_symlink(dir / "elsewhere", accounts.File());
+  EXPECT_THROW(accounts.Names(), NotPrivate);
+  EXPECT_THROW(accounts.Matches("Петрова", "long enough password"), NotPrivate);
+  EXPECT_THROW(accounts.Set("Сидоров", "long enough password"), NotPrivate);
+  EXPECT_EQ(ReadBytes(dir / "elsewhere"), "Петрова\t$argon2id$a\n") << "nothing written through it";
+  EXPECT_TRUE(std::filesystem::is_symlink(accounts.File()));
 }
 
 TEST(AccessFiles, CodesLieBesideTheFileTheRegistersLinkLeadsTo) {

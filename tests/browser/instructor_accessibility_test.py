@@ -2,7 +2,7 @@
 """The instructor's pages of the real ortan-server as assistive technology and the HTML standard
 see them. Each page of PAGES, reached as the instructor reaches it (the log-in page, it again
 after a wrong password, the progress page, a history after a correction with its confirmation
-and after a refused one with its error on the form, the codes page, a page not found), meets
+and after a refused one with its error on the form, the codes page, the corrections, a page not found), meets
 axe-core (WCAG 2.0, 2.1 and 2.2, A and AA) on a 1,280 px screen and on phones 390 and 320 px wide
 without scrolling sideways; the code sheet it issues meets axe-core on the screen. The Nu HTML
 checker finds no error in any of them as served, in their style sheets, nor in the report and
@@ -20,7 +20,7 @@ import urllib.request
 from checkers import nu_errors, require_checkers
 from chromium import next_page, open_page, require_chromium, start_chromium, stop_chromium, \
     wait_until
-from instructor_service import instructor_service, log_in
+from instructor_service import INSTRUCTOR, instructor_service, log_in
 from page_checks import SIZES, check_at_sizes, keep_markup
 from service_process import TOOL_SECONDS, fresh_register
 
@@ -69,9 +69,10 @@ class Pages:
         open_page(self.driver, self.base + "/instructor")
 
     def wrong_password(self):
+        self.field("name").send_keys(INSTRUCTOR)
         self.field("password").send_keys("not the password")
         next_page(self.driver, self.field("password").submit, "the log-in page again")
-        self.says("[role=alert]", "Неверный пароль")
+        self.says("[role=alert]", "Неверное имя или пароль")
 
     def progress(self):
         log_in(self.driver, self.base)
@@ -90,6 +91,10 @@ class Pages:
     def codes(self):
         self.follow("/instructor/codes", "the codes page")
 
+    def audit(self):
+        self.follow("/instructor/audit", "the corrections")
+        self.says("td", INSTRUCTOR)
+
     def not_found(self):
         open_page(self.driver, self.base + "/instructor/no-such-page")
 
@@ -106,6 +111,7 @@ class Pages:
              ("history with a confirmation", confirmed, SIZES),
              ("history with an error", refused, SIZES),
              ("codes", codes, SIZES),
+             ("corrections", audit, SIZES),
              ("a page not found", not_found, SIZES),
              # A sheet to print, not to read on a phone.
              ("code sheet", code_sheet, SIZES[:1]))

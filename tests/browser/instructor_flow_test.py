@@ -18,6 +18,7 @@ from service_process import (RunningServer, export, fresh_register,  # noqa: E40
                              self_signed_certificate)
 
 PASSWORD = "correct horse battery staple"
+INSTRUCTOR = "Петрова А. В."
 TOPIC = 7
 
 
@@ -27,7 +28,8 @@ class InstructorFlow(unittest.TestCase):
     def setUp(self):
         self.folder = fresh_register()
         self.addCleanup(shutil.rmtree, self.folder)
-        subprocess.run([os.environ["ORTAN_SERVER"], "password", self.folder], input=PASSWORD + "\n",
+        subprocess.run([os.environ["ORTAN_SERVER"], "instructor", "add", self.folder, INSTRUCTOR,
+                        "--state", os.path.join(self.folder, "private")], input=PASSWORD + "\n",
                        text=True, check=True, capture_output=True, timeout=60)
         options = ["--lab-network", "127.0.0.0/8"]
         if self.scheme == "https":
@@ -51,6 +53,8 @@ class InstructorFlow(unittest.TestCase):
 
     def log_in(self, password):
         open_page(self.driver, self.base + "/instructor")
+        self.find("id", "name").clear()
+        self.find("id", "name").send_keys(INSTRUCTOR)
         field = self.find("id", "password")
         field.send_keys(password)
         next_page(self.driver, field.submit, "the page after the log-in")
@@ -74,8 +78,9 @@ class InstructorFlow(unittest.TestCase):
         self.assertEqual(body["outcome"], "checked")
 
         self.log_in("not the password")
-        self.page_says("Неверный пароль")
+        self.page_says("Неверное имя или пароль")
         self.log_in(PASSWORD)
+        self.page_says("Вы вошли как " + INSTRUCTOR)
         self.topic_cell_shows(1, 1, "1")
 
         # The history names the check, typed from the lab's address.

@@ -61,14 +61,26 @@ TEST_F(CheckJournal, HoldsWhatWasTypedAndJudgedButNoReference) {
   EXPECT_EQ(e.time.size(), std::string("2026-12-16T09:05:00Z").size()) << e.time;
 }
 
-// A check typed at this computer names it; one that came over the network names its client.
+// A check typed at this computer names it and its user; one that came over the network names
+// its client and how it was let in, and no user.
 TEST_F(CheckJournal, NamesTheComputerTheAnswersWereTypedAt) {
   ASSERT_EQ(Check({{3, 7, 1}, {"1"}}).outcome, CheckOutcome::Checked);
-  ASSERT_EQ(Check({{3, 7, 1}, {"1"}, "203.0.113.5"}).outcome, CheckOutcome::Checked);
+  ASSERT_EQ(Check({{3, 7, 1}, {"1"}, "203.0.113.5", CheckOrigin::AccessCode}).outcome,
+            CheckOutcome::Checked);
+  ASSERT_EQ(Check({{3, 7, 1}, {"1"}, "10.1.2.3", CheckOrigin::LabNetwork}).outcome,
+            CheckOutcome::Checked);
   const auto journal = Journal();
-  ASSERT_EQ(journal.size(), 2u);
+  ASSERT_EQ(journal.size(), 3u);
   EXPECT_EQ(journal[0].computer, ComputerName());
+  EXPECT_EQ(journal[0].user, UserName());
+  EXPECT_EQ(journal[0].origin, CheckOrigin::Window);
   EXPECT_EQ(journal[1].computer, "203.0.113.5");
+  EXPECT_EQ(journal[1].user, "");
+  EXPECT_EQ(journal[1].origin, CheckOrigin::AccessCode);
+  EXPECT_EQ(journal[2].computer, "10.1.2.3");
+  EXPECT_EQ(journal[2].user, "");
+  EXPECT_EQ(journal[2].origin, CheckOrigin::LabNetwork);
+  for (const JournalEntry& entry : journal) EXPECT_EQ(entry.instructor, "");
 }
 
 TEST_F(CheckJournal, ChecksThatDidNotCompleteWriteNoLine) {

@@ -42,7 +42,9 @@ struct TestCourse {
     StudentApiSettings students;
     students.codes = codes;
     InstructorSettings instructor;
-    instructor.passwordMatches = [own = password](std::string_view typed) { return typed == own; };
+    instructor.passwordMatches = [own = password](std::string_view who, std::string_view typed) {
+      return who == "teacher" && typed == own;
+    };
     instructor.passwordSet = [] { return true; };
     instructor.privateState = std::make_shared<const PrivateState>(folder.string() + ".private");
     instructor.coursePrefix = CoursePrefix(CourseRoutes::PrefixOf(name));
@@ -156,7 +158,7 @@ class CoursesTest : public ::testing::Test {
   HttpReply LogIn(const TestCourse& course, const std::string& password) {
     const HttpReply form = Get("/c/" + course.name + "/instructor");
     return PostForm("/c/" + course.name + "/instructor/login",
-                    "csrf=" + FormToken(form.body) + "&password=" + password);
+                    "csrf=" + FormToken(form.body) + "&name=teacher&password=" + password);
   }
 
   const ScratchDir scratch_;

@@ -37,6 +37,9 @@ TEST_F(InstructorChanges, CorrectionIsWrittenJournaledAndShown) {
   const JournalEntry& line = journal.front();
   EXPECT_EQ(line.event, JournalEvent::Correction);
   EXPECT_EQ(line.computer, kAddress);
+  EXPECT_EQ(line.user, "") << "the service's own user typed nothing";
+  EXPECT_EQ(line.instructor, kInstructor);
+  EXPECT_EQ(line.origin, CheckOrigin::Instructor);
   EXPECT_EQ(line.group, 1);
   EXPECT_EQ(line.number, 1);
   EXPECT_EQ(line.topic, 2);
@@ -49,7 +52,7 @@ TEST_F(InstructorChanges, CorrectionIsWrittenJournaledAndShown) {
   EXPECT_EQ(history.status, 200);
   const std::string row = Between(history.body, "<tr><td>2</td><td>5</td>", "</tr>");
   EXPECT_TRUE(Contains(row, "<td>" + std::string(kAddress) + "</td>")) << row;
-  EXPECT_TRUE(Contains(row, "исправление")) << row;
+  EXPECT_TRUE(Contains(row, "исправление: Петрова А. В.")) << row;
   EXPECT_TRUE(Contains(row, "ответы ------ → +-+---, проверок 0 → 5")) << row;
   EXPECT_TRUE(Contains(history.body, "<tr><td>2</td><td class=\"marks\">+-+---</td><td>5</td>"));
   EXPECT_FALSE(Contains(history.body, "role=\"status\""));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -24,6 +25,7 @@
 namespace ortan {
 
 inline constexpr const char* kPassword = "верный пароль";
+inline constexpr const char* kInstructor = "Петрова А. В.";
 inline constexpr const char* kHost = "ortan.example:8080";
 inline constexpr const char* kAddress = "192.0.2.7";
 inline constexpr const char* kLabAddress = "10.1.2.3";
@@ -71,7 +73,8 @@ inline std::string FormEncoded(std::string_view text) {
 
 // A register in a scratch folder that is the working folder while a test runs, as the service's
 // is; its places: group 1: 1 "Иванов И. И.", 2 a name made of HTML. A service over it whose
-// instructor's password is kPassword, on a clock the test moves, and a browser's cookies.
+// instructors are kInstructor and each of `otherInstructors_`, all with the password kPassword,
+// on a clock the test moves, and a browser's cookies.
 class InstructorTest : public ToolTest {
  protected:
   void SetUp() override {
@@ -97,15 +100,21 @@ class InstructorTest : public ToolTest {
 
   InstructorSettings Settings() {
     return {.passwordMatches =
-                [this](std::string_view password) {
+                [this](std::string_view name, std::string_view password) {
                   ++verifications_;
                   if (whileVerifying_) whileVerifying_();
-                  return password == kPassword;
+                  return Known(name) && password == kPassword;
                 },
             .passwordSet = [this] { return passwordSet_; },
             .lockTimeout = std::chrono::milliseconds(200),
             .privateState = std::make_shared<const PrivateState>(dir / "private"),
-            .now = [this] { return now_; }};
+            .now = [this] { return now_; },
+            .accountExists = [this](std::string_view name) { return Known(name); }};
+  }
+
+  bool Known(std::string_view name) const {
+    return name == kInstructor ||
+           std::ranges::find(otherInstructors_, name) != otherInstructors_.end();
   }
 
   // Sends a request as this test's browser: its cookies go along, and the ones set come back.
@@ -175,18 +184,19 @@ class InstructorTest : public ToolTest {
     return std::regex_search(page, match, token) ? match[1].str() : "";
   }
 
-  // Opens the log-in page and sends `password` with its form.
+  // Opens the log-in page and sends `name` and `password` with its form.
   HttpResponse LogIn(const std::string& password = kPassword, const std::string& address = kAddress,
-                     bool secure = false) {
+                     bool secure = false, const std::string& name = kInstructor) {
     const HttpResponse form = Get("/instructor", address, secure);
     return Post("/instructor/login",
-                "csrf=" + FormToken(form.body) + "&password=" + FormEncoded(password), address,
-                secure);
+                "csrf=" + FormToken(form.body) + "&name=" + FormEncoded(name) +
+                    "&password=" + FormEncoded(password),
+                address, secure);
   }
 
-  // Logs in and returns the session's form token.
-  std::string LoggedIn() {
-    const HttpResponse loggedIn = LogIn();
+  // Logs in as `name` and returns the session's form token.
+  std::string LoggedIn(const std::string& name = kInstructor) {
+    const HttpResponse loggedIn = LogIn(kPassword, kAddress, false, name);
     EXPECT_EQ(loggedIn.status, 303);
     const HttpResponse page = Get("/instructor");
     EXPECT_EQ(page.status, 200);
@@ -216,6 +226,7 @@ class InstructorTest : public ToolTest {
   std::optional<Service> service_;
   std::map<std::string, std::string> cookies_;
   bool passwordSet_ = true;
+  std::vector<std::string> otherInstructors_;
   std::atomic<int> verifications_ = 0;
   std::function<void()> whileVerifying_;
   std::chrono::steady_clock::time_point now_{std::chrono::hours(1000)};

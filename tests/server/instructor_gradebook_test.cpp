@@ -156,7 +156,8 @@ TEST_F(InstructorGradebookTest, TheWorkbookDownloadsOverARealConnectionOnlyAfter
   const std::string login = form.Cookie("ortan_login");
   const Reply loggedIn =
       Exchange(port, verb::post, "/instructor/login", "ortan_login=" + login,
-               "csrf=" + FormToken(form.body) + "&password=" + FormEncoded(kPassword));
+               "csrf=" + FormToken(form.body) + "&name=" + FormEncoded(kInstructor) +
+                   "&password=" + FormEncoded(kPassword));
   EXPECT_EQ(loggedIn.status, 303);
   const std::string session = loggedIn.Cookie("ortan_session");
   ASSERT_FALSE(session.empty());

@@ -20,6 +20,10 @@ TEST_F(InstructorLogInPage, FormIsShownUntilLoggedIn) {
   EXPECT_EQ(page.status, 200);
   EXPECT_EQ(page.contentType, "text/html; charset=utf-8");
   EXPECT_TRUE(Contains(page.body, "<html lang=\"ru\">"));
+  EXPECT_TRUE(Contains(page.body, "<label for=\"name\">Имя преподавателя</label>"));
+  EXPECT_TRUE(Contains(page.body,
+                       "id=\"name\" name=\"name\" type=\"text\" "
+                       "autocomplete=\"username\""));
   EXPECT_TRUE(Contains(page.body, "<label for=\"password\">Пароль преподавателя</label>"));
   EXPECT_TRUE(Contains(page.body, "id=\"password\" name=\"password\" type=\"password\""));
   EXPECT_TRUE(Contains(page.body, "<button type=\"submit\">Войти</button>"));
@@ -68,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(InstructorLogInPage, WrongPasswordShowsTheFormAgain) {
   const HttpResponse refused = LogIn("неверный");
   EXPECT_EQ(refused.status, 401);
-  EXPECT_TRUE(Contains(refused.body, "Неверный пароль"));
+  EXPECT_TRUE(Contains(refused.body, "Неверное имя или пароль"));
   EXPECT_TRUE(LoginShown(refused));
   EXPECT_EQ(cookies_.count("ortan_session"), 0u);
   EXPECT_TRUE(LoginShown(Get("/instructor")));
@@ -96,6 +100,101 @@ TEST_F(InstructorLogInPage, AnAddressThatKeepsFailingWaitsTwiceAsLongEachTime) {
   EXPECT_EQ(LogIn(kPassword, "192.0.2.8").status, 303) << "another address logs in at once";
   cookies_.clear();
   EXPECT_EQ(LogIn().status, 303) << "after its wait the address logs in";
+}
+
+struct WrongLogIn {
+  const char* name;
+  const char* password;
+};
+
+class WrongLogInCase : public InstructorTest, public testing::WithParamInterface<WrongLogIn> {};
+
+// A name without an account is verified and limited as a wrong password is, and told apart from
+// it in nothing: not the answer, not the page, not the work done.
+TEST_P(WrongLogInCase, IsRefusedAndLimitedAlike) {
+  const WrongLogIn wrong = GetParam();
+  const int free = InstructorLogin::kPerClient.freeFailures;
+  for (int attempt = 1; attempt <= free + 1; ++attempt) {
+    const HttpResponse refused = LogIn(wrong.password, kAddress, false, wrong.name);
+    ASSERT_EQ(refused.status, 401) << attempt;
+    EXPECT_TRUE(Contains(refused.body, "Неверное имя или пароль"));
+    EXPECT_EQ(verifications_.load(), attempt) << "verified whatever the name";
+  }
+  const HttpResponse limited = LogIn();
+  EXPECT_EQ(limited.status, 429);
+  EXPECT_EQ(Header(limited, "Retry-After"), "1");
+  EXPECT_EQ(verifications_.load(), free + 1);
+  EXPECT_EQ(LogIn(kPassword, "192.0.2.8").status, 303) << "another address logs in at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(NameOrPassword, WrongLogInCase,
+                         testing::Values(WrongLogIn{kInstructor, "неверный"},
+                                         WrongLogIn{"Сидоров", kPassword},
+                                         WrongLogIn{"Петрова", kPassword},
+                                         WrongLogIn{" ", kPassword}));
+
+TEST_F(InstructorLogInPage, FailuresAtOneNameFromSeveralAddressesHoldUpTheFailingOnes) {
+  otherInstructors_ = {"Сидоров"};
+  // 6 wrong passwords for the name, 2 from each of 3 addresses: each address is within its own
+  // 5 free ones, the name is past its 5.
+  for (int address = 1; address <= 3; ++address) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      ASSERT_EQ(LogIn("неверный", "198.51.100." + std::to_string(address)).status, 401);
+    }
+  }
+  const HttpResponse limited = LogIn(kPassword, "198.51.100.1");
+  EXPECT_EQ(limited.status, 429) << "a failing address waits for the name";
+  EXPECT_EQ(Header(limited, "Retry-After"), "1");
+  EXPECT_EQ(LogIn(kPassword, "198.51.100.2", false, "Сидоров").status, 303)
+      << "another name is not held up";
+  cookies_.clear();
+  EXPECT_EQ(LogIn(kPassword, "203.0.113.1").status, 303)
+      << "an address that was not failing logs in at once";
+}
+
+// Names that cannot be an account's are limited together: made-up long names take no more room.
+TEST_F(InstructorLogInPage, NamesThatCannotBeAnAccountsFailAsOne) {
+  for (int address = 1; address <= 6; ++address) {
+    const std::string name(100 + static_cast<std::size_t>(address), 'x');
+    ASSERT_EQ(LogIn(kPassword, "198.51.100." + std::to_string(address), false, name).status, 401);
+  }
+  const HttpResponse limited = LogIn(kPassword, "198.51.100.1", false, "a,b");
+  EXPECT_EQ(limited.status, 429) << "the sixth failure of the names that are no account's";
+  EXPECT_EQ(LogIn(kPassword, "198.51.100.1").status, 303) << "a real name is another";
+}
+
+TEST_F(InstructorLogInPage, TheSessionIsTheInstructorsByName) {
+  otherInstructors_ = {"Сидоров"};
+  LoggedIn();
+  for (const char* target :
+       {"/instructor", "/instructor/history?group=1&number=1", "/instructor/codes"}) {
+    EXPECT_TRUE(Contains(Get(target).body, "Вы вошли как Петрова А. В.")) << target;
+  }
+  cookies_.clear();
+  // The name is trimmed as the accounts compare it, and shown escaped.
+  EXPECT_EQ(LogIn(kPassword, kAddress, false, "  Сидоров ").status, 303);
+  EXPECT_TRUE(Contains(Get("/instructor").body, "Вы вошли как Сидоров</p>"));
+}
+
+TEST_F(InstructorLogInPage, ARemovedInstructorsSessionEndsAtItsNextPage) {
+  otherInstructors_ = {"Сидоров"};
+  const std::string formToken = LoggedIn("Сидоров");
+  otherInstructors_.clear();
+  EXPECT_TRUE(LoginShown(Get("/instructor")));
+  EXPECT_EQ(Post("/instructor/correct",
+                 "csrf=" + formToken + "&group=1&number=1&topic=2&count=5&answers=keep")
+                .status,
+            403);
+  EXPECT_EQ(TopicProgress(1, 1, 2).count, 0);
+  otherInstructors_ = {"Сидоров"};
+  EXPECT_TRUE(LoginShown(Get("/instructor"))) << "the session is gone, not only hidden";
+}
+
+TEST_F(InstructorLogInPage, AWrongPasswordKeepsTheNameTyped) {
+  const HttpResponse refused = LogIn("неверный");
+  EXPECT_TRUE(Contains(refused.body, "value=\"Петрова А. В.\""));
+  otherInstructors_ = {"<b>Злой</b>"};
+  EXPECT_FALSE(Contains(LogIn("неверный", kAddress, false, "<b>Злой</b>").body, "<b>"));
 }
 
 TEST_F(InstructorLogInPage, FailuresAreForgivenOneEach15Minutes) {
@@ -139,7 +238,8 @@ TEST_F(InstructorLogInPage, AtMostTwoPasswordsAreVerifiedAtOnce) {
     cookies_.clear();
     const std::string token = FormToken(Get("/instructor", address).body);
     HttpRequest logIn = PostRequest("/instructor/login", "application/x-www-form-urlencoded",
-                                    "csrf=" + token + "&password=" + FormEncoded(kPassword),
+                                    "csrf=" + token + "&name=" + FormEncoded(kInstructor) +
+                                        "&password=" + FormEncoded(kPassword),
                                     std::string("http://") + kHost, address);
     logIn.cookie = "ortan_login=" + token;
     logIn.host = kHost;
@@ -179,6 +279,27 @@ TEST_F(InstructorLogInPage, WithoutAPasswordTheFormTellsHowToSetOne) {
   EXPECT_TRUE(Contains(page.body, "ortan-server password DIR"));
   EXPECT_FALSE(Contains(page.body, "type=\"password\""));
   EXPECT_EQ(verifications_.load(), 0);
+}
+
+TEST_F(InstructorLogInPage, AccountsThatCannotBeReadAreToldOf) {
+  const auto damaged = []() -> bool {
+    throw std::runtime_error("/srv/private/instructors is damaged");
+  };
+  InstructorSettings settings = Settings();
+  settings.passwordMatches = [&](std::string_view, std::string_view) { return damaged(); };
+  service_.emplace(Served(), StudentApiSettings{}, std::move(settings));
+  const HttpResponse refused = LogIn();
+  EXPECT_EQ(refused.status, 503);
+  EXPECT_TRUE(Contains(refused.body, "/srv/private/instructors is damaged")) << refused.body;
+  EXPECT_EQ(cookies_.count("ortan_session"), 0u);
+
+  settings = Settings();
+  settings.passwordSet = damaged;
+  service_.emplace(Served(), StudentApiSettings{}, std::move(settings));
+  const HttpResponse page = Get("/instructor");
+  EXPECT_EQ(page.status, 503);
+  EXPECT_TRUE(Contains(page.body, "Учётные записи преподавателей не удаётся прочитать"))
+      << page.body;
 }
 
 TEST_F(InstructorLogInPage, ServiceWithoutAPasswordCheckTellsHowToSetOne) {

@@ -35,7 +35,12 @@ class KeptSessionsTest : public ::testing::Test {
     now_ += time;
     wall_ += time;
   }
-  std::optional<std::string> Use(const std::string& token) { return sessions_->Use(token, now_); }
+  // The form token of the live session.
+  std::optional<std::string> Use(const std::string& token) {
+    const auto live = sessions_->Use(token, now_);
+    if (!live) return std::nullopt;
+    return live->formToken;
+  }
 
   const ScratchDir dir_;
   const std::shared_ptr<const PrivateState> state_ =

@@ -68,6 +68,7 @@ TEST_F(RoutesTest, EveryPathRefusesAMethodItDoesNotTakeWithItsAllowHeader) {
       {"POST", "/instructor/gradebook.csv", "GET", kHtml},
       {"PUT", "/instructor/gradebook-semicolon.csv", "GET", kHtml},
       {"POST", "/instructor/gradebook.xlsx", "GET", kHtml},
+      {"POST", "/instructor/audit?page=2", "GET", kHtml},
   };
   std::set<std::string_view> paths;
   for (const Case& c : cases) {

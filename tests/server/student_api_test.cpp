@@ -2,6 +2,7 @@
 // windows render.
 #include <gtest/gtest.h>
 
+#include "checker/journal_line.h"
 #include "numeric/fp_guard.h"
 #include "server/service_fixture.h"
 #include "window/boxes.h"
@@ -40,8 +41,13 @@ TEST_F(StudentApiTest, ThreeRightAndOneWrongAreJudgedWrittenAndJournaled) {
       "found":[true,true,true,false,false,false]})"));
   EXPECT_EQ(StoredProgress(1, 1).count, 1);
   EXPECT_EQ(StoredProgress(1, 1).mask, 0b000111);
-  // The journal line names the client's address where the window names its computer.
-  EXPECT_NE(Journal().find(",127.0.0.1,"), std::string::npos) << Journal();
+  // The journal line names the client's address where the window names its computer, no user,
+  // and that the lab's network let it in.
+  const std::vector<JournalEntry> journal = ParseJournal(Journal());
+  ASSERT_EQ(journal.size(), 1u);
+  EXPECT_EQ(journal[0].computer, "127.0.0.1");
+  EXPECT_EQ(journal[0].user, "");
+  EXPECT_EQ(journal[0].origin, CheckOrigin::LabNetwork);
   // No reference answer in the reply: only verdicts.
   EXPECT_EQ(reply.body.find(RightAnswers(1, 1)[4]), std::string::npos);
 }
@@ -133,6 +139,12 @@ TEST_F(StudentApiTest, TheCodeIsAskedOutsideTheLabNetworks) {
   EXPECT_EQ(right.status, 200) << right.body;
   // A place with no code issued takes none.
   EXPECT_EQ(CheckIn(2, 5, kTopic, R"(,"code":"ABCD-EFGH-JKMN")").status, 401);
+  // The check the code let in is journaled so.
+  ASSERT_EQ(Check(right.Json()["token"], {"1", "", "", "", "", ""}).status, 200);
+  const std::vector<JournalEntry> journal = ParseJournal(Journal());
+  ASSERT_EQ(journal.size(), 1u);
+  EXPECT_EQ(journal[0].origin, CheckOrigin::AccessCode);
+  EXPECT_EQ(journal[0].user, "");
 }
 
 TEST_F(StudentApiTest, WrongCodesAtAPlaceMakeTheirSenderWait) {

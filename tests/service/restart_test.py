@@ -106,14 +106,16 @@ class RestartTest(unittest.TestCase):
         self.assertEqual((status, body["error"]), (401, "token_expired"))
 
     def test_the_instructor_stays_logged_in_and_a_log_out_stays(self):
-        subprocess.run([os.environ["ORTAN_SERVER"], "password", self.folder], input=PASSWORD,
+        subprocess.run([os.environ["ORTAN_SERVER"], "password", self.folder, "--state",
+                        os.path.join(self.folder, "private")], input=PASSWORD,
                        text=True, check=True, capture_output=True, timeout=TOOL_SECONDS)
         browser = Browser()
         server = self.serve()
         status, page = browser.request(server, "GET", "/instructor")
         self.assertIn(LOG_IN, page)
         status, _ = browser.request(server, "POST", "/instructor/login",
-                                    {"csrf": form_token(page), "password": PASSWORD})
+                                    {"csrf": form_token(page), "name": "преподаватель",
+                                     "password": PASSWORD})
         self.assertEqual(status, 303)
         session = browser.cookies["ortan_session"]
         for how in (signal.SIGTERM, signal.SIGKILL):

@@ -6,6 +6,7 @@
 #include "checker/answer_check.h"
 #include "checker/check_journal.h"
 #include "checker/journal_recorder.h"
+#include "checker/topic_correction.h"
 #include "platform/fault_injection.h"
 #include "platform/io_error.h"
 #include "register/register_file.h"
@@ -114,6 +115,22 @@ TEST_F(History, ACorrectionByHandRestartsTheNumbering) {
   ASSERT_EQ(journal.size(), 4u);
   EXPECT_EQ(journal[2].before, (Progress{0, 2}));
   EXPECT_EQ(journal[2].after, (Progress{0, 0}));
+}
+
+// A correction made through the service's pages names its instructor; the tool's own names none.
+TEST_F(History, ACorrectionNamesTheInstructorWhoMadeIt) {
+  CorrectTopic(registerFile, keySeed_, {2, 5, 1, 4, std::nullopt}, {"192.0.2.7", "Петрова А. В."});
+  ASSERT_EQ(Run({"set", registerFile, "2", "5", "1", "--count", "0"}).status, kExitDone);
+  const ToolRun table = Run({"history", registerFile, "--format", "table"});
+  EXPECT_TRUE(Contains(table.out,
+                       "192.0.2.7  correction: answers ------ -> ------, checks 0 -> 4 "
+                       "by Петрова А. В.\n"))
+      << table.out;
+  EXPECT_TRUE(Contains(table.out, "checks 4 -> 0\n")) << table.out;
+
+  const ToolRun csv = Run({"history", registerFile});
+  EXPECT_TRUE(Contains(csv.out, ",Петрова А. В.,instructor,\n")) << csv.out;
+  EXPECT_TRUE(Contains(csv.out, ",,instructor,\n")) << csv.out;
 }
 
 // A kill between a check's line and its write-back leaves the line and the record as it was; the

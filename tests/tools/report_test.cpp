@@ -198,6 +198,27 @@ TEST_F(Report, ACellTellsTheTimeOfItsLastCheckInTheJournal) {
   EXPECT_TRUE(Contains(place, "5 checks\">")) << place;
 }
 
+// The last correction of a cell made through the service's pages names its instructor; a later
+// one by the tool names nobody.
+TEST_F(Report, ACellNamesTheInstructorOfItsLastCorrection) {
+  JournalEntry correction;
+  correction.group = 1;
+  correction.number = 1;
+  correction.event = JournalEvent::Correction;
+  correction.origin = CheckOrigin::Instructor;
+  for (const auto& [topic, instructor] :
+       {std::pair{1, "Петрова"}, std::pair{2, "Сидоров"}, std::pair{2, ""}}) {
+    correction.topic = topic;
+    correction.instructor = instructor;
+    journal_ += FormatJournalLine(correction);
+  }
+  WriteBytes(JournalFileFor(registerFile), std::string(JournalHeader()) + journal_);
+
+  const std::string place = Between(GroupSection(Page(), 1), "<tr><th>1</th>", "</tr>");
+  EXPECT_TRUE(Contains(place, "2 checks, corrected by Петрова\">")) << place;
+  EXPECT_FALSE(Contains(place, "Сидоров")) << place;
+}
+
 TEST_F(Report, ALineWhoseChangeTheRecordNeverGotGivesNoTime) {
   // Topic 1 of 1/1 holds all six answers after 2 checks; a third check's line was written and
   // its write-back cut short.

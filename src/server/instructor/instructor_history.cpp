@@ -131,7 +131,9 @@ std::string JournalRow(const HistoryLine& line, const JournalEntry* entry) {
     return row + "<td>проверка" + std::string(uncounted) + "</td>" + Cell(Joined(entry->answers)) +
            Cell(Joined(entry->verdicts)) + "</tr>\n";
   }
-  row += "<td>исправление" + std::string(uncounted) + "</td>";
+  row += "<td>исправление" + std::string(uncounted);
+  if (!entry->instructor.empty()) row += ": " + HtmlEscaped(CellText(entry->instructor));
+  row += "</td>";
   if (!entry->before || !entry->after) return row + "<td colspan=\"2\"></td></tr>\n";
   return row + "<td colspan=\"2\">ответы " + AnswerMarks(*entry->before) + " → " +
          AnswerMarks(*entry->after) + ", проверок " + std::to_string(entry->before->count) + " → " +

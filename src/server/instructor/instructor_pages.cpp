@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "access/instructor_name.h"
 #include "checker/whole_register.h"
 #include "instructor/code_sheet.h"
 #include "instructor/tool_failure.h"
@@ -13,6 +14,7 @@
 #include "register/student_rec.h"
 #include "server/guards/random_token.h"
 #include "server/guards/wait_text.h"
+#include "server/instructor/instructor_audit.h"
 #include "server/instructor/instructor_codes.h"
 #include "server/instructor/instructor_correction.h"
 #include "server/instructor/instructor_form.h"
@@ -81,14 +83,18 @@ std::string HiddenFormToken(std::string_view formToken) {
   return "<input type=\"hidden\" name=\"csrf\" value=\"" + HtmlEscaped(formToken) + "\">\n";
 }
 
-// A page of a logged-in instructor: the sections' links and the log-out button above `main`.
+// A page of a logged-in instructor: the sections' links, whom the session is of and the log-out
+// button above `main`.
 HttpResponse SessionPage(const CoursePrefix& course, int status, std::string_view title,
-                         std::string_view formToken, std::string_view main) {
+                         std::string_view formToken, std::string_view main,
+                         std::string_view instructor) {
   const std::string body =
       "<header>\n<nav aria-label=\"Разделы\">\n<a href=\"" + HtmlEscaped(course.Of("/instructor")) +
       "\">Успеваемость</a>\n<a href=\"" + HtmlEscaped(course.Of("/instructor/codes")) +
-      "\">Коды доступа</a>\n</nav>\n<form method=\"post\" action=\"" +
-      HtmlEscaped(course.Of("/instructor/logout")) + "\">\n" + HiddenFormToken(formToken) +
+      "\">Коды доступа</a>\n<a href=\"" + HtmlEscaped(course.Of("/instructor/audit")) +
+      "\">Исправления</a>\n</nav>\n<p class=\"who\">Вы вошли как " + HtmlEscaped(instructor) +
+      "</p>\n<form method=\"post\" action=\"" + HtmlEscaped(course.Of("/instructor/logout")) +
+      "\">\n" + HiddenFormToken(formToken) +
       "<button type=\"submit\">Выйти</button>\n</form>\n</header>\n<main>\n" + std::string(main) +
       "</main>\n";
   return HtmlResponse(status, InstructorPage(course, title, body));
@@ -103,6 +109,14 @@ HttpResponse StaleForm(const CoursePrefix& course) {
 HttpResponse NoSession(const CoursePrefix& course) {
   return MessagePage(course, 403, "Сеанс завершён",
                      "Сеанс преподавателя истёк или завершён: ничего не изменено. Войдите снова.");
+}
+
+// The instructors' accounts could not be read (a damaged file, a link in its place): nobody can
+// log in until the file is mended, and the page says why.
+HttpResponse AccountsUnavailable(const CoursePrefix& course, const std::exception& failure) {
+  return MessagePage(course, 503, "Вход преподавателя",
+                     std::string("Учётные записи преподавателей не удаётся прочитать: ") +
+                         failure.what() + ". Вход невозможен, пока файл не исправлен на сервере.");
 }
 
 HttpResponse BadRequest(const CoursePrefix& course, std::string_view message) {
@@ -186,9 +200,13 @@ InstructorPages::InstructorPages(RegisterPlace registerPlace, InstructorSettings
 std::optional<InstructorPages::Session> InstructorPages::SessionOf(const HttpRequest& request) {
   std::string token = CookieValue(request.cookie, kSessionCookie);
   if (token.empty()) return std::nullopt;
-  auto formToken = sessions_.Use(token, settings_.now());
-  if (!formToken) return std::nullopt;
-  return Session{std::move(token), std::move(*formToken)};
+  auto live = sessions_.Use(token, settings_.now());
+  if (!live) return std::nullopt;
+  if (settings_.accountExists && !settings_.accountExists(live->instructor)) {
+    sessions_.End(token);
+    return std::nullopt;
+  }
+  return Session{std::move(token), std::move(live->formToken), std::move(live->instructor)};
 }
 
 template <class Answer>
@@ -223,8 +241,14 @@ HttpResponse InstructorPages::Home(const HttpRequest& request) {
 }
 
 HttpResponse InstructorPages::LoginPage(const HttpRequest& request, int status,
-                                        std::string_view message) {
-  if (!login_.PasswordSet()) {
+                                        std::string_view message, std::string_view typedName) {
+  bool anyAccount = false;
+  try {
+    anyAccount = login_.PasswordSet();
+  } catch (const std::runtime_error& failure) {
+    return AccountsUnavailable(settings_.coursePrefix, failure);
+  }
+  if (!anyAccount) {
     return MessagePage(settings_.coursePrefix, status == 200 ? 200 : 503, "Вход преподавателя",
                        "Пароль преподавателя не задан. Задайте его на сервере командой "
                        "ortan-server password DIR (DIR — папка с файлом Spisok.dat) и откройте "
@@ -235,14 +259,19 @@ HttpResponse InstructorPages::LoginPage(const HttpRequest& request, int status,
   std::string body = "<main class=\"login\">\n<h1>Вход преподавателя</h1>\n";
   if (!message.empty())
     body += "<p class=\"error\" role=\"alert\">" + HtmlEscaped(message) + "</p>\n";
-  body +=
-      "<form method=\"post\" action=\"" +
-      HtmlEscaped(settings_.coursePrefix.Of("/instructor/login")) + "\">\n" +
-      HiddenFormToken(loginToken) +
-      "<p><label for=\"password\">Пароль преподавателя</label>\n"
-      "<input id=\"password\" name=\"password\" type=\"password\" "
-      "autocomplete=\"current-password\" "
-      "required autofocus></p>\n<p><button type=\"submit\">Войти</button></p>\n</form>\n</main>\n";
+  body += "<form method=\"post\" action=\"" +
+          HtmlEscaped(settings_.coursePrefix.Of("/instructor/login")) + "\">\n" +
+          HiddenFormToken(loginToken) +
+          "<p><label for=\"name\">Имя преподавателя</label>\n"
+          "<input id=\"name\" name=\"name\" type=\"text\" autocomplete=\"username\" maxlength=\"" +
+          std::to_string(kLongestInstructorName) + "\" value=\"" + HtmlEscaped(typedName) +
+          "\" required" + (typedName.empty() ? " autofocus" : "") +
+          "></p>\n"
+          "<p><label for=\"password\">Пароль преподавателя</label>\n"
+          "<input id=\"password\" name=\"password\" type=\"password\" "
+          "autocomplete=\"current-password\" required" +
+          (typedName.empty() ? "" : " autofocus") +
+          "></p>\n<p><button type=\"submit\">Войти</button></p>\n</form>\n</main>\n";
   return WithCookie(
       HtmlResponse(status, InstructorPage(settings_.coursePrefix, "Вход преподавателя", body)),
       Cookie(settings_.coursePrefix, kLoginCookie, loginToken, request.secure));
@@ -253,26 +282,37 @@ HttpResponse InstructorPages::LogIn(const HttpRequest& request) {
     if (!SameToken(form.One("csrf").value_or(""), CookieValue(request.cookie, kLoginCookie))) {
       return StaleForm(settings_.coursePrefix);
     }
+    const auto name = form.One("name");
     const auto password = form.One("password");
-    if (!password || !form.OnlyNamed({"csrf", "password"})) {
-      return BadRequest(settings_.coursePrefix, "Форма входа должна содержать пароль.");
+    if (!name || !password || !form.OnlyNamed({"csrf", "name", "password"})) {
+      return BadRequest(settings_.coursePrefix, "Форма входа должна содержать имя и пароль.");
     }
     const auto now = settings_.now();
-    switch (login_.Attempt(request.clientAddress, *password, now)) {
+    // A name refused for an account is typed back only as far as a page may show it.
+    const std::string_view typed =
+        InstructorNameFault(TrimmedName(*name)) ? std::string_view() : TrimmedName(*name);
+    LoginVerdict verdict = LoginVerdict::WrongPassword;
+    try {
+      verdict = login_.Attempt(request.clientAddress, *name, *password, now);
+    } catch (const std::runtime_error& failure) {
+      return AccountsUnavailable(settings_.coursePrefix, failure);
+    }
+    switch (verdict) {
       case LoginVerdict::Accepted:
         break;
       case LoginVerdict::WrongPassword:
-        return LoginPage(request, 401, "Неверный пароль");
+        return LoginPage(request, 401, "Неверное имя или пароль", typed);
       case LoginVerdict::TooManyFailures: {
-        const std::chrono::seconds wait = login_.RetryAfter(request.clientAddress, now);
+        const std::chrono::seconds wait = login_.RetryAfter(request.clientAddress, *name, now);
         HttpResponse response = LoginPage(
-            request, 429, "Слишком много неверных паролей: повторите вход через " + WaitText(wait));
+            request, 429, "Слишком много неверных паролей: повторите вход через " + WaitText(wait),
+            typed);
         response.headers.emplace_back("Retry-After", std::to_string(wait.count()));
         return response;
       }
       case LoginVerdict::Busy: {
         HttpResponse response =
-            LoginPage(request, 503, "Сервер занят проверкой других паролей: повторите вход");
+            LoginPage(request, 503, "Сервер занят проверкой других паролей: повторите вход", typed);
         response.headers.emplace_back("Retry-After", "1");
         return response;
       }
@@ -281,7 +321,8 @@ HttpResponse InstructorPages::LogIn(const HttpRequest& request) {
     }
     // A new session each time: a token known before the log-in is worth nothing after it.
     if (const auto old = SessionOf(request)) sessions_.End(old->token);
-    const InstructorSessions::Started started = sessions_.Start(now);
+    const InstructorSessions::Started started =
+        sessions_.Start(now, std::string(TrimmedName(*name)));
     HttpResponse response = SeeOther(settings_.coursePrefix.Of("/instructor"));
     response.headers.emplace_back("Set-Cookie", Cookie(settings_.coursePrefix, kSessionCookie,
                                                        started.token, request.secure));
@@ -304,7 +345,8 @@ HttpResponse InstructorPages::ProgressPage(const Session& session) {
     const std::string main = "<h1>Успеваемость: " + PathToUtf8(place_.file.filename()) + "</h1>\n" +
                              GradebookLinks(settings_.coursePrefix) +
                              ProgressSection(settings_.coursePrefix, place_);
-    return SessionPage(settings_.coursePrefix, 200, "Успеваемость", session.formToken, main);
+    return SessionPage(settings_.coursePrefix, 200, "Успеваемость", session.formToken, main,
+                       session.instructor);
   });
 }
 
@@ -335,7 +377,8 @@ HttpResponse InstructorPages::History(const HttpRequest& request) {
   return OnRegister(settings_.coursePrefix, place_, [&] {
     return SessionPage(settings_.coursePrefix, 200, "История", session->formToken,
                        HistorySection(settings_.coursePrefix, place_, *group, *number,
-                                      session->formToken, *page, note));
+                                      session->formToken, *page, note),
+                       session->instructor);
   });
 }
 
@@ -360,11 +403,13 @@ HttpResponse InstructorPages::Correct(const HttpRequest& request) {
                                   .refused = DraftOf(form, refusal)};
         return SessionPage(settings_.coursePrefix, 400, "История", session.formToken,
                            HistorySection(settings_.coursePrefix, place_, *group, *number,
-                                          session.formToken, 1, note));
+                                          session.formToken, 1, note),
+                           session.instructor);
       });
     }
     return OnRegister(settings_.coursePrefix, place_, [&] {
-      CorrectTopic(place_.file, place_.keySeed, *correction, request.clientAddress,
+      CorrectTopic(place_.file, place_.keySeed, *correction,
+                   {.computer = request.clientAddress, .instructor = session.instructor},
                    settings_.lockTimeout);
       return SeeOther(HistoryPath(settings_.coursePrefix, correction->group, correction->number) +
                       "&corrected=" + std::to_string(correction->topic));
@@ -392,7 +437,8 @@ HttpResponse InstructorPages::Codes(const HttpRequest& request) {
   if (!session) return SeeOther(settings_.coursePrefix.Of("/instructor"));
   return SessionPage(
       settings_.coursePrefix, 200, "Коды доступа", session->formToken,
-      CodesSection(settings_.coursePrefix, session->formToken, settings_.publicAddress));
+      CodesSection(settings_.coursePrefix, session->formToken, settings_.publicAddress),
+      session->instructor);
 }
 
 HttpResponse InstructorPages::Gradebook(const HttpRequest& request) {
@@ -401,6 +447,25 @@ HttpResponse InstructorPages::Gradebook(const HttpRequest& request) {
   const std::string_view target = request.target;
   return OnRegister(settings_.coursePrefix, place_, [&] {
     return GradebookDownload(settings_.coursePrefix, place_, target.substr(0, target.find('?')));
+  });
+}
+
+HttpResponse InstructorPages::Audit(const HttpRequest& request) {
+  const auto session = SessionOf(request);
+  if (!session) return SeeOther(settings_.coursePrefix.Of("/instructor"));
+  const auto query = FormFields::Parse(QueryOf(request.target));
+  const bool paged = query && !query->All("page").empty();
+  const auto pageText = paged ? query->One("page") : std::nullopt;
+  const auto page = paged
+                        ? (pageText ? WholeNumberIn(*pageText, 1, kLastHistoryPage) : std::nullopt)
+                        : std::optional<int>(1);
+  if (!query || !page || !query->OnlyNamed({"page"})) {
+    return BadRequest(settings_.coursePrefix, "Адрес исправлений: страница от 1 до " +
+                                                  std::to_string(kLastHistoryPage) + ".");
+  }
+  return OnRegister(settings_.coursePrefix, place_, [&] {
+    return SessionPage(settings_.coursePrefix, 200, "Исправления", session->formToken,
+                       AuditSection(settings_.coursePrefix, place_, *page), session->instructor);
   });
 }
 

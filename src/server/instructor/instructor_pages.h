@@ -20,9 +20,9 @@ namespace ortan {
 class PrivateState;
 
 struct InstructorSettings {
-  // Whether `password` is the instructor's; at most a few run at once.
-  std::function<bool(std::string_view password)> passwordMatches;
-  // Whether a password is set at all; without one the log-in page tells how to set it.
+  // Whether `password` is that of the instructor `name`; at most a few run at once.
+  InstructorLogin::PasswordMatches passwordMatches;
+  // Whether any instructor has an account; without one the log-in page tells how to set one.
   std::function<bool()> passwordSet;
   std::chrono::milliseconds lockTimeout = kLockTimeout;
   // Where the codes' key is, for the code sheets.
@@ -37,6 +37,9 @@ struct InstructorSettings {
   // Where the course's addresses begin; every link, form, redirect, style sheet and cookie of
   // the pages carries it.
   CoursePrefix coursePrefix{};
+  // Whether the instructor `name` still has an account: a session of one removed ends at its
+  // next use. Unset, every session's instructor has.
+  std::function<bool(std::string_view name)> accountExists{};
 };
 
 // The instructor's pages under /instructor: log-in, the register's progress, a student's history
@@ -69,10 +72,14 @@ class InstructorPages {
   // /instructor/gradebook.xlsx: the gradebook as a file to save.
   HttpResponse Gradebook(const HttpRequest& request);
 
+  // GET /instructor/audit[?page=P]: every correction by hand, newest first.
+  HttpResponse Audit(const HttpRequest& request);
+
  private:
   struct Session {
     std::string token;
     std::string formToken;
+    std::string instructor;  // the name they logged in with
   };
   std::optional<Session> SessionOf(const HttpRequest& request);
   // The guard of a POST behind the log-in: a form from this server's own page (as the log-in's),
@@ -80,7 +87,8 @@ class InstructorPages {
   template <class Answer>
   HttpResponse SessionForm(const HttpRequest& request, Answer&& answer);
 
-  HttpResponse LoginPage(const HttpRequest& request, int status, std::string_view message);
+  HttpResponse LoginPage(const HttpRequest& request, int status, std::string_view message,
+                         std::string_view typedName = {});
   HttpResponse ProgressPage(const Session& session);
 
   const RegisterPlace place_;

@@ -77,7 +77,8 @@ InstructorSessions::Started InstructorSessions::Start(Clock::time_point now,
   return started;
 }
 
-std::optional<std::string> InstructorSessions::Use(std::string_view token, Clock::time_point now) {
+std::optional<InstructorSessions::Live> InstructorSessions::Use(std::string_view token,
+                                                                Clock::time_point now) {
   const std::string digest = KeptTokenDigest(token);
   const std::lock_guard lock(mutex_);
   const auto found = sessions_.find(digest);
@@ -90,7 +91,7 @@ std::optional<std::string> InstructorSessions::Use(std::string_view token, Clock
   if (kept_) {
     kept_->Append(SessionRecordText(UsedSession{digest, KeptMoment(now, {now, wallNow_()})}));
   }
-  return DerivedToken(formKey_, token);
+  return Live{DerivedToken(formKey_, token), found->second.instructor};
 }
 
 void InstructorSessions::End(std::string_view token) {

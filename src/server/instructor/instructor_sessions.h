@@ -48,8 +48,12 @@ class InstructorSessions {
 
   // `instructor`: who logged in, kept with the session.
   Started Start(Clock::time_point now, std::string instructor = {});
-  // The form token of a live session, which this use keeps alive.
-  std::optional<std::string> Use(std::string_view token, Clock::time_point now);
+  struct Live {
+    std::string formToken;
+    std::string instructor;
+  };
+  // A live session, which this use keeps alive.
+  std::optional<Live> Use(std::string_view token, Clock::time_point now);
   void End(std::string_view token);
   // Flushes the kept sessions and, once their file has grown, rewrites it with the live ones
   // only. Runs on a thread of its own each KeptStateSettings::upkeepEach.
@@ -59,7 +63,7 @@ class InstructorSessions {
   struct Session {
     Clock::time_point started;
     Clock::time_point lastUsed;
-    std::string instructor;
+    std::string instructor;  // the name they logged in with
   };
   static bool Expired(const Session& session, Clock::time_point now);
   ClockReading Clocks() const;

@@ -13,7 +13,7 @@ constexpr std::string_view kPagesStyle = R"(
 body { margin: 0; line-height: 1.4; }
 header { display: flex; flex-wrap: wrap; gap: 8px 24px; align-items: center;
   padding: 8px 24px; background: #f0f0f0; border-bottom: 1px solid #ccc; }
-header nav { display: flex; gap: 16px; }
+header nav { display: flex; flex-wrap: wrap; gap: 8px 16px; }
 header form { margin: 0 0 0 auto; }
 main { padding: 16px 24px 32px; }
 a { color: #0b4f9c; }
@@ -60,6 +60,7 @@ input[type=checkbox], input[type=radio] { width: 24px; height: 24px; margin: 0 4
   th.name { min-width: 0; max-width: none; white-space: nowrap; }
   th.name a { min-height: 0; line-height: inherit; color: inherit; text-decoration: none; }
 }
+header p.who { margin: 0; }
 )";
 
 }  // namespace

@@ -143,8 +143,14 @@ HttpResponse StudentApi::Check(const HttpRequest& request, ApiVersion version) {
       return ApiError(400, "bad_request", "Ответ " + std::to_string(i + 1) + " не является числом");
     }
   }
-  const AnswerCheckOutcome outcome =
-      session_.Check({.place = *place, .answers = check.answers, .origin = request.clientAddress});
+  // A client of the lab's networks needs no code; any other was let in by its code.
+  const CheckOrigin source = settings_.labNetworks.Contains(request.clientAddress)
+                                 ? CheckOrigin::LabNetwork
+                                 : CheckOrigin::AccessCode;
+  const AnswerCheckOutcome outcome = session_.Check({.place = *place,
+                                                     .answers = check.answers,
+                                                     .origin = request.clientAddress,
+                                                     .source = source});
   if (outcome.stop && outcome.stop->kind == StopKind::JournalUnavailable) {
     LogJournalUnavailable(*outcome.stop);
   }
