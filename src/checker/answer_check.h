@@ -34,6 +34,8 @@ struct CheckInput {
   // Where the answers were typed, as the journal's line names it: empty for this computer, the
   // client's address for a check that came over the network.
   std::string origin{};
+  // Made after its topic's deadline, as the journal's line marks it (the service decides).
+  bool late = false;
 };
 
 struct CheckResult {
