@@ -78,6 +78,8 @@ constexpr Route kRoutes[] = {
     {"/instructor/codes", "GET, POST", kHtml, Instructor<&InstructorPages::Codes>,
      Instructor<&InstructorPages::IssueCodes>},
     {kCodeSheetStylesheetPath, "GET", kHtml, Stylesheet<&InstructorPages::CodeSheetStylesheet>},
+    {"/instructor/deadlines", "GET, POST", kHtml, Instructor<&InstructorPages::Deadlines>,
+     Instructor<&InstructorPages::ChangeDeadline>},
 };
 
 // A path of the instructor's that is no page is told on a page of theirs.

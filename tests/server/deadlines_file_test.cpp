@@ -103,10 +103,14 @@ TEST(DeadlinesFileTest, AChangeKeepsTheOldFileAsItsBackup) {
 
   ChangeDeadlinesFile(file, [](DeadlineTable& table) {
     table.Set({.topic = 5}, {2027, 5, 5, 5, 5});
+    return true;
   });
   EXPECT_FALSE(std::filesystem::exists(DeadlinesBackupFor(file)));  // nothing to keep
   const std::string first = ReadBytes(file);
-  ChangeDeadlinesFile(file, [](DeadlineTable& table) { table.Clear({.topic = 5}); });
+  // A change that changes nothing leaves the file and its copy as they are.
+  ChangeDeadlinesFile(file, [](DeadlineTable& table) { return table.Clear({.topic = 6}); });
+  EXPECT_FALSE(std::filesystem::exists(DeadlinesBackupFor(file)));
+  ChangeDeadlinesFile(file, [](DeadlineTable& table) { return table.Clear({.topic = 5}); });
   EXPECT_EQ(ReadBytes(DeadlinesBackupFor(file)), first);
   EXPECT_EQ(DeadlinesBackupFor(file).filename(), "Spisok.deadlines.conf.bak");
   EXPECT_TRUE(ReadDeadlinesFile(file).Entries().empty());
@@ -119,7 +123,7 @@ TEST(DeadlinesFileTest, ALinkInTheFilesPlaceIsNeitherReadNorWrittenThrough) {
   WriteBytes(elsewhere, "7 = 15.01.2027 18:00\n");
   std::filesystem::create_symlink(elsewhere, file);
   EXPECT_THROW(ReadDeadlinesFile(file), IoError);
-  EXPECT_THROW(ChangeDeadlinesFile(file, [](DeadlineTable&) {}), IoError);
+  EXPECT_THROW(ChangeDeadlinesFile(file, [](DeadlineTable&) { return true; }), IoError);
   EXPECT_EQ(ReadBytes(elsewhere), "7 = 15.01.2027 18:00\n");
 }
 

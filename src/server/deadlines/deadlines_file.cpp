@@ -53,12 +53,12 @@ DeadlineTable ReadDeadlinesFile(const std::filesystem::path& deadlinesFile) {
 }
 
 void ChangeDeadlinesFile(const std::filesystem::path& deadlinesFile,
-                         const std::function<void(DeadlineTable&)>& change) {
+                         const std::function<bool(DeadlineTable&)>& change) {
   static std::mutex changing;  // of this process; the file has one writer, the service
   const std::lock_guard lock(changing);
   const std::optional<std::string> old = ReadTextIfAny(deadlinesFile);
   DeadlineTable table = old ? ParseDeadlines(*old) : DeadlineTable{};
-  change(table);
+  if (!change(table)) return;
   if (old) Replace(DeadlinesBackupFor(deadlinesFile), *old);
   Replace(deadlinesFile, FormatDeadlines(table));
 }

@@ -23,12 +23,13 @@ inline constexpr std::uint64_t kLargestDeadlinesFile = 64 * 1024;
 // larger than 64 KiB, DeadlinesUnreadable for a line that does not read.
 DeadlineTable ReadDeadlinesFile(const std::filesystem::path& deadlinesFile);
 
-// Changes the file in one step: reads it, lets `change` change the table, keeps the file as it
-// was in its .bak and puts the new one in its place (a link in either place is replaced, never
+// Changes the file in one step: reads it, lets `change` change the table (false: it changed
+// nothing, and the file is left as it is), keeps the file as it was in its .bak and puts the new
+// one in its place (a link in either place is replaced, never
 // followed). Changes made through this call one after another. Throws as ReadDeadlinesFile and
 // IoError for a failed write; either way the file is whole.
 void ChangeDeadlinesFile(const std::filesystem::path& deadlinesFile,
-                         const std::function<void(DeadlineTable&)>& change);
+                         const std::function<bool(DeadlineTable&)>& change);
 
 // The deadlines of a file, read again only when the file changed (another file in its place,
 // another length or time of change), so that a change counts at once while a check costs a look

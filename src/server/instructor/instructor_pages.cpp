@@ -11,10 +11,12 @@
 #include "platform/utf8_path.h"
 #include "register/journal_file.h"
 #include "register/student_rec.h"
+#include "server/deadlines/deadlines_file.h"
 #include "server/guards/random_token.h"
 #include "server/guards/wait_text.h"
 #include "server/instructor/instructor_codes.h"
 #include "server/instructor/instructor_correction.h"
+#include "server/instructor/instructor_deadlines.h"
 #include "server/instructor/instructor_form.h"
 #include "server/instructor/instructor_history.h"
 #include "server/instructor/instructor_html.h"
@@ -84,7 +86,8 @@ HttpResponse SessionPage(int status, std::string_view title, std::string_view fo
                          std::string_view main) {
   const std::string body =
       "<header>\n<nav aria-label=\"Разделы\">\n<a href=\"/instructor\">Успеваемость</a>\n"
-      "<a href=\"/instructor/codes\">Коды доступа</a>\n</nav>\n"
+      "<a href=\"/instructor/codes\">Коды доступа</a>\n"
+      "<a href=\"/instructor/deadlines\">Сроки сдачи</a>\n</nav>\n"
       "<form method=\"post\" action=\"/instructor/logout\">\n" +
       HiddenFormToken(formToken) +
       "<button type=\"submit\">Выйти</button>\n</form>\n</header>\n<main>\n" + std::string(main) +
@@ -376,6 +379,77 @@ HttpResponse InstructorPages::Codes(const HttpRequest& request) {
   if (!session) return SeeOther(std::string(kHome));
   return SessionPage(200, "Коды доступа", session->formToken,
                      CodesSection(session->formToken, settings_.publicAddress));
+}
+
+namespace {
+
+// The deadlines page with `note`; a file that does not read is told instead of its table, and
+// nothing can be changed until it is mended.
+HttpResponse DeadlinesPage(const RegisterPlace& place, std::string_view formToken, int status,
+                           const DeadlineNote& note) {
+  const std::filesystem::path file = DeadlinesFileFor(place.file);
+  DeadlineTable table;
+  try {
+    table = ReadDeadlinesFile(file);
+  } catch (const std::exception& failure) {
+    return MessagePage(500, "Сроки сдачи",
+                       "Файл сроков " + PathToUtf8(file.filename()) + " не читается (" +
+                           failure.what() +
+                           "): ни одна проверка не выполняется, пока он не "
+                           "исправлен. Исправьте его или удалите; его прежний вид — в " +
+                           PathToUtf8(DeadlinesBackupFor(file).filename()) + ".");
+  }
+  return SessionPage(status, "Сроки сдачи", formToken, DeadlinesSection(table, formToken, note));
+}
+
+}  // namespace
+
+HttpResponse InstructorPages::Deadlines(const HttpRequest& request) {
+  const auto session = SessionOf(request);
+  if (!session) return SeeOther(std::string(kHome));
+  const auto query = FormFields::Parse(QueryOf(request.target));
+  DeadlineNote note;
+  if (query && !query->All("changed").empty()) {
+    const auto topic = query->One("changed");
+    const auto group = query->One("group");
+    note.changed =
+        DeadlineKey{.topic = WholeNumberIn(topic.value_or(""), 1, kTopicCount).value_or(0)};
+    if (group) note.changed->group = WholeNumberIn(*group, 1, kGroupCount);
+    if (note.changed->topic == 0 || (group && !note.changed->group)) note.changed.reset();
+  }
+  if (!query || (!query->OnlyNamed({"changed", "group"})) ||
+      (!query->All("changed").empty() && !note.changed)) {
+    return BadRequest("Адрес страницы сроков: тема от 1 до " + std::to_string(kTopicCount) +
+                      " и, если нужно, группа от 1 до " + std::to_string(kGroupCount) + ".");
+  }
+  return DeadlinesPage(place_, session->formToken, 200, note);
+}
+
+HttpResponse InstructorPages::ChangeDeadline(const HttpRequest& request) {
+  return SessionForm(request, [&](const FormFields& form, const Session& session) {
+    DeadlineDraft draft;
+    const auto change = ReadDeadlineChange(form, draft);
+    if (!change) return DeadlinesPage(place_, session.formToken, 400, {.refused = draft});
+    try {
+      bool cleared = true;
+      ChangeDeadlinesFile(DeadlinesFileFor(place_.file), [&](DeadlineTable& table) {
+        if (!change->time) return cleared = table.Clear(change->key);
+        table.Set(change->key, *change->time);
+        return true;
+      });
+      if (!cleared) {
+        draft.refusal = "Такой срок не задан: снимать нечего. Ничего не изменено.";
+        return DeadlinesPage(place_, session.formToken, 400, {.refused = draft});
+      }
+    } catch (const DeadlinesUnreadable&) {
+      return DeadlinesPage(place_, session.formToken, 500, {});
+    } catch (const std::exception& failure) {
+      return MessagePage(500, "Сроки сдачи",
+                         std::string("Файл сроков не удалось записать: ") + failure.what() +
+                             ". Ничего не изменено.");
+    }
+    return SeeOther(DeadlineChangedPath(change->key));
+  });
 }
 
 }  // namespace ortan

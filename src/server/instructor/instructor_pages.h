@@ -56,6 +56,10 @@ class InstructorPages {
   HttpResponse LogOut(const HttpRequest& request);
   HttpResponse Correct(const HttpRequest& request);
   HttpResponse IssueCodes(const HttpRequest& request);
+  // GET /instructor/deadlines[?changed=T[&group=G]]: the course's deadlines and the form that
+  // sets or clears one; POST sets or clears it.
+  HttpResponse Deadlines(const HttpRequest& request);
+  HttpResponse ChangeDeadline(const HttpRequest& request);
 
  private:
   struct Session {
