@@ -65,6 +65,7 @@ TEST_F(RoutesTest, EveryPathRefusesAMethodItDoesNotTakeWithItsAllowHeader) {
       {"GET", "/instructor/correct", "POST", kHtml},
       {"DELETE", "/instructor/codes", "GET, POST", kHtml},
       {"POST", "/instructor/code-sheet.css", "GET", kHtml},
+      {"PUT", "/instructor/deadlines", "GET, POST", kHtml},
   };
   std::set<std::string_view> paths;
   for (const Case& c : cases) {
