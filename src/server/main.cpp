@@ -20,6 +20,8 @@
 #include "register/key_table.h"
 #include "register/register_file.h"
 #include "register/register_place.h"
+#include "server/deadlines/course_zone.h"
+#include "server/deadlines/late_checks.h"
 #include "server/http/http_server.h"
 #include "server/http/listen_address.h"
 #include "server/instructor/public_address.h"
@@ -44,6 +46,8 @@ struct Settings {
   std::string publicAddress;
   std::string state;
   std::size_t connectionsPerAddress = HttpLimits{}.connectionsPerAddress;
+  std::string timeZone;
+  std::string lateChecks = "mark";
 };
 
 // What the service lets in without a code and names on the code slips, for the operator to see
@@ -122,6 +126,22 @@ int Serve(const Settings& settings) {
         return 2;
     }
   }
+  const auto lateChecks = LateChecksNamed(settings.lateChecks);
+  if (!lateChecks) {
+    std::cerr << "ortan-server: --late-checks takes mark or refuse, not " << settings.lateChecks
+              << "\n";
+    return 2;
+  }
+  students.lateChecks = *lateChecks;
+  try {
+    CourseZone{settings.timeZone};
+  } catch (const std::runtime_error& failure) {
+    std::cerr << "ortan-server: --time-zone takes a zone of the tz database such as "
+                 "Europe/Moscow, not "
+              << settings.timeZone << " (" << failure.what() << ")\n";
+    return 2;
+  }
+  students.timeZone = settings.timeZone;
   InstructorSettings instructor;
   if (!settings.publicAddress.empty()) {
     const auto publicAddress = ParsePublicAddress(settings.publicAddress);
@@ -285,6 +305,12 @@ int main(int argc, char** argv) {
                  "from one /64)")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
+  app.add_option("--time-zone", settings.timeZone,
+                 "The tz database zone the deadlines' times are in (default: the server's)");
+  app.add_option("--late-checks", settings.lateChecks,
+                 "A check after its topic's deadline: mark (checked, its journal line marked "
+                 "late) or refuse")
+      ->capture_default_str();
   std::string passwordFolder;
   CLI::App* password = app.add_subcommand(
       "password",
