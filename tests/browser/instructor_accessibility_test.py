@@ -2,7 +2,8 @@
 """The instructor's pages of the real ortan-server on a 1,280 px wide screen as assistive
 technology sees them: axe-core (WCAG 2.0, 2.1 and 2.2, A and AA) finds no violation on the log-in
 page, the progress page, a history after a correction (with its confirmation) and after a refused
-one (with its error on the form), and the codes page. The progress table fits the screen, and a
+one (with its error on the form), the codes page, and the deadlines page after a change and
+after a refused one. The progress table fits the screen, and a
 refused correction keeps what was typed.
 
 Needs ORTAN_SERVER, ORTAN_REGISTER_TOOL, ORTAN_CLASS_LIST (see tests/CMakeLists.txt). Exits with
@@ -84,6 +85,23 @@ class Pages:
             "xpath", "//a[@href='/instructor/codes']").click, "the codes page")
         self.checked("codes")
 
+        next_page(self.driver, self.driver.find_element(
+            "xpath", "//a[@href='/instructor/deadlines']").click, "the deadlines page")
+        self.field("topic").send_keys("7")
+        self.field("date").send_keys("15.01.2027")
+        self.field("time").send_keys("18:00")
+        next_page(self.driver, self.driver.find_element("xpath", "//button[@value='set']").click,
+                  "the deadlines page after the change")
+        self.says("[role=status]", "Тема 7, все группы: срок 15.01.2027 18:00.")
+        self.checked("deadlines with a confirmation")
+        self.field("topic").send_keys("7")
+        self.field("date").send_keys("31.02.2027")
+        self.field("time").send_keys("18:00")
+        next_page(self.driver, self.driver.find_element("xpath", "//button[@value='set']").click,
+                  "the deadlines page after a refused change")
+        self.says("[role=alert]", "Ничего не изменено.")
+        self.checked("deadlines with an error")
+
 
 def main():
     require_chromium()
@@ -111,7 +129,7 @@ def main():
         shutil.rmtree(folder)
     for failure in pages.failures:
         print(f"FAILED: {failure}")
-    print(f"5 pages at {WIDTH} px, {len(pages.failures)} failures")
+    print(f"7 pages at {WIDTH} px, {len(pages.failures)} failures")
     return 1 if pages.failures else 0
 
 

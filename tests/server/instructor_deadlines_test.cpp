@@ -113,7 +113,8 @@ TEST_F(InstructorDeadlines, ADamagedFileIsToldAndNotOverwritten) {
   EXPECT_EQ(FileBytes(), "7 = someday\n");
 }
 
-TEST_F(InstructorDeadlines, TheHistoryMarksALateCheck) {
+TEST_F(InstructorDeadlines, TheProgressAndTheHistoryMarkALateCheck) {
+  EXPECT_FALSE(Contains(Get("/instructor").body, "после срока"));
   for (const bool late : {true, false}) {
     JournalEntry entry;
     entry.computer = "10.1.2.3";
@@ -123,6 +124,12 @@ TEST_F(InstructorDeadlines, TheHistoryMarksALateCheck) {
     entry.late = late;
     RecordInJournal(dir / "Spisok.dat", entry, std::chrono::milliseconds(1000));
   }
+  const HttpResponse progress = Get("/instructor");
+  EXPECT_TRUE(Contains(progress.body, "<h2>Проверки после срока</h2>")) << progress.body;
+  EXPECT_TRUE(Contains(progress.body,
+                       "<tr><td>1</td><td><a href=\"/instructor/history?group=1&amp;"
+                       "number=1\">1</a></td><td>7</td><td>1</td></tr>"))
+      << progress.body;
   const HttpResponse history = Get("/instructor/history?group=1&number=1");
   const std::string lateRow = Between(history.body, "<tr><td>7</td><td>1</td><td>2", "</tr>");
   EXPECT_TRUE(Contains(lateRow, "проверка (после срока)")) << history.body;

@@ -22,6 +22,7 @@
 #include "server/instructor/instructor_html.h"
 #include "server/instructor/instructor_progress.h"
 #include "server/instructor/instructor_style.h"
+#include "server/instructor/late_checks_section.h"
 
 namespace ortan {
 
@@ -295,7 +296,7 @@ HttpResponse InstructorPages::LogOut(const HttpRequest& request) {
 HttpResponse InstructorPages::ProgressPage(const Session& session) {
   return OnRegister(place_, [&] {
     const std::string main = "<h1>Успеваемость: " + PathToUtf8(place_.file.filename()) + "</h1>\n" +
-                             ProgressSection(place_);
+                             ProgressSection(place_) + LateChecksSection(place_);
     return SessionPage(200, "Успеваемость", session.formToken, main);
   });
 }
