@@ -67,14 +67,14 @@ DeadlinesFileCache::DeadlinesFileCache(std::filesystem::path deadlinesFile)
     : file_(std::move(deadlinesFile)) {}
 
 std::shared_ptr<const DeadlineTable> DeadlinesFileCache::Current() {
-  const std::lock_guard lock(mutex_);
+  // The look at the file is made outside the lock: every check makes it, few read the file.
   std::optional<OpenFile> file = OpenFile::OpenRegularIfAny(file_);
   const std::optional<FileVersion> version = file ? std::optional(file->Version()) : std::nullopt;
+  const std::lock_guard lock(mutex_);
   if (table_ && version_ == version) return table_;
   table_.reset();  // nothing kept while the file is damaged
   auto table =
       std::make_shared<const DeadlineTable>(file ? ParseDeadlines(TextOf(*file)) : DeadlineTable{});
-  if (file) file->Close();
   version_ = version;
   table_ = std::move(table);
   return table_;
