@@ -95,6 +95,14 @@ TEST_F(InstructorDeadlines, ARefusedFormComesBackFilledInAndChangesNothing) {
   }
 }
 
+TEST_F(InstructorDeadlines, AnAddressOfThePageOutOfRangeIsABadRequest) {
+  for (const char* query : {"?changed=31", "?changed=7&group=13", "?group=3",
+                            "?changed=", "?changed=7&page=2", "?changed=7&changed=8"}) {
+    EXPECT_EQ(Get(std::string("/instructor/deadlines") + query).status, 400) << query;
+  }
+  EXPECT_EQ(Get("/instructor/deadlines?changed=7&group=3").status, 200);
+}
+
 TEST_F(InstructorDeadlines, AChangeNeedsTheSessionAndItsFormToken) {
   const std::string fields = "topic=7&group=&date=15.01.2027&time=18%3A00&action=set";
   EXPECT_EQ(Post("/instructor/deadlines", "csrf=wrong&" + fields).status, 403);

@@ -409,20 +409,22 @@ HttpResponse InstructorPages::Deadlines(const HttpRequest& request) {
   const auto session = SessionOf(request);
   if (!session) return SeeOther(std::string(kHome));
   const auto query = FormFields::Parse(QueryOf(request.target));
-  DeadlineNote note;
-  if (query && !query->All("changed").empty()) {
-    const auto topic = query->One("changed");
-    const auto group = query->One("group");
-    note.changed =
-        DeadlineKey{.topic = WholeNumberIn(topic.value_or(""), 1, kTopicCount).value_or(0)};
-    if (group) note.changed->group = WholeNumberIn(*group, 1, kGroupCount);
-    if (note.changed->topic == 0 || (group && !note.changed->group)) note.changed.reset();
-  }
-  if (!query || (!query->OnlyNamed({"changed", "group"})) ||
-      (!query->All("changed").empty() && !note.changed)) {
+  const auto field = [&](std::string_view name, int max) -> std::optional<int> {
+    const auto text = query ? query->One(name) : std::nullopt;
+    return text ? WholeNumberIn(*text, 1, max) : std::nullopt;
+  };
+  // After a change the page confirms it: the topic and, for one group's deadline, the group.
+  const bool confirms = query && !query->All("changed").empty();
+  const bool grouped = query && !query->All("group").empty();
+  const auto topic = field("changed", kTopicCount);
+  const auto group = field("group", kGroupCount);
+  if (!query || !query->OnlyNamed({"changed", "group"}) || (confirms && !topic) ||
+      (grouped && (!group || !confirms))) {
     return BadRequest("Адрес страницы сроков: тема от 1 до " + std::to_string(kTopicCount) +
                       " и, если нужно, группа от 1 до " + std::to_string(kGroupCount) + ".");
   }
+  DeadlineNote note;
+  if (confirms) note.changed = DeadlineKey{.topic = *topic, .group = group};
   return DeadlinesPage(place_, session->formToken, 200, note);
 }
 
