@@ -10,6 +10,7 @@
 #include "server/deadlines/deadlines_file.h"
 #include "server/deadlines/late_checks.h"
 #include "support/scratch_dir.h"
+#include "support/time_zone.h"
 
 namespace ortan::testing {
 namespace {
@@ -173,6 +174,17 @@ TEST(DeadlinesFileTest, WallTimesBecomeMomentsInTheCoursesZoneAcrossSummerTime) 
     EXPECT_EQ(UtcText(moment.at), zone.utc);
     EXPECT_EQ(DeadlineIso(moment.shown), zone.shown);
   }
+}
+
+TEST(DeadlinesFileTest, NoZoneNamedIsTheServersOwn) {
+  const WallTime winter{2027, 1, 15, 18, 0};
+  for (const char* tz : {"Europe/Berlin", ":Europe/Berlin"}) {
+    const TimeZoneForTest zone(tz);
+    EXPECT_EQ(DeadlineIso(CourseZone("").At(winter).shown), "2027-01-15T18:00:00+01:00") << tz;
+  }
+  const TimeZoneForTest named("Asia/Tokyo");
+  EXPECT_EQ(DeadlineIso(CourseZone("Europe/Moscow").At(winter).shown),
+            "2027-01-15T18:00:00+03:00");  // a zone named wins over TZ
 }
 
 TEST(DeadlinesFileTest, AZoneTheDatabaseLacksIsRefused) {

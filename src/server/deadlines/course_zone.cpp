@@ -2,8 +2,9 @@
 
 #include <date/tz.h>
 
-#include <cstdlib>
-#include <string_view>
+#include <stdexcept>
+
+#include "platform/zone_setting.h"
 
 namespace ortan {
 
@@ -11,12 +12,9 @@ namespace {
 
 const date::time_zone* ZoneNamed(const std::string& name) {
   if (!name.empty()) return date::locate_zone(name);
-  // TZ as the C library reads a zone's name from it ("Europe/Berlin" or ":Europe/Berlin").
-  if (const char* tz = std::getenv("TZ"); tz != nullptr && *tz != '\0') {
-    std::string_view named = tz;
-    if (named.front() == ':') named.remove_prefix(1);
+  if (const auto named = ZoneNameInEnvironment()) {
     try {
-      return date::locate_zone(named);
+      return date::locate_zone(*named);
     } catch (const std::runtime_error&) {
       // Not a name of the database (a POSIX rule such as "MSK-3"): the system's zone then.
     }
