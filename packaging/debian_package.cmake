@@ -55,7 +55,8 @@ set(CPACK_DEBIAN_ORTAN-SERVER_PACKAGE_REPLACES ${ortan_split})
 string(CONCAT CPACK_COMPONENT_ORTAN-SERVER_DESCRIPTION
     "ortan-server serves the register to the students' browsers (the unit\n"
     "ortan-server.service, settings in /etc/ortan/ortan-server.conf).")
-set(CPACK_DEBIAN_ORTAN-SERVER_PACKAGE_DEPENDS adduser)  # the postinst makes the service's user
+# The postinst makes the service's user; a course's deadlines are wall times of a tz database zone.
+set(CPACK_DEBIAN_ORTAN-SERVER_PACKAGE_DEPENDS "adduser, tzdata")
 # The instructor makes the access codes on the server with the tool, as the user ortan.
 set(CPACK_DEBIAN_ORTAN-SERVER_PACKAGE_RECOMMENDS ortan-register)
 set(CPACK_DEBIAN_ORTAN-SERVER_PACKAGE_CONTROL_EXTRA

@@ -37,6 +37,8 @@ struct CheckInput {
   std::string origin{};
   // How the student came to check: at a window of the register itself, or through the service.
   CheckOrigin source = CheckOrigin::Window;
+  // Made after its topic's deadline, as the journal's line marks it (the service decides).
+  bool late = false;
 };
 
 struct CheckResult {

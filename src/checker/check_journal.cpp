@@ -15,6 +15,7 @@ JournalEntry CheckEntry(int g, int n, int t, const CheckInput& input, const Prog
   entry.check = result.stored.count;
   entry.before = change.before;
   entry.after = change.after;
+  entry.late = input.late;
   for (std::size_t i = 0; i < kAnswerCount; ++i) {
     const bool locked = (change.before.mask & (1u << i)) != 0;
     if (!locked) entry.answers[i] = input.answers[i];

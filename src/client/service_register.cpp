@@ -107,9 +107,24 @@ Verdicts VerdictsOf(const json& answer) {
   return verdicts;
 }
 
+// The deadline an answer carries, where it carries one ("2027-01-15T18:00:00+03:00").
+std::optional<Deadline> DeadlineOf(const json& answer) {
+  const auto given = answer.find("deadline");
+  if (given == answer.end()) return std::nullopt;
+  if (!given->is_string()) throw Malformed{};
+  const std::optional<Deadline> deadline = DeadlineFromIso(given->get<std::string>());
+  if (!deadline) throw Malformed{};
+  return deadline;
+}
+
 // The stop of a check that the service answered without a verdict, with the window's own box.
-SessionStop OutcomeStop(StopKind kind) {
+SessionStop OutcomeStop(StopKind kind, const json& answer) {
   switch (kind) {
+    case StopKind::Late: {
+      const std::optional<Deadline> deadline = DeadlineOf(answer);
+      if (!deadline) throw Malformed{};
+      return {.kind = kind, .box = LateBox(deadline->wall), .deadline = deadline};
+    }
     case StopKind::Refused:
       return {.kind = kind, .box = RefusedBox()};
     case StopKind::MissingTopic:
@@ -137,7 +152,8 @@ std::string ServiceRegister::Exchange(Stage stage, const std::string& path,
   throw Unreachable(NotTheServiceBox(address_, answer.status));
 }
 
-Progress ServiceRegister::CheckInOrStop(const Identification& place, std::string& name) {
+Progress ServiceRegister::CheckInOrStop(const Identification& place, std::string& name,
+                                        std::optional<Deadline>& deadline) {
   checkedIn_.reset();
   token_.clear();
   const json request = {{"group", place.group}, {"number", place.number}, {"topic", place.topic}};
@@ -147,6 +163,7 @@ Progress ServiceRegister::CheckInOrStop(const Identification& place, std::string
     const json answer = Parsed(body);
     name = Text(answer, "name", kLongestName);
     progress = ProgressOf(answer);
+    deadline = DeadlineOf(answer);
     token_ = Text(answer, "token", kLongestToken);
     if (token_.empty()) throw Malformed{};
   } catch (const Malformed&) {
@@ -160,7 +177,7 @@ Progress ServiceRegister::CheckInOrStop(const Identification& place, std::string
 CheckInOutcome ServiceRegister::CheckIn(const Identification& place) {
   CheckInOutcome outcome;
   try {
-    outcome.record.progress = CheckInOrStop(place, outcome.record.name);
+    outcome.record.progress = CheckInOrStop(place, outcome.record.name, outcome.deadline);
   } catch (Stopped& stopped) {
     outcome.stop = std::move(stopped.stop);
   }
@@ -172,7 +189,8 @@ AnswerCheckOutcome ServiceRegister::Check(const CheckInput& input) {
   try {
     // The fields may have been changed since the check-in: the check is for what they say now.
     std::string name;
-    if (checkedIn_ != input.place) CheckInOrStop(input.place, name);
+    std::optional<Deadline> deadline;
+    if (checkedIn_ != input.place) CheckInOrStop(input.place, name, deadline);
 
     const json request = {{"token", token_}, {"answers", input.answers}};
     const std::string body = Exchange(Stage::Check, "/api/v2/check", request.dump());
@@ -183,7 +201,7 @@ AnswerCheckOutcome ServiceRegister::Check(const CheckInput& input) {
         outcome.verdicts = VerdictsOf(answer);
         outcome.progress = ProgressOf(answer);
       } else if (const auto kind = OutcomeNamed(outcomeName)) {
-        outcome.stop = OutcomeStop(*kind);
+        outcome.stop = OutcomeStop(*kind, answer);
       } else {
         throw Malformed{};
       }

@@ -30,8 +30,9 @@ class ServiceRegister : public RegisterAccess {
   enum class Stage { CheckIn, Check };
   // The service's answer of status 200, as text; throws the stop of any other.
   std::string Exchange(Stage stage, const std::string& path, const std::string& request);
-  // As CheckIn; throws its stop.
-  Progress CheckInOrStop(const Identification& place, std::string& name);
+  // As CheckIn; throws its stop. `deadline`: the topic's, where the course sets one.
+  Progress CheckInOrStop(const Identification& place, std::string& name,
+                         std::optional<Deadline>& deadline);
 
   ServiceAddress address_;
   std::unique_ptr<HttpTransport> transport_;

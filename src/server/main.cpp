@@ -30,6 +30,8 @@
 #include "server/courses/service_configuration.h"
 #include "server/courses/setting_lines.h"
 #include "server/courses/time_zone_name.h"
+#include "server/deadlines/course_zone.h"
+#include "server/deadlines/late_checks.h"
 #include "server/http/http_server.h"
 #include "server/http/listen_address.h"
 #include "server/instructor/public_address.h"
@@ -60,6 +62,9 @@ struct Settings {
   // The service-wide settings given on the command line, which win over the configuration's.
   bool listenGiven = false;
   bool connectionsGiven = false;
+  // The course at /'s time zone and late checks, where the command line gives them.
+  std::string timeZone;
+  std::string lateChecks;
 };
 
 // What the service lets in without a code and names on the code slips, for the operator to see
@@ -266,6 +271,25 @@ int Serve(const Settings& given) {
         return 2;
     }
   }
+  std::optional<LateChecks> rootLateChecks;
+  if (!settings.lateChecks.empty()) {
+    rootLateChecks = LateChecksNamed(settings.lateChecks);
+    if (!rootLateChecks) {
+      std::cerr << "ortan-server: --late-checks takes mark or refuse, not " << settings.lateChecks
+                << "\n";
+      return 2;
+    }
+  }
+  if (!settings.timeZone.empty()) {
+    try {
+      CourseZone{settings.timeZone};
+    } catch (const std::runtime_error& failure) {
+      std::cerr << "ortan-server: --time-zone takes a zone of the tz database such as "
+                   "Europe/Moscow, not "
+                << settings.timeZone << " (" << failure.what() << ")\n";
+      return 2;
+    }
+  }
   std::string rootPublicAddress;
   if (!settings.publicAddress.empty()) {
     const auto publicAddress = ParsePublicAddress(settings.publicAddress);
@@ -290,9 +314,10 @@ int Serve(const Settings& given) {
     // Kept within the demo folder rather than beside it, in the source tree.
     if (stateFolder.empty()) stateFolder = fs::path(kDemoFolder) / "private";
   }
-  if (folder.empty() &&
-      (!rootNetworks.Empty() || !rootPublicAddress.empty() || !stateFolder.empty())) {
-    std::cerr << "ortan-server: --lab-network, --public-address and --state belong to the course "
+  if (folder.empty() && (!rootNetworks.Empty() || !rootPublicAddress.empty() ||
+                         !stateFolder.empty() || !settings.timeZone.empty() || rootLateChecks)) {
+    std::cerr << "ortan-server: --lab-network, --public-address, --state, --time-zone and "
+                 "--late-checks belong to the course "
                  "served at / (DIR); a named course's are in its "
               << kCourseSettingsFile << "\n";
     return 2;
@@ -311,6 +336,8 @@ int Serve(const Settings& given) {
     if (!own) return 2;
     for (const std::string& network : rootNetworks.Names()) own->labNetworks.Add(network, wide);
     if (!rootPublicAddress.empty()) own->publicAddress = rootPublicAddress;
+    if (!settings.timeZone.empty()) own->timeZone = settings.timeZone;
+    if (rootLateChecks) own->lateChecks = *rootLateChecks;
     root = ServedCourse{.folder = absoluteFolder,
                         .state = stateFolder.empty() ? DefaultPrivateState(absoluteFolder)
                                                      : fs::absolute(stateFolder),
@@ -467,6 +494,12 @@ int main(int argc, char** argv) {
   app.add_option("--course", settings.courses,
                  "NAME=DIR: the course in DIR served at /c/NAME/ (NAME: 1 to 32 of a-z, 0-9 and "
                  "-); repeatable");
+  app.add_option("--time-zone", settings.timeZone,
+                 "The tz database zone the deadlines' times are in, of the course at / (default: "
+                 "its course.conf's, or the server's)");
+  app.add_option("--late-checks", settings.lateChecks,
+                 "A check after its topic's deadline at the course at /: mark (checked, its "
+                 "journal line marked late) or refuse (default: its course.conf's, or mark)");
   // A subcommand's DIR may also come before it (ortan-server DIR password), where the service's
   // own DIR is read; its options may follow it.
   app.fallthrough();

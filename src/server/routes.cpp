@@ -83,6 +83,8 @@ constexpr Route kRoutes[] = {
     {"/instructor/gradebook-semicolon.csv", "GET", kHtml, Instructor<&InstructorPages::Gradebook>},
     {"/instructor/gradebook.xlsx", "GET", kHtml, Instructor<&InstructorPages::Gradebook>},
     {kAuditPath, "GET", kHtml, Instructor<&InstructorPages::Audit>},
+    {"/instructor/deadlines", "GET, POST", kHtml, Instructor<&InstructorPages::Deadlines>,
+     Instructor<&InstructorPages::ChangeDeadline>},
 };
 
 // A path of the instructor's that is no page is told on a page of theirs.

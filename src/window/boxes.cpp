@@ -31,6 +31,11 @@ Box JournalUnavailableBox() {
           .icon = BoxIcon::Information};
 }
 
+Box LateBox(const WallTime& deadline) {
+  return {.title = "Проверка ответов запрещена",
+          .text = "Срок сдачи темы истёк " + WallTimeText(deadline) + "."};
+}
+
 Box ErrorBox(const std::string& message) {
   return {.title = "Error", .text = message, .icon = BoxIcon::Error};
 }

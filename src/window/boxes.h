@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "window/deadline.h"
+
 namespace ortan {
 
 enum class BoxIcon { None, Information, Error };
@@ -35,6 +37,9 @@ Box RefusedBox();
 // "Журнал проверок недоступен: проверка не выполнена. Сообщите преподавателю." with OK: the
 // check's journal line could not be written, so the check was not made.
 Box JournalUnavailableBox();
+// "Срок сдачи темы истёк DD.MM.YYYY HH:MM." with OK: the course refuses checks after a topic's
+// deadline, and nothing was checked.
+Box LateBox(const WallTime& deadline);
 // A failure that ended a handler, with the failure's message, as the default error box shows it.
 Box ErrorBox(const std::string& message);
 

@@ -13,6 +13,7 @@
 #include "register/record_lock.h"
 #include "register/register_place.h"
 #include "window/boxes.h"
+#include "window/deadline.h"
 
 namespace ortan {
 
@@ -30,6 +31,8 @@ enum class StopKind {
   JournalUnavailable,  // the check's journal line could not be written: no check was made
   Unreachable,         // the service could not be reached, or what answered is not the service
   Error,               // any other failure: the register's, the key table's, the service's own
+  Late,                // the topic's deadline has passed and the course refuses late checks:
+                       // nothing is written
 };
 
 struct SessionStop {
@@ -42,11 +45,15 @@ struct SessionStop {
   // The check-in the check came after no longer holds (the service has given up its token): the
   // student checks in again.
   bool checkInGivenUp = false;
+  // The deadline that has passed, for Late.
+  std::optional<Deadline> deadline{};
 };
 
 struct CheckInOutcome {
   std::optional<SessionStop> stop;  // when set, the record is not read
   CheckInRecord record;             // the name to confirm, the answers found, the checks made
+  // The topic's deadline, where the course has set one (only a service knows of deadlines).
+  std::optional<Deadline> deadline{};
 };
 
 struct AnswerCheckOutcome {

@@ -45,7 +45,10 @@ void TForm1::SetVerdictLabel(int i, std::string_view text) {
 // leaves the window as it was.
 void TForm1::ShowStop(const SessionStop& stop) {
   if (stop.box) view_.ShowBox(*stop.box);
-  if (stop.kind == StopKind::MissingTopic || stop.checkInGivenUp) EnterIdentificationState();
+  // Past a refused deadline no check of the topic can be made.
+  if (stop.kind == StopKind::MissingTopic || stop.kind == StopKind::Late || stop.checkInGivenUp) {
+    EnterIdentificationState();
+  }
 }
 
 void TForm1::Button1Click() {

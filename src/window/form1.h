@@ -47,7 +47,7 @@ class TForm1 {
   void SetVerdictLabel(int i, std::string_view text);
   void ShowVerdicts(const Verdicts& verdicts);
   void ClearAnswersAndVerdicts();
-  void ShowCheckIn(const Progress& progress);
+  void ShowCheckIn(const Progress& progress, const std::optional<Deadline>& deadline);
   void ShowStop(const SessionStop& stop);
 
   WindowView& view_;

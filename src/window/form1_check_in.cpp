@@ -4,6 +4,7 @@
 #include <string>
 
 #include "window/captions.h"
+#include "window/count_caption.h"
 #include "window/form1.h"
 
 namespace ortan {
@@ -58,12 +59,12 @@ void TForm1::Button2Click() {
   if (view_.ShowBox(ConfirmInputBox()) == BoxAnswer::No) return;
 
   EnterAnsweringState();
-  ShowCheckIn(outcome.record.progress);
+  ShowCheckIn(outcome.record.progress, outcome.deadline);
 }
 
 // The count, and the answers found correct so far locked with their verdict.
-void TForm1::ShowCheckIn(const Progress& progress) {
-  view_.SetText(Control::AnswersHeading, kCountCaptionPrefix + std::to_string(progress.count));
+void TForm1::ShowCheckIn(const Progress& progress, const std::optional<Deadline>& deadline) {
+  view_.SetText(Control::AnswersHeading, CountCaption(progress.count, deadline));
   for (int i = 0; i < kAnswerCount; ++i) {
     const bool correct = (progress.mask & (1u << i)) != 0;
     view_.SetEnabled(AnswerField(i), !correct);

@@ -19,10 +19,11 @@ constexpr Names<FloatingPointFault, 3> kFaults = {{
     {FloatingPointFault::Overflow, "overflow"},
 }};
 
-constexpr Names<StopKind, 3> kOutcomes = {{
+constexpr Names<StopKind, 4> kOutcomes = {{
     {StopKind::Refused, "refused"},
     {StopKind::MissingTopic, "missing_topic"},
     {StopKind::UnconvertedAnswer, "unconverted_answer"},
+    {StopKind::Late, "late"},
 }};
 
 constexpr Names<StopKind, 5> kErrors = {{

@@ -21,7 +21,8 @@ std::string_view FaultName(FloatingPointFault fault);
 std::optional<FloatingPointFault> FaultNamed(std::string_view name);
 
 // A check's outcome where it is no failure: "checked" without a stop, else "refused",
-// "missing_topic" or "unconverted_answer"; nothing for the stops that are failures.
+// "missing_topic", "unconverted_answer" or "late" (after the topic's deadline); nothing for the
+// stops that are failures.
 inline constexpr std::string_view kCheckedOutcome = "checked";
 std::optional<std::string_view> OutcomeName(StopKind kind);
 std::optional<StopKind> OutcomeNamed(std::string_view name);

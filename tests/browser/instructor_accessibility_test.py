@@ -2,7 +2,8 @@
 """The instructor's pages of the real ortan-server as assistive technology and the HTML standard
 see them. Each page of PAGES, reached as the instructor reaches it (the log-in page, it again
 after a wrong password, the progress page, a history after a correction with its confirmation
-and after a refused one with its error on the form, the codes page, the corrections, a page not found), meets
+and after a refused one with its error on the form, the codes page, the corrections, the deadlines after a change and after a refused one, a page
+not found), meets
 axe-core (WCAG 2.0, 2.1 and 2.2, A and AA) on a 1,280 px screen and on phones 390 and 320 px wide
 without scrolling sideways; the code sheet it issues meets axe-core on the screen. The Nu HTML
 checker finds no error in any of them as served, in their style sheets, nor in the report and
@@ -95,6 +96,22 @@ class Pages:
         self.follow("/instructor/audit", "the corrections")
         self.says("td", INSTRUCTOR)
 
+    def set_deadline(self, date):
+        self.field("topic").send_keys("7")
+        self.field("date").send_keys(date)
+        self.field("time").send_keys("18:00")
+        next_page(self.driver, self.driver.find_element("xpath", "//button[@value='set']").click,
+                  "the deadlines page after the change")
+
+    def deadline_set(self):
+        self.follow("/instructor/deadlines", "the deadlines page")
+        self.set_deadline("15.01.2027")
+        self.says("[role=status]", "Тема 7, все группы: срок 15.01.2027 18:00.")
+
+    def deadline_refused(self):
+        self.set_deadline("31.02.2027")
+        self.says("[role=alert]", "Ничего не изменено.")
+
     def not_found(self):
         open_page(self.driver, self.base + "/instructor/no-such-page")
 
@@ -112,6 +129,8 @@ class Pages:
              ("history with an error", refused, SIZES),
              ("codes", codes, SIZES),
              ("corrections", audit, SIZES),
+             ("deadlines with a confirmation", deadline_set, SIZES),
+             ("deadlines with an error", deadline_refused, SIZES),
              ("a page not found", not_found, SIZES),
              # A sheet to print, not to read on a phone.
              ("code sheet", code_sheet, SIZES[:1]))

@@ -122,6 +122,51 @@ class InstructorFlow(unittest.TestCase):
                    "the password field after the log-out")
 
 
+    def test_the_instructor_sets_a_deadline_and_sees_a_late_check(self):
+        self.log_in(PASSWORD)
+        link = self.find("xpath", "//nav//a[@href='/instructor/deadlines']")
+        next_page(self.driver, link.click, "the deadlines page")
+        self.page_says("Сроки сдачи не заданы")
+
+        # A date that does not exist comes back on the form, as typed, with the reason.
+        for field, text in (("topic", str(TOPIC)), ("date", "30.02.2020"), ("time", "14:05")):
+            self.find("id", field).send_keys(text)
+        set_button = "//button[@value='set']"
+        next_page(self.driver, self.find("xpath", set_button).click, "the refused form")
+        self.assertTrue(self.find("css selector", "[role=alert]").text.startswith("Срок: тема"))
+        self.assertEqual(self.find("id", "date").get_property("value"), "30.02.2020")
+        self.assertEqual(self.find("id", "topic").get_property("value"), str(TOPIC))
+
+        date = self.find("id", "date")
+        date.clear()
+        date.send_keys("01.09.2020")
+        next_page(self.driver, self.find("xpath", set_button).click, "the page after the change")
+        self.assertEqual(self.find("css selector", "[role=status]").text,
+                         f"Тема {TOPIC}, все группы: срок 01.09.2020 14:05.")
+        self.page_says("<td>01.09.2020 14:05</td>")
+
+        # A check after it: checked, and marked in the history.
+        status, body = self.server.post("/api/v2/check-in",
+                                        {"group": 1, "number": 1, "topic": TOPIC})
+        self.assertEqual(body["deadline_text"], "01.09.2020 14:05")
+        status, body = self.server.post("/api/v2/check", {"token": body["token"],
+                                                          "answers": ["5", "", "", "", "", ""]})
+        self.assertEqual(body["outcome"], "checked")
+        open_page(self.driver, self.base + "/instructor/history?group=1&number=1")
+        self.page_says("проверка (после срока)")
+
+        # Cleared again: the next check-in names no deadline.
+        open_page(self.driver, self.base + "/instructor/deadlines")
+        self.find("id", "topic").send_keys(str(TOPIC))
+        next_page(self.driver, self.find("xpath", "//button[@value='clear']").click,
+                  "the page after the clearing")
+        self.assertEqual(self.find("css selector", "[role=status]").text,
+                         f"Тема {TOPIC}, все группы: срок снят.")
+        status, body = self.server.post("/api/v2/check-in",
+                                        {"group": 1, "number": 1, "topic": TOPIC})
+        self.assertNotIn("deadline", body)
+
+
 class InstructorFlowOverHttps(InstructorFlow):
     scheme = "https"
 

@@ -217,6 +217,46 @@ class StudentFlow(unittest.TestCase):
         self.assertEqual(export(self.folder)[(1, 3, TOPIC)], 13)
 
 
+class DeadlineFlow(unittest.TestCase):
+    """A course that refuses late checks, its deadlines in Berlin's time."""
+
+    def setUp(self):
+        self.folder = fresh_register()
+        self.addCleanup(shutil.rmtree, self.folder)
+        self.codes = issue_codes(self.folder)
+        self.deadlines = os.path.join(self.folder, "Spisok.deadlines.conf")
+        with open(self.deadlines, "w", encoding="utf-8") as file:
+            file.write(f"{TOPIC} = 01.01.2099 00:00\n")
+        self.server = RunningServer(self.folder, "--time-zone", "Europe/Berlin",
+                                    "--late-checks", "refuse")
+        self.addCleanup(self.server.stop)
+        self.driver = start_chromium()
+        self.addCleanup(stop_chromium, self.driver)
+        self.url = f"http://127.0.0.1:{self.server.port}/"
+
+    def test_the_heading_names_the_deadline_and_a_late_check_is_refused(self):
+        page = StudentPage(self.driver, self.url)
+        self.assertEqual(page.check_in(1, 1, self.codes[(1, 1)])[0], "ConfirmBox")
+        page.press("\n")
+        page.wait_until(lambda: page.element("Button3").is_enabled(), "the answering state")
+        page.shows(lambda: page.text("abcRotLabel6"), "ОТВЕТЫ: попыток 0, срок 01.01.2099 00:00",
+                   "the heading with the deadline")
+
+        # The instructor moves the deadline into the past while the student types.
+        with open(self.deadlines, "w", encoding="utf-8") as file:
+            file.write(f"{TOPIC} = 01.09.2020 14:05\n")
+        page.type_into("Edit5", "1")
+        page.element("Button3").send_keys("\n")
+        self.assertEqual(page.box(), ("MessageBox", "Срок сдачи темы истёк 01.09.2020 14:05."))
+        page.press("\n")
+        page.wait_until(lambda: page.element("Button2").is_enabled(),
+                        "the identification state after the refusal")
+        self.assertEqual(page.text("Label1"), "")
+        # Nothing was checked or written.
+        self.assertEqual(export(self.folder).get((1, 1, TOPIC), 0), 0)
+        self.assertFalse(os.path.exists(os.path.join(self.folder, "Spisok.journal.csv")))
+
+
 class StudentFlowOverHttps(StudentFlow):
     scheme = "https"
 

@@ -195,6 +195,11 @@ TEST(ServiceRegisterOutcomes, AreTheSessionsTypedOutcomes) {
        StopKind::UnconvertedAnswer,
        {},
        false},
+      {"late",
+       Answer(Json(200, {{"outcome", "late"}, {"deadline", "2027-01-15T18:00:00+03:00"}})),
+       StopKind::Late,
+       {},
+       false},
       {"busy", Answer(ServiceError(503, "record_busy", "занята")), StopKind::RecordBusy, {}, true},
       {"journal",
        Answer(ServiceError(503, "journal_unavailable", "журнал")),
@@ -238,6 +243,9 @@ TEST(ServiceRegisterOutcomes, AreTheSessionsTypedOutcomes) {
                                        {"box", {{"title", "Error"}, {"text", "x"}}}}))};
   EXPECT_EQ(service.Check({.place = {3, 1, 7}}).stop->kind, StopKind::Unreachable);
   EXPECT_TRUE(transport.steps.empty());
+  // Nor is a late check without the deadline that passed.
+  transport.steps = {Answer(kCheckedIn), Answer(Json(200, {{"outcome", "late"}}))};
+  EXPECT_EQ(service.Check({.place = {3, 2, 7}}).stop->kind, StopKind::Unreachable);
 }
 
 TEST_F(ServiceWindowTest, ShowsTheServiceOutcomesAsTheFileWould) {
@@ -250,17 +258,52 @@ TEST_F(ServiceWindowTest, ShowsTheServiceOutcomesAsTheFileWould) {
       {"refused", "Число попыток проверки больше 12", false},
       {"missing_topic", "Тема отсутствует", true},
       {"unconverted_answer", "", false},
+      // The window's own box, with the deadline the service names.
+      {"late", "Срок сдачи темы истёк 15.01.2027 18:00.", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.outcome);
     view_.boxes.clear();
     CheckInAndType({"1", "", "", "", "", ""});
-    Script(Json(200, {{"outcome", c.outcome}, {"box", {{"title", "t"}, {"text", "x"}}}}));
+    Script(Json(200, {{"outcome", c.outcome},
+                      {"box", {{"title", "t"}, {"text", "x"}}},
+                      {"deadline", "2027-01-15T18:00:00+03:00"}}));
     const std::size_t boxesBefore = view_.boxes.size();
     form_->Button3Click();
     EXPECT_EQ(view_.boxes.size() > boxesBefore ? LastBox() : "", c.box);
     EXPECT_EQ(InIdentificationState(), c.backToIdentification);
     EXPECT_EQ(view_.Text(VerdictLabel(0)), "");
+  }
+}
+
+TEST_F(ServiceWindowTest, TheHeadingNamesTheTopicsDeadlineWhereTheServiceGivesOne) {
+  struct Case {
+    std::optional<std::string> deadline;
+    std::string heading;  // empty: the answer is not the service's
+  };
+  const Case cases[] = {
+      {std::nullopt, "ОТВЕТЫ: попыток 3"},
+      {"2027-01-15T18:00:00+03:00", "ОТВЕТЫ: попыток 3, срок 15.01.2027 18:00"},
+      {"2027-03-28T03:00:00-02:30", "ОТВЕТЫ: попыток 3, срок 28.03.2027 03:00"},
+      {"2027-01-15T18:00:00", ""},
+      {"2027-01-15T18:00:30+03:00", ""},
+      {"15.01.2027 18:00", ""},
+      {"2027-13-15T18:00:00+03:00", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.deadline.value_or("none"));
+    form_->Button4Click();
+    view_.SetText(Control::AnswersHeading, "ОТВЕТЫ");
+    json answer = json::parse(kCheckedIn.body);
+    if (c.deadline) answer["deadline"] = *c.deadline;
+    Script(Json(200, answer));
+    form_->Button2Click();
+    if (c.heading.empty()) {
+      EXPECT_TRUE(InIdentificationState());
+      EXPECT_EQ(view_.Text(Control::AnswersHeading), "ОТВЕТЫ");
+    } else {
+      EXPECT_EQ(view_.Text(Control::AnswersHeading), c.heading);
+    }
   }
 }
 

@@ -24,7 +24,7 @@ FLOORS = [
 FLOOR = {folder: level for level, folders in enumerate(FLOORS) for folder in folders}
 # The rooms of src/server, lowest first; "" is src/server's own files (the service and main).
 ROOMS = [
-    {"http", "guards", "kept"},
+    {"http", "guards", "kept", "deadlines"},
     {"student", "instructor", "page"},
     {"courses"},
     {""},

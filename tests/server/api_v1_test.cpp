@@ -94,5 +94,19 @@ TEST_F(ApiV1Test, TheStopsAnOldWindowShowsAreAsBefore) {
             R"("error":"register_missing","message":"Файл Spisok.dat отсутствует, создайте его"})");
 }
 
+// An old window knows nothing of deadlines: its check-in answers as before, and its late check is
+// checked (and marked late in the journal) as any other.
+TEST_F(ApiV1Test, ADeadlineLeavesTheOldAnswersAsTheyWere) {
+  WriteBytes(folder_ / "Spisok.deadlines.conf", "7 = 01.09.2020 00:00\n");
+  StartServer("127.0.0.0/8");
+  const HttpReply checkIn = OldCheckIn(1, 1, kTopic);
+  EXPECT_EQ(Masked(checkIn.body),
+            R"({"confirm":{"text":"Исходные данные введены верно?","title":"Information"},)"
+            R"("count":0,"found":[false,false,false,false,false,false],)"
+            R"("heading":"ОТВЕТЫ: попыток 0","name":"Иванов И. И.","token":"TOKEN"})");
+  const HttpReply checked = OldCheck(TokenOf(checkIn), {"1", "", "", "", "", ""});
+  EXPECT_EQ(checked.body, R"({"outcome":"checked","verdicts":["ОШИБКА","","","","",""]})");
+}
+
 }  // namespace
 }  // namespace ortan::testing

@@ -100,14 +100,14 @@ TEST_F(CourseSettingsTest, TakesEveryKey) {
             (std::vector<std::string>{"10.1.2.0/24", "2001:db8::/48"}));
   EXPECT_EQ(settings.publicAddress, "https://ortan.example.edu/c/math");
   EXPECT_EQ(settings.timeZone, "Europe/Moscow");
-  EXPECT_EQ(settings.lateChecks, LateChecks::kRefuse);
+  EXPECT_EQ(settings.lateChecks, LateChecks::Refuse);
 
   const CourseSettings none = Parse("");
   EXPECT_TRUE(none.labNetworks.Empty());
   EXPECT_EQ(none.publicAddress, "");
   EXPECT_EQ(none.timeZone, "");
-  EXPECT_EQ(none.lateChecks, LateChecks::kMark);
-  EXPECT_EQ(Parse("late-checks = mark\n").lateChecks, LateChecks::kMark);
+  EXPECT_EQ(none.lateChecks, LateChecks::Mark);
+  EXPECT_EQ(Parse("late-checks = mark\n").lateChecks, LateChecks::Mark);
   EXPECT_EQ(Parse("lab-network = 0.0.0.0/0\n", WideNetworks::kAllowed).labNetworks.Names(),
             std::vector<std::string>{"0.0.0.0/0"});
 }

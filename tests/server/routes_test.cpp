@@ -69,6 +69,7 @@ TEST_F(RoutesTest, EveryPathRefusesAMethodItDoesNotTakeWithItsAllowHeader) {
       {"PUT", "/instructor/gradebook-semicolon.csv", "GET", kHtml},
       {"POST", "/instructor/gradebook.xlsx", "GET", kHtml},
       {"POST", "/instructor/audit?page=2", "GET", kHtml},
+      {"PUT", "/instructor/deadlines", "GET, POST", kHtml},
   };
   std::set<std::string_view> paths;
   for (const Case& c : cases) {

@@ -58,6 +58,8 @@ class ServiceFixture : public ::testing::Test {
     settings.lockTimeout = lockTimeout;
     settings.codes = codes_;
     if (clock_) settings.now = clock_;
+    settings.timeZone = timeZone_;
+    settings.lateChecks = lateChecks_;
     if (!labNetwork.empty()) settings.labNetworks.Add(labNetwork);
     if (!options.exemptFromAddressLimits) {
       options.exemptFromAddressLimits = [lab = settings.labNetworks](std::string_view address) {
@@ -128,6 +130,9 @@ class ServiceFixture : public ::testing::Test {
   std::function<void(const HttpRequest&)> onRequest_;
   // The service's clock, when set before StartServer; else the steady clock.
   std::function<std::chrono::steady_clock::time_point()> clock_;
+  // The course's zone and what it does with a late check, set before StartServer.
+  std::string timeZone_ = "Europe/Moscow";
+  LateChecks lateChecks_ = LateChecks::Mark;
   std::unique_ptr<Service> service_;
   std::unique_ptr<HttpServer> server_;
   std::thread thread_;

@@ -63,13 +63,11 @@ CourseSettings ParseCourseSettings(std::string_view text, WideNetworks wide,
       }
       settings.timeZone = line.value;
     } else if (line.key == "late-checks") {
-      if (line.value == "mark") {
-        settings.lateChecks = LateChecks::kMark;
-      } else if (line.value == "refuse") {
-        settings.lateChecks = LateChecks::kRefuse;
-      } else {
+      const auto late = LateChecksNamed(line.value);
+      if (!late) {
         throw SettingsError(line.number, "late-checks takes mark or refuse, not " + line.value);
       }
+      settings.lateChecks = *late;
     } else {
       throw SettingsError(line.number, "unknown setting " + line.key +
                                            " (a course's: lab-network, public-address, "

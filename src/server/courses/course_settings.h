@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "server/deadlines/late_checks.h"
 #include "server/student/lab_networks.h"
-#include "server/student/late_checks.h"
 
 namespace ortan {
 
@@ -17,7 +17,7 @@ struct CourseSettings {
   LabNetworks labNetworks;    // lab-network (repeatable): their clients need no code
   std::string publicAddress;  // public-address: printed on the code slips; none when empty
   std::string timeZone;       // time-zone: a tz database name; the server's when empty
-  LateChecks lateChecks = LateChecks::kMark;  // late-checks = mark | refuse
+  LateChecks lateChecks = LateChecks::Mark;  // late-checks = mark | refuse
 };
 
 // The settings of a course.conf's `text`, its networks no wider than `wide` allows. Throws

@@ -128,8 +128,9 @@ std::string JournalRow(const HistoryLine& line, const JournalEntry* entry) {
   row += Cell(ShownJournalTime(entry->time)) + Cell(entry->computer) + Cell(entry->user);
   const std::string_view uncounted = line.counted ? "" : " (не засчитана)";
   if (entry->event == JournalEvent::Check) {
-    return row + "<td>проверка" + std::string(uncounted) + "</td>" + Cell(Joined(entry->answers)) +
-           Cell(Joined(entry->verdicts)) + "</tr>\n";
+    const std::string_view late = entry->late ? " (после срока)" : "";
+    return row + "<td>проверка" + std::string(late) + std::string(uncounted) + "</td>" +
+           Cell(Joined(entry->answers)) + Cell(Joined(entry->verdicts)) + "</tr>\n";
   }
   row += "<td>исправление" + std::string(uncounted);
   if (!entry->instructor.empty()) row += ": " + HtmlEscaped(CellText(entry->instructor));

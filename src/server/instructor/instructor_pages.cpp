@@ -12,17 +12,20 @@
 #include "platform/utf8_path.h"
 #include "register/journal_file.h"
 #include "register/student_rec.h"
+#include "server/deadlines/deadlines_file.h"
 #include "server/guards/random_token.h"
 #include "server/guards/wait_text.h"
 #include "server/instructor/instructor_audit.h"
 #include "server/instructor/instructor_codes.h"
 #include "server/instructor/instructor_correction.h"
+#include "server/instructor/instructor_deadlines.h"
 #include "server/instructor/instructor_form.h"
 #include "server/instructor/instructor_gradebook.h"
 #include "server/instructor/instructor_history.h"
 #include "server/instructor/instructor_html.h"
 #include "server/instructor/instructor_progress.h"
 #include "server/instructor/instructor_style.h"
+#include "server/instructor/late_checks_section.h"
 
 namespace ortan {
 
@@ -92,7 +95,8 @@ HttpResponse SessionPage(const CoursePrefix& course, int status, std::string_vie
       "<header>\n<nav aria-label=\"Разделы\">\n<a href=\"" + HtmlEscaped(course.Of("/instructor")) +
       "\">Успеваемость</a>\n<a href=\"" + HtmlEscaped(course.Of("/instructor/codes")) +
       "\">Коды доступа</a>\n<a href=\"" + HtmlEscaped(course.Of("/instructor/audit")) +
-      "\">Исправления</a>\n</nav>\n<p class=\"who\">Вы вошли как " + HtmlEscaped(instructor) +
+      "\">Исправления</a>\n<a href=\"" + HtmlEscaped(course.Of("/instructor/deadlines")) +
+      "\">Сроки сдачи</a>\n</nav>\n<p class=\"who\">Вы вошли как " + HtmlEscaped(instructor) +
       "</p>\n<form method=\"post\" action=\"" + HtmlEscaped(course.Of("/instructor/logout")) +
       "\">\n" + HiddenFormToken(formToken) +
       "<button type=\"submit\">Выйти</button>\n</form>\n</header>\n<main>\n" + std::string(main) +
@@ -344,7 +348,8 @@ HttpResponse InstructorPages::ProgressPage(const Session& session) {
   return OnRegister(settings_.coursePrefix, place_, [&] {
     const std::string main = "<h1>Успеваемость: " + PathToUtf8(place_.file.filename()) + "</h1>\n" +
                              GradebookLinks(settings_.coursePrefix) +
-                             ProgressSection(settings_.coursePrefix, place_);
+                             ProgressSection(settings_.coursePrefix, place_) +
+                             LateChecksSection(settings_.coursePrefix, place_);
     return SessionPage(settings_.coursePrefix, 200, "Успеваемость", session.formToken, main,
                        session.instructor);
   });
@@ -466,6 +471,87 @@ HttpResponse InstructorPages::Audit(const HttpRequest& request) {
   return OnRegister(settings_.coursePrefix, place_, [&] {
     return SessionPage(settings_.coursePrefix, 200, "Исправления", session->formToken,
                        AuditSection(settings_.coursePrefix, place_, *page), session->instructor);
+  });
+}
+
+namespace {
+
+// The deadlines page with `note`; a file that does not read is told instead of its table, and
+// nothing can be changed until it is mended.
+HttpResponse DeadlinesPage(const CoursePrefix& course, const RegisterPlace& place,
+                           std::string_view formToken, std::string_view instructor, int status,
+                           const DeadlineNote& note) {
+  const std::filesystem::path file = DeadlinesFileFor(place.file);
+  DeadlineTable table;
+  try {
+    table = ReadDeadlinesFile(file);
+  } catch (const std::exception& failure) {
+    return MessagePage(course, 500, "Сроки сдачи",
+                       "Файл сроков " + PathToUtf8(file.filename()) + " не читается (" +
+                           failure.what() +
+                           "): ни одна проверка не выполняется, пока он не "
+                           "исправлен. Исправьте его или удалите; его прежний вид — в " +
+                           PathToUtf8(DeadlinesBackupFor(file).filename()) + ".");
+  }
+  return SessionPage(course, status, "Сроки сдачи", formToken,
+                     DeadlinesSection(course, table, formToken, note), instructor);
+}
+
+}  // namespace
+
+HttpResponse InstructorPages::Deadlines(const HttpRequest& request) {
+  const auto session = SessionOf(request);
+  if (!session) return SeeOther(settings_.coursePrefix.Of("/instructor"));
+  const auto query = FormFields::Parse(QueryOf(request.target));
+  const auto field = [&](std::string_view name, int max) -> std::optional<int> {
+    const auto text = query ? query->One(name) : std::nullopt;
+    return text ? WholeNumberIn(*text, 1, max) : std::nullopt;
+  };
+  // After a change the page confirms it: the topic and, for one group's deadline, the group.
+  const bool confirms = query && !query->All("changed").empty();
+  const bool grouped = query && !query->All("group").empty();
+  const auto topic = field("changed", kTopicCount);
+  const auto group = field("group", kGroupCount);
+  if (!query || !query->OnlyNamed({"changed", "group"}) || (confirms && !topic) ||
+      (grouped && (!group || !confirms))) {
+    return BadRequest(settings_.coursePrefix,
+                      "Адрес страницы сроков: тема от 1 до " + std::to_string(kTopicCount) +
+                          " и, если нужно, группа от 1 до " + std::to_string(kGroupCount) + ".");
+  }
+  DeadlineNote note;
+  if (confirms) note.changed = DeadlineKey{.topic = *topic, .group = group};
+  return DeadlinesPage(settings_.coursePrefix, place_, session->formToken, session->instructor, 200,
+                       note);
+}
+
+HttpResponse InstructorPages::ChangeDeadline(const HttpRequest& request) {
+  return SessionForm(request, [&](const FormFields& form, const Session& session) {
+    DeadlineDraft draft;
+    const auto change = ReadDeadlineChange(form, draft);
+    if (!change)
+      return DeadlinesPage(settings_.coursePrefix, place_, session.formToken, session.instructor,
+                           400, {.refused = draft});
+    try {
+      bool cleared = true;
+      ChangeDeadlinesFile(DeadlinesFileFor(place_.file), [&](DeadlineTable& table) {
+        if (!change->time) return cleared = table.Clear(change->key);
+        table.Set(change->key, *change->time);
+        return true;
+      });
+      if (!cleared) {
+        draft.refusal = "Такой срок не задан: снимать нечего. Ничего не изменено.";
+        return DeadlinesPage(settings_.coursePrefix, place_, session.formToken, session.instructor,
+                             400, {.refused = draft});
+      }
+    } catch (const DeadlinesUnreadable&) {
+      return DeadlinesPage(settings_.coursePrefix, place_, session.formToken, session.instructor,
+                           500, {});
+    } catch (const std::exception& failure) {
+      return MessagePage(settings_.coursePrefix, 500, "Сроки сдачи",
+                         std::string("Файл сроков не удалось записать: ") + failure.what() +
+                             ". Ничего не изменено.");
+    }
+    return SeeOther(DeadlineChangedPath(settings_.coursePrefix, change->key));
   });
 }
 

@@ -75,6 +75,11 @@ class InstructorPages {
   // GET /instructor/audit[?page=P]: every correction by hand, newest first.
   HttpResponse Audit(const HttpRequest& request);
 
+  // GET /instructor/deadlines[?changed=T[&group=G]]: the course's deadlines and the form that
+  // sets or clears one; POST sets or clears it.
+  HttpResponse Deadlines(const HttpRequest& request);
+  HttpResponse ChangeDeadline(const HttpRequest& request);
+
  private:
   struct Session {
     std::string token;

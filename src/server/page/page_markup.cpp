@@ -72,6 +72,8 @@ class Markup {
     html_ += HtmlEscaped(kWrongCaption);
     html_ += "\" data-count-prefix=\"";
     html_ += HtmlEscaped(kCountCaptionPrefix);
+    html_ += "\" data-deadline-separator=\"";
+    html_ += HtmlEscaped(kDeadlineCaptionSeparator);
     html_ += "\">\n";
     Children(Parent::Form1);
     html_ +=

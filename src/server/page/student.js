@@ -248,6 +248,7 @@ const nameCaption = byId("abcRotLabel4").textContent;
 const captions = byId("Form1").dataset;
 const verdictCaptions = { correct: captions.correct, wrong: captions.wrong };
 const countCaptionPrefix = captions.countPrefix;
+const deadlineCaptionSeparator = captions.deadlineSeparator;
 const startingHeading = answersHeading.textContent;
 
 let token = null;
@@ -445,7 +446,11 @@ async function checkIn() {
 
   token = answer.token;
   enterAnsweringState();
-  const heading = countCaptionPrefix + answer.count;
+  // The count, and the topic's deadline where the course sets one.
+  let heading = countCaptionPrefix + answer.count;
+  if (typeof answer.deadline_text === "string") {
+    heading += deadlineCaptionSeparator + answer.deadline_text;
+  }
   answersHeading.textContent = heading;
   answersHeading.classList.add("set");
   answer.found.forEach((found, i) => {
@@ -489,6 +494,8 @@ async function check() {
       await showMessage(answer.box);
       break;
     case "missing_topic":
+    case "late":
+      // No check of the topic can be made: the student checks in anew.
       await showMessage(answer.box);
       token = null;
       enterIdentificationState();

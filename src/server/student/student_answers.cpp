@@ -55,8 +55,9 @@ int FailureStatus(StopKind kind) {
 
 }  // namespace
 
-HttpResponse CheckInAnswer(ApiVersion version, const CheckInRecord& record,
+HttpResponse CheckInAnswer(ApiVersion version, const CheckInOutcome& outcome,
                            const std::string& token) {
+  const CheckInRecord& record = outcome.record;
   json body = {{"name", record.name},
                {"count", record.progress.count},
                {"found", FoundJson(record.progress)},
@@ -64,6 +65,10 @@ HttpResponse CheckInAnswer(ApiVersion version, const CheckInRecord& record,
                {"token", token}};
   if (version == ApiVersion::V1) {
     body["heading"] = kCountCaptionPrefix + std::to_string(record.progress.count);
+  } else if (outcome.deadline) {
+    // The moment with the course's offset, and its wall time as the caption shows it.
+    body["deadline"] = DeadlineIso(*outcome.deadline);
+    body["deadline_text"] = WallTimeText(outcome.deadline->wall);
   }
   return JsonResponse(200, body);
 }
@@ -74,6 +79,10 @@ HttpResponse CheckAnswer(ApiVersion version, const AnswerCheckOutcome& outcome) 
     if (!name) return FailureAnswer(version, *outcome.stop);
     json body = {{"outcome", *name}};
     if (outcome.stop->box) body["box"] = BoxJson(*outcome.stop->box);
+    if (version == ApiVersion::V2 && outcome.stop->deadline) {
+      body["deadline"] = DeadlineIso(*outcome.stop->deadline);
+      body["deadline_text"] = WallTimeText(outcome.stop->deadline->wall);
+    }
     return JsonResponse(200, body);
   }
   if (version == ApiVersion::V1) {

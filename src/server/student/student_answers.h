@@ -16,8 +16,8 @@ namespace ortan {
 // with the verdict labels' captions and the answers heading with its count.
 enum class ApiVersion { V1, V2 };
 
-// The record to confirm and the token for the check.
-HttpResponse CheckInAnswer(ApiVersion version, const CheckInRecord& record,
+// The record to confirm, the topic's deadline (v2 only) and the token for the check.
+HttpResponse CheckInAnswer(ApiVersion version, const CheckInOutcome& outcome,
                            const std::string& token);
 // The verdicts and the new progress, an outcome without a write (refused, a missing topic, an
 // unconverted answer) or a failure.

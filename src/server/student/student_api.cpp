@@ -29,6 +29,9 @@ constexpr const char* kVerificationsBusy =
 constexpr const char* kCodesUnavailable =
     "Коды доступа сейчас не удаётся прочитать: вход из дома временно невозможен, сообщите "
     "преподавателю";
+constexpr const char* kDeadlinesUnavailable =
+    "Сроки сдачи сейчас не удаётся прочитать: проверка временно невозможна, сообщите "
+    "преподавателю";
 constexpr const char* kTokenExpired =
     "Время проверки истекло: нажмите «ПРОВЕРКА ИСХОДНЫХ ДАННЫХ» ещё раз";
 
@@ -57,11 +60,20 @@ void LogJournalUnavailable(const SessionStop& stop) {
                    " cannot take a line (" + stop.cause + "): the check was not made\n";
 }
 
+// A deadlines file that cannot be read holds up every check of the course, lest a late check
+// pass unmarked; it is named in the service's log.
+HttpResponse DeadlinesUnavailable(const std::exception& failure) {
+  std::cerr << std::string("ortan-server: the deadlines cannot be read (") + failure.what() +
+                   "): no check is made until they can\n";
+  return ApiError(503, "deadlines_unavailable", kDeadlinesUnavailable);
+}
+
 }  // namespace
 
 StudentApi::StudentApi(RegisterPlace registerPlace, StudentApiSettings settings)
     : settings_(std::move(settings)),
-      session_(std::move(registerPlace), settings_.lockTimeout),
+      session_(registerPlace, settings_.lockTimeout),
+      deadlines_(registerPlace.file, settings_.timeZone),
       tokens_(settings_.kept, settings_.now) {}
 
 std::optional<HttpResponse> StudentApi::RefuseCheckIn(const std::string& client,
@@ -120,10 +132,16 @@ HttpResponse StudentApi::CheckIn(const HttpRequest& request, ApiVersion version)
   if (auto refusal = RefuseCheckIn(client, request, checkIn.place, checkIn.code)) return *refusal;
 
   if (const auto missing = session_.MissingRegister()) return FailureAnswer(version, *missing);
-  const CheckInOutcome outcome = session_.CheckIn(checkIn.place);
+  std::optional<CourseZone::Moment> deadline;
+  try {
+    deadline = deadlines_.For(checkIn.place);
+  } catch (const std::exception& failure) {
+    return DeadlinesUnavailable(failure);
+  }
+  CheckInOutcome outcome = session_.CheckIn(checkIn.place);
   if (outcome.stop) return FailureAnswer(version, *outcome.stop);
-  return CheckInAnswer(version, outcome.record,
-                       tokens_.Issue(checkIn.place, client, settings_.now()));
+  if (deadline) outcome.deadline = deadline->shown;
+  return CheckInAnswer(version, outcome, tokens_.Issue(checkIn.place, client, settings_.now()));
 }
 
 HttpResponse StudentApi::Check(const HttpRequest& request, ApiVersion version) {
@@ -147,10 +165,24 @@ HttpResponse StudentApi::Check(const HttpRequest& request, ApiVersion version) {
   const CheckOrigin source = settings_.labNetworks.Contains(request.clientAddress)
                                  ? CheckOrigin::LabNetwork
                                  : CheckOrigin::AccessCode;
+  std::optional<CourseZone::Moment> deadline;
+  try {
+    deadline = deadlines_.For(*place);
+  } catch (const std::exception& failure) {
+    return DeadlinesUnavailable(failure);
+  }
+  const bool late = deadline && settings_.wallClock() > deadline->at;
+  if (late && settings_.lateChecks == LateChecks::Refuse) {
+    AnswerCheckOutcome refused;
+    refused.stop = SessionStop{
+        .kind = StopKind::Late, .box = LateBox(deadline->shown.wall), .deadline = deadline->shown};
+    return CheckAnswer(version, refused);
+  }
   const AnswerCheckOutcome outcome = session_.Check({.place = *place,
                                                      .answers = check.answers,
                                                      .origin = request.clientAddress,
-                                                     .source = source});
+                                                     .source = source,
+                                                     .late = late});
   if (outcome.stop && outcome.stop->kind == StopKind::JournalUnavailable) {
     LogJournalUnavailable(*outcome.stop);
   }

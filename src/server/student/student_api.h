@@ -7,6 +7,8 @@
 
 #include "register/record_lock.h"
 #include "register/register_place.h"
+#include "server/deadlines/course_deadlines.h"
+#include "server/deadlines/late_checks.h"
 #include "server/guards/code_guess_limits.h"
 #include "server/guards/rate_limit.h"
 #include "server/http/http_types.h"
@@ -14,7 +16,6 @@
 #include "server/student/access_code_check.h"
 #include "server/student/check_tokens.h"
 #include "server/student/lab_networks.h"
-#include "server/student/late_checks.h"
 #include "server/student/student_answers.h"
 #include "window/checker_session.h"
 
@@ -28,10 +29,12 @@ struct StudentApiSettings {
   std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
   // Where the check tokens outlast a restart; in memory only without a private state.
   KeptStateSettings kept{};
-  // The course's time zone (a tz database name; the server's when empty) and what becomes of a
-  // check after its deadline, as its course.conf says.
+  // The course's time zone, which its deadlines' wall times are in (a tz database name; empty:
+  // the server's own), and what a check after its topic's deadline gets.
   std::string timeZone{};
-  LateChecks lateChecks = LateChecks::kMark;
+  LateChecks lateChecks = LateChecks::Mark;
+  // The clock the deadlines are met on.
+  std::function<std::chrono::system_clock::time_point()> wallClock = std::chrono::system_clock::now;
 };
 
 // POST /api/v2/check-in and /api/v2/check (and the deprecated /api/v1 forms): the session's
@@ -44,7 +47,8 @@ class StudentApi {
   static constexpr int kLabCheckInBurst = 100;
   static constexpr std::chrono::milliseconds kLabCheckInEach{10};
 
-  // The students of the register at `registerPlace`.
+  // The students of the register at `registerPlace`. Throws std::runtime_error for a time zone
+  // the tz database does not hold.
   StudentApi(RegisterPlace registerPlace, StudentApiSettings settings);
 
   HttpResponse CheckIn(const HttpRequest& request, ApiVersion version);
@@ -60,6 +64,7 @@ class StudentApi {
 
   StudentApiSettings settings_;
   CheckerSession session_;
+  CourseDeadlines deadlines_;
   CheckTokens tokens_;
   CodeGuessLimits guesses_;
   RateLimit labCheckIns_{kLabCheckInBurst, kLabCheckInEach};
