@@ -146,40 +146,60 @@ int CheckedNumber(const std::string& text, const char* what, int max, const Sour
 
 }  // namespace
 
-std::vector<ClassListEntry> ParseClassList(std::string_view text, const std::string& sourceName,
-                                           Language language) {
+ClassListCheck CheckClassList(std::string_view text, const std::string& sourceName,
+                              Language language) {
   const Source source{sourceName, InstructorTexts(language)};
-  const std::vector<Row> rows = SplitRows(text, source);
+  ClassListCheck check;
+  std::vector<Row> rows;
+  try {
+    rows = SplitRows(text, source);
+  } catch (const ToolFailure& failure) {
+    check.faults.emplace_back(failure.what());
+    return check;
+  }
   const std::vector<std::string> header = {"group", "number", "name"};
   if (rows.empty() || rows.front().fields != header) {
-    throw source.LineFailure(rows.empty() ? 1 : rows.front().line,
-                             Tr(source.texts, "the header must be group,number,name"));
+    check.faults.emplace_back(source
+                                  .LineFailure(rows.empty() ? 1 : rows.front().line,
+                                               Tr(source.texts, "the header must be group,number,name"))
+                                  .what());
+    return check;
   }
 
-  std::vector<ClassListEntry> entries;
   std::map<int, int> lineOfPlace;  // record index -> line that gives it
   for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
-    if (row->fields.size() != header.size()) {
-      throw source.LineFailure(row->line,
-                               Tr(source.texts, "expected 3 fields group,number,name, found {1}",
-                                  {std::to_string(row->fields.size())}));
+    try {
+      if (row->fields.size() != header.size()) {
+        throw source.LineFailure(row->line,
+                                 Tr(source.texts, "expected 3 fields group,number,name, found {1}",
+                                    {std::to_string(row->fields.size())}));
+      }
+      ClassListEntry entry;
+      entry.line = row->line;
+      entry.group = CheckedNumber(row->fields[0], "group", kGroupCount, source, row->line);
+      entry.number = CheckedNumber(row->fields[1], "number", kPlacesPerGroup, source, row->line);
+      entry.cp1251Name = CheckedName(row->fields[2], source, row->line);
+      const auto [place, isNew] =
+          lineOfPlace.emplace(RecordIndex(entry.group, entry.number), entry.line);
+      if (!isNew) {
+        throw source.LineFailure(
+            row->line, Tr(source.texts, "group {1}, number {2} is already given on line {3}",
+                          {std::to_string(entry.group), std::to_string(entry.number),
+                           std::to_string(place->second)}));
+      }
+      check.entries.push_back(std::move(entry));
+    } catch (const ToolFailure& failure) {
+      check.faults.emplace_back(failure.what());
     }
-    ClassListEntry entry;
-    entry.line = row->line;
-    entry.group = CheckedNumber(row->fields[0], "group", kGroupCount, source, row->line);
-    entry.number = CheckedNumber(row->fields[1], "number", kPlacesPerGroup, source, row->line);
-    entry.cp1251Name = CheckedName(row->fields[2], source, row->line);
-    const auto [place, isNew] =
-        lineOfPlace.emplace(RecordIndex(entry.group, entry.number), entry.line);
-    if (!isNew) {
-      throw source.LineFailure(
-          row->line, Tr(source.texts, "group {1}, number {2} is already given on line {3}",
-                        {std::to_string(entry.group), std::to_string(entry.number),
-                         std::to_string(place->second)}));
-    }
-    entries.push_back(std::move(entry));
   }
-  return entries;
+  return check;
+}
+
+std::vector<ClassListEntry> ParseClassList(std::string_view text, const std::string& sourceName,
+                                           Language language) {
+  ClassListCheck check = CheckClassList(text, sourceName, language);
+  if (!check.faults.empty()) throw ToolFailure(check.faults.front());
+  return std::move(check.entries);
 }
 
 std::vector<ClassListEntry> ReadClassList(const std::filesystem::path& file, Language language) {

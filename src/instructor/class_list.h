@@ -28,4 +28,13 @@ std::vector<ClassListEntry> ReadClassList(const std::filesystem::path& file, Lan
 std::vector<ClassListEntry> ParseClassList(std::string_view text, const std::string& source,
                                            Language language);
 
+// A list read past its faults: every line's fault, each message naming its line as
+// ParseClassList's does, and the places of the lines without one. A malformed line or header
+// ends the reading there (what follows cannot be told apart).
+struct ClassListCheck {
+  std::vector<ClassListEntry> entries;
+  std::vector<std::string> faults;
+};
+ClassListCheck CheckClassList(std::string_view text, const std::string& source, Language language);
+
 }  // namespace ortan

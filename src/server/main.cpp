@@ -195,6 +195,9 @@ int Serve(const Settings& settings) {
   instructor.passwordSet = [served = absoluteFolder] { return InstructorPasswordSet(served); };
   Service service(ServiceSettings{.registerPlace = place}, std::move(students),
                   std::move(instructor));
+  options.takesLargeBody = [&service](std::string_view target, std::string_view cookie) {
+    return service.TakesLargeBody(target, cookie);
+  };
   HttpServer server(options,
                     [&service](const HttpRequest& request) { return service.Handle(request); });
   // The port actually bound, so that --listen 127.0.0.1:0 tells which one it got.

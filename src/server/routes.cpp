@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "server/instructor/instructor_class.h"
 #include "server/instructor/instructor_codes.h"
 #include "server/instructor/instructor_html.h"
 #include "server/page/student_page.h"
@@ -78,6 +79,11 @@ constexpr Route kRoutes[] = {
     {"/instructor/codes", "GET, POST", kHtml, Instructor<&InstructorPages::Codes>,
      Instructor<&InstructorPages::IssueCodes>},
     {kCodeSheetStylesheetPath, "GET", kHtml, Stylesheet<&InstructorPages::CodeSheetStylesheet>},
+    {kClassPath, "GET", kHtml, Instructor<&InstructorPages::Class>},
+    {kNewTermPath, "POST", kHtml, nullptr, Instructor<&InstructorPages::NewTerm>},
+    {"/instructor/student", "POST", kHtml, nullptr, Instructor<&InstructorPages::ChangeStudent>},
+    {"/instructor/lift-delay", "POST", kHtml, nullptr, Instructor<&InstructorPages::LiftDelay>},
+    {"/instructor/slip", "POST", kHtml, nullptr, Instructor<&InstructorPages::IssueSlip>},
 };
 
 // A path of the instructor's that is no page is told on a page of theirs.

@@ -65,6 +65,11 @@ TEST_F(RoutesTest, EveryPathRefusesAMethodItDoesNotTakeWithItsAllowHeader) {
       {"GET", "/instructor/correct", "POST", kHtml},
       {"DELETE", "/instructor/codes", "GET, POST", kHtml},
       {"POST", "/instructor/code-sheet.css", "GET", kHtml},
+      {"POST", "/instructor/class", "GET", kHtml},
+      {"GET", "/instructor/term", "POST", kHtml},
+      {"GET", "/instructor/student", "POST", kHtml},
+      {"GET", "/instructor/lift-delay", "POST", kHtml},
+      {"GET", "/instructor/slip", "POST", kHtml},
   };
   std::set<std::string_view> paths;
   for (const Case& c : cases) {

@@ -214,6 +214,12 @@ class Session {
       return Reject(PlainError(431, "The request has too many headers.\n"));
     }
     if (const auto fault = FaultOf(header)) return Reject(RefusalOf(*fault));
+    const auto& takesLargeBody = shared_.options.takesLargeBody;
+    const auto text = [](beast::string_view view) { return std::string_view(view.data(), view.size()); };
+    if (takesLargeBody &&
+        takesLargeBody(text(header.target()), text(header[http::field::cookie]))) {
+      parser_->body_limit(shared_.options.limits.largeBodyBytes);
+    }
     if (parser_->is_done()) return Dispatch();
     if (!ExpectsContinue(header)) return ReadBody();
     auto interim = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);

@@ -16,18 +16,37 @@ std::string CodesSection(std::string_view formToken, std::string_view publicAddr
           ? "<p>Адрес для проверки на листках не указан: его задаёт настройка сервиса "
             "ORTAN_PUBLIC_ADDRESS (--public-address).</p>\n"
           : "<p>На листках указан адрес для проверки: " + HtmlEscaped(publicAddress) + "</p>\n";
+  const std::string hidden =
+      "<input type=\"hidden\" name=\"csrf\" value=\"" + HtmlEscaped(formToken) + "\">\n";
   return "<h1>Коды доступа</h1>\n"
          "<p>Лист кодов доступа группы: каждому студенту свой код для проверки не из "
          "компьютерного класса.</p>\n" +
          where +
-         "<form method=\"post\" action=\"/instructor/codes\">\n"
-         "<input type=\"hidden\" name=\"csrf\" value=\"" +
-         HtmlEscaped(formToken) +
-         "\">\n<p><label for=\"group\">Группа</label>\n"
+         "<p>Код показывается только один раз, когда он выдан: его хранит только листок. "
+         "Напечатать код ещё раз нельзя — повторная печать выдаёт новый код, и прежний "
+         "перестаёт действовать.</p>\n"
+         "<form method=\"post\" action=\"/instructor/codes\">\n" +
+         hidden +
+         "<p><label for=\"group\">Группа</label>\n"
          "<input id=\"group\" name=\"group\" type=\"number\" min=\"1\" max=\"" +
          std::to_string(kGroupCount) +
-         "\" required autofocus></p>\n<p><button type=\"submit\">Выдать коды</button></p>\n"
-         "</form>\n";
+         "\" required autofocus></p>\n<p><button type=\"submit\">Выдать коды</button> "
+         "(студентам, у которых кода ещё нет)</p>\n"
+         "<p><button type=\"submit\" name=\"renew\" value=\"group\">Выдать всей группе новые "
+         "коды</button> (прежние коды группы перестают действовать)</p>\n</form>\n"
+         "<section aria-labelledby=\"slip-heading\">\n<h2 id=\"slip-heading\">Листок одного "
+         "студента</h2>\n<p>Для утерянного листка или нового студента: место получает новый код, "
+         "прежний код этого места перестаёт действовать.</p>\n"
+         "<form method=\"post\" action=\"/instructor/slip\">\n" +
+         hidden +
+         "<p><label for=\"slip-group\">Группа</label>\n"
+         "<input id=\"slip-group\" name=\"group\" type=\"number\" min=\"1\" max=\"" +
+         std::to_string(kGroupCount) +
+         "\" required></p>\n<p><label for=\"slip-number\">Номер по списку</label>\n"
+         "<input id=\"slip-number\" name=\"number\" type=\"number\" min=\"1\" max=\"" +
+         std::to_string(kPlacesPerGroup) +
+         "\" required></p>\n<p><button type=\"submit\">Выдать новый код</button></p>\n"
+         "</form>\n</section>\n";
 }
 
 namespace {
@@ -42,24 +61,45 @@ bool GroupHoldsCodes(const RegisterPlace& place, int group) {
 
 }  // namespace
 
+namespace {
+
+HttpResponse CodesFileRefusal(const RegisterPlace& place) {
+  return MessagePage(503, "Коды доступа",
+                     "Файл кодов доступа " + PathToUtf8(CodesFileFor(place.file).filename()) +
+                         " повреждён или не читается: новые коды не выданы.");
+}
+
+HttpResponse CodesBusyRefusal() {
+  HttpResponse busy = MessagePage(503, "Коды доступа",
+                                  "Файл кодов доступа сейчас меняет другая программа: "
+                                  "повторите через несколько секунд.");
+  busy.headers.emplace_back("Retry-After", "5");
+  return busy;
+}
+
+HttpResponse SheetOf(const std::vector<IssuedCode>& issued, std::string_view serviceAddress) {
+  return {.status = 200,
+          .contentType = "text/html; charset=utf-8",
+          .body = CodeSheetHtml(issued, serviceAddress, kCodeSheetStylesheetPath),
+          .headers = {{"Cache-Control", "no-store"}}};
+}
+
+}  // namespace
+
 HttpResponse CodeSheet(const RegisterPlace& place, int group, std::string_view serviceAddress,
-                       const PrivateState& state) {
+                       const PrivateState& state, bool renewGroup,
+                       const std::function<void()>& logged) {
   std::vector<IssuedCode> issued;
   try {
     // Under the codes' change lock: two sheets at once, or a sheet and the tool, keep both's codes.
-    issued = IssueCodes(place.file, place.keySeed, state, {.group = group, .renew = {}});
-  } catch (const CodesUnavailable& failure) {
-    return MessagePage(503, "Коды доступа",
-                       "Файл кодов доступа " + PathToUtf8(CodesFileFor(place.file).filename()) +
-                           " повреждён или не читается: новые коды не выданы.");
+    issued = IssueCodes(place.file, place.keySeed, state,
+                        {.group = group, .renew = {}, .renewGroup = renewGroup}, logged);
+  } catch (const CodesUnavailable&) {
+    return CodesFileRefusal(place);
   } catch (const CodesBusy&) {
-    HttpResponse busy = MessagePage(503, "Коды доступа",
-                                    "Файл кодов доступа сейчас меняет другая программа: "
-                                    "повторите через несколько секунд.");
-    busy.headers.emplace_back("Retry-After", "5");
-    return busy;
+    return CodesBusyRefusal();
   }
-  if (issued.empty() && !GroupHoldsCodes(place, group)) {
+  if (issued.empty() && (renewGroup || !GroupHoldsCodes(place, group))) {
     return MessagePage(200, "Коды доступа",
                        "В группе " + std::to_string(group) +
                            " нет ни одного студента: коды выдаются студентам из списка группы.");
@@ -68,13 +108,32 @@ HttpResponse CodeSheet(const RegisterPlace& place, int group, std::string_view s
     return MessagePage(200, "Коды доступа",
                        "В группе " + std::to_string(group) +
                            " у каждого студента из списка уже есть код. Код выдаётся один раз; "
-                           "утерянный заменяет команда ortan-register codes Spisok.dat --renew " +
-                           std::to_string(group) + " N.");
+                           "утерянный заменяет новый код — листок одного студента на странице "
+                           "«Коды доступа».");
   }
-  return {.status = 200,
-          .contentType = "text/html; charset=utf-8",
-          .body = CodeSheetHtml(issued, serviceAddress, kCodeSheetStylesheetPath),
-          .headers = {{"Cache-Control", "no-store"}}};
+  return SheetOf(issued, serviceAddress);
+}
+
+HttpResponse StudentSlip(const RegisterPlace& place, int group, int number,
+                         std::string_view serviceAddress, const PrivateState& state,
+                         const std::function<void()>& logged) {
+  std::vector<IssuedCode> issued;
+  try {
+    issued = IssueCodes(place.file, place.keySeed, state,
+                        {.group = std::nullopt, .renew = PlaceId{group, number}, .renewGroup = false},
+                        logged);
+  } catch (const CodesUnavailable&) {
+    return CodesFileRefusal(place);
+  } catch (const CodesBusy&) {
+    return CodesBusyRefusal();
+  }
+  if (issued.empty()) {
+    return MessagePage(400, "Коды доступа",
+                       "Место группы " + std::to_string(group) + ", № " + std::to_string(number) +
+                           " без имени: код выдаётся студенту из списка группы. Ничего не "
+                           "изменено.");
+  }
+  return SheetOf(issued, serviceAddress);
 }
 
 }  // namespace ortan

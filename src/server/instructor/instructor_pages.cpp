@@ -4,8 +4,11 @@
 #include <cctype>
 #include <filesystem>
 
+#include "access/codes_change_lock.h"
 #include "checker/whole_register.h"
 #include "instructor/code_sheet.h"
+#include "instructor/new_term.h"
+#include "instructor/student_name.h"
 #include "instructor/tool_failure.h"
 #include "platform/io_error.h"
 #include "platform/utf8_path.h"
@@ -13,6 +16,7 @@
 #include "register/student_rec.h"
 #include "server/guards/random_token.h"
 #include "server/guards/wait_text.h"
+#include "server/instructor/instructor_class.h"
 #include "server/instructor/instructor_codes.h"
 #include "server/instructor/instructor_correction.h"
 #include "server/instructor/instructor_form.h"
@@ -84,7 +88,8 @@ HttpResponse SessionPage(int status, std::string_view title, std::string_view fo
                          std::string_view main) {
   const std::string body =
       "<header>\n<nav aria-label=\"Разделы\">\n<a href=\"/instructor\">Успеваемость</a>\n"
-      "<a href=\"/instructor/codes\">Коды доступа</a>\n</nav>\n"
+      "<a href=\"/instructor/codes\">Коды доступа</a>\n"
+      "<a href=\"/instructor/class\">Группа и семестр</a>\n</nav>\n"
       "<form method=\"post\" action=\"/instructor/logout\">\n" +
       HiddenFormToken(formToken) +
       "<button type=\"submit\">Выйти</button>\n</form>\n</header>\n<main>\n" + std::string(main) +
@@ -117,10 +122,10 @@ HttpResponse NoRegister(const RegisterPlace& place) {
                      "В папке сервиса нет файла " + PathToUtf8(place.file.filename()) + ".");
 }
 
-// Runs `work` on the register of `place`, and tells what stopped it on a page.
+// Runs `work` on the files of the register at `place`, there or not, and tells what stopped it on
+// a page.
 template <class Work>
-HttpResponse OnRegister(const RegisterPlace& place, Work&& work) {
-  if (!std::filesystem::exists(place.file)) return NoRegister(place);
+HttpResponse OnRegisterFiles(const RegisterPlace& place, Work&& work) {
   try {
     return std::forward<Work>(work)();
   } catch (const JournalUnavailable& failure) {
@@ -139,6 +144,13 @@ HttpResponse OnRegister(const RegisterPlace& place, Work&& work) {
   } catch (const ToolFailure& failure) {
     return RegisterFailure(failure);
   }
+}
+
+// OnRegisterFiles of a register that is there.
+template <class Work>
+HttpResponse OnRegister(const RegisterPlace& place, Work&& work) {
+  if (!std::filesystem::exists(place.file)) return NoRegister(place);
+  return OnRegisterFiles(place, std::forward<Work>(work));
 }
 
 // The guard of every form posted here: from this server's own page, a form, readable; `answer`
@@ -184,7 +196,7 @@ std::optional<InstructorPages::Session> InstructorPages::SessionOf(const HttpReq
   if (token.empty()) return std::nullopt;
   auto formToken = sessions_.Use(token, settings_.now());
   if (!formToken) return std::nullopt;
-  return Session{std::move(token), std::move(*formToken)};
+  return Session{std::move(token), std::move(*formToken), {}};
 }
 
 template <class Answer>
@@ -359,14 +371,21 @@ HttpResponse InstructorPages::Correct(const HttpRequest& request) {
 }
 
 HttpResponse InstructorPages::IssueCodes(const HttpRequest& request) {
-  return SessionForm(request, [&](const FormFields& form, const Session&) {
+  return SessionForm(request, [&](const FormFields& form, const Session& session) {
     const auto text = form.One("group");
     const auto group = text ? WholeNumberIn(*text, 1, kGroupCount) : std::nullopt;
-    if (!group || !form.OnlyNamed({"csrf", "group"})) {
+    const std::vector<std::string> renew = form.All("renew");
+    const bool renewGroup = renew.size() == 1 && renew.front() == "group";
+    if (!group || !form.OnlyNamed({"csrf", "group", "renew"}) || (!renew.empty() && !renewGroup)) {
       return BadRequest("Группа — число от 1 до " + std::to_string(kGroupCount) + ".");
     }
     return OnRegister(place_, [&] {
-      return CodeSheet(place_, *group, settings_.publicAddress, *settings_.privateState);
+      return CodeSheet(place_, *group, settings_.publicAddress, *settings_.privateState,
+                       renewGroup, [&] {
+                         LogChange(request, session,
+                                   renewGroup ? ClassChange::CodesRenewed : ClassChange::CodesIssued,
+                                   *group);
+                       });
     });
   });
 }
@@ -376,6 +395,246 @@ HttpResponse InstructorPages::Codes(const HttpRequest& request) {
   if (!session) return SeeOther(std::string(kHome));
   return SessionPage(200, "Коды доступа", session->formToken,
                      CodesSection(session->formToken, settings_.publicAddress));
+}
+
+void InstructorPages::LogChange(const HttpRequest& request, const Session& session,
+                                ClassChange change, std::optional<int> group,
+                                std::optional<int> number) {
+  LogClassChange(place_.file,
+                 {.computer = request.clientAddress,
+                  .instructor = session.instructor,
+                  .change = change,
+                  .group = group,
+                  .number = number},
+                 settings_.lockTimeout);
+}
+
+namespace {
+
+// A place named by a form's group and number; nothing when either is missing or out of range.
+std::optional<std::pair<int, int>> PlaceOf(const FormFields& fields) {
+  const auto group = fields.One("group");
+  const auto number = fields.One("number");
+  const auto g = group ? WholeNumberIn(*group, 1, kGroupCount) : std::nullopt;
+  const auto n = number ? WholeNumberIn(*number, 1, kPlacesPerGroup) : std::nullopt;
+  if (!g || !n) return std::nullopt;
+  return std::pair(*g, *n);
+}
+
+std::string PlaceText(int group, int number) {
+  return "группа " + std::to_string(group) + ", № " + std::to_string(number);
+}
+
+std::string PlaceQuery(int group, int number) {
+  return "&group=" + std::to_string(group) + "&number=" + std::to_string(number);
+}
+
+std::string NameRefusalText(const NameRefusal& refusal) {
+  switch (refusal.fault) {
+    case NameFault::Empty:
+      return "Имя пустое.";
+    case NameFault::NotStorable:
+      return "Символ «" + refusal.character +
+             "» нельзя сохранить в кодировке Windows-1251, в которой журнал хранит имена.";
+    case NameFault::ControlCharacter:
+      return "Имя содержит управляющий символ " + refusal.character + ".";
+    case NameFault::TooLong:
+      return "В имени " + std::to_string(refusal.length) + " символов, а помещается не больше " +
+             std::to_string(kNameCapacity) + ".";
+  }
+  return {};
+}
+
+// The confirmation that the class page shows after a change, from its address.
+std::optional<ClassNote> ConfirmationOf(const std::optional<FormFields>& query,
+                                        const RegisterPlace& place) {
+  if (!query) return std::nullopt;
+  const auto done = query->One("done");
+  if (!done) return std::nullopt;
+  if (*done == "term") {
+    const std::string archive = query->One("archive").value_or("");
+    return ClassNote{.form = ClassForm::Term,
+                     .text = archive.empty()
+                                 ? "Новый семестр начат."
+                                 : "Новый семестр начат; прежний семестр — в папке " +
+                                       std::string(kArchiveFolderName) + "/" + archive + "."};
+  }
+  const auto at = PlaceOf(*query);
+  if (!at) return std::nullopt;
+  const auto [group, number] = *at;
+  if (*done == "added" || *done == "renamed") {
+    return ClassNote{.form = ClassForm::Student,
+                     .text = std::string(*done == "added" ? "Студент добавлен: "
+                                                          : "Имя исправлено: ") +
+                             PlaceText(group, number) + " — " + PlaceName(place, group, number) +
+                             "."};
+  }
+  if (*done == "lifted") {
+    return ClassNote{.form = ClassForm::Delay,
+                     .text = query->One("had") == "1"
+                                 ? "Задержка снята: " + PlaceText(group, number) +
+                                       " — студент с верным кодом войдёт сразу."
+                                 : "У места " + PlaceText(group, number) +
+                                       " задержки не было; счёт неверных кодов места обнулён."};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+HttpResponse InstructorPages::ClassPage(const Session& session, int status,
+                                        const std::optional<ClassNote>& note) {
+  // Also without a register: the first term starts here.
+  return OnRegisterFiles(place_, [&] {
+    return SessionPage(status, "Группа и семестр", session.formToken,
+                       ClassSection(place_, session.formToken, note));
+  });
+}
+
+HttpResponse InstructorPages::Class(const HttpRequest& request) {
+  const auto session = SessionOf(request);
+  if (!session) return SeeOther(std::string(kHome));
+  return ClassPage(*session, 200, ConfirmationOf(FormFields::Parse(QueryOf(request.target)), place_));
+}
+
+bool InstructorPages::TakesLargeBody(std::string_view path, std::string_view cookie) {
+  if (path != kNewTermPath) return false;
+  const std::string token = CookieValue(cookie, kSessionCookie);
+  return !token.empty() && sessions_.Use(token, settings_.now()).has_value();
+}
+
+HttpResponse InstructorPages::NewTerm(const HttpRequest& request) {
+  return SessionForm(request, [&](const FormFields& form, const Session& session) {
+    const auto list = form.One("list");
+    if (!list || !form.OnlyNamed({"csrf", "list"})) {
+      return BadRequest("Форма нового семестра должна содержать список группы.");
+    }
+    const auto refused = [&](std::string text, std::vector<std::string> faults) {
+      return ClassPage(session, 400,
+                       ClassNote{.form = ClassForm::Term,
+                                 .refused = true,
+                                 .text = std::move(text),
+                                 .faults = std::move(faults),
+                                 .classList = *list});
+    };
+    ClassListCheck check = CheckClassList(*list, "Список", kPagesLanguage);
+    if (!check.faults.empty()) {
+      return refused("Список не принят: ничего не изменено. Исправьте строки и отправьте снова.",
+                     std::move(check.faults));
+    }
+    if (check.entries.empty()) {
+      return refused("В списке нет ни одного студента: ничего не изменено.", {});
+    }
+    return OnRegisterFiles(place_, [&] {
+      std::optional<TermArchive> archive;
+      try {
+        archive = StartNewTerm(
+            place_, check.entries, *settings_.privateState,
+            [&] { LogChange(request, session, ClassChange::NewTerm); },
+            std::chrono::system_clock::now(), kPagesLanguage, settings_.lockTimeout);
+      } catch (const CodesBusy&) {
+        return refused("Файл кодов доступа сейчас меняет другая программа: ничего не изменено, "
+                       "повторите через несколько секунд.",
+                       {});
+      }
+      return SeeOther(std::string(kClassPath) + "?done=term" +
+                      (archive ? "&archive=" + archive->name : std::string()));
+    });
+  });
+}
+
+HttpResponse InstructorPages::ChangeStudent(const HttpRequest& request) {
+  return SessionForm(request, [&](const FormFields& form, const Session& session) {
+    const auto change = form.One("change");
+    const bool rename = change == "rename";
+    ClassNote draft{.form = ClassForm::Student,
+                    .refused = true,
+                    .group = form.One("group").value_or(""),
+                    .number = form.One("number").value_or(""),
+                    .name = form.One("name").value_or(""),
+                    .rename = rename};
+    const auto refused = [&](std::string text) {
+      draft.text = std::move(text) + " Ничего не изменено.";
+      return ClassPage(session, 400, draft);
+    };
+    if (!form.OnlyNamed({"csrf", "group", "number", "name", "change"})) {
+      return BadRequest("Форма студента: группа, номер, имя и что сделать.");
+    }
+    const auto at = PlaceOf(form);
+    if (!at || (change != "add" && change != "rename")) {
+      return refused("Группа — число от 1 до " + std::to_string(kGroupCount) +
+                     ", номер — от 1 до " + std::to_string(kPlacesPerGroup) +
+                     "; выберите «добавить» или «переименовать».");
+    }
+    const auto stored = StoredStudentName(draft.name);
+    if (const auto* refusal = std::get_if<NameRefusal>(&stored)) {
+      return refused(NameRefusalText(*refusal));
+    }
+    const auto [group, number] = *at;
+    return OnRegister(place_, [&] {
+      const auto refusal = ChangeStudentName(
+          place_.file, place_.keySeed, group, number, rename ? NameChange::Rename : NameChange::Add,
+          std::get<std::string>(stored),
+          [&] {
+            LogChange(request, session,
+                      rename ? ClassChange::StudentRenamed : ClassChange::StudentAdded, group,
+                      number);
+          },
+          settings_.lockTimeout);
+      if (refusal == NameChangeRefusal::PlaceTaken) {
+        return refused("Место " + PlaceText(group, number) + " занято: " +
+                       PlaceName(place_, group, number) +
+                       ". Чтобы исправить имя, выберите «переименовать».");
+      }
+      if (refusal == NameChangeRefusal::PlaceEmpty) {
+        return refused("Место " + PlaceText(group, number) +
+                       " свободно: переименовывать некого, выберите «добавить».");
+      }
+      return SeeOther(std::string(kClassPath) + "?done=" + (rename ? "renamed" : "added") +
+                      PlaceQuery(group, number));
+    });
+  });
+}
+
+HttpResponse InstructorPages::LiftDelay(const HttpRequest& request) {
+  return SessionForm(request, [&](const FormFields& form, const Session& session) {
+    const auto at = PlaceOf(form);
+    if (!at || !form.OnlyNamed({"csrf", "group", "number"})) {
+      return ClassPage(session, 400,
+                       ClassNote{.form = ClassForm::Delay,
+                                 .refused = true,
+                                 .text = "Группа — число от 1 до " + std::to_string(kGroupCount) +
+                                         ", номер — от 1 до " + std::to_string(kPlacesPerGroup) +
+                                         ". Ничего не изменено.",
+                                 .group = form.One("group").value_or(""),
+                                 .number = form.One("number").value_or("")});
+    }
+    const auto [group, number] = *at;
+    return OnRegisterFiles(place_, [&] {
+      LogChange(request, session, ClassChange::DelayLifted, group, number);
+      const bool had =
+          settings_.codeGuesses &&
+          settings_.codeGuesses->LiftPlace({.group = group, .number = number, .topic = 0},
+                                           settings_.now()) > std::chrono::seconds::zero();
+      return SeeOther(std::string(kClassPath) + "?done=lifted" + PlaceQuery(group, number) +
+                      "&had=" + (had ? "1" : "0"));
+    });
+  });
+}
+
+HttpResponse InstructorPages::IssueSlip(const HttpRequest& request) {
+  return SessionForm(request, [&](const FormFields& form, const Session& session) {
+    const auto at = PlaceOf(form);
+    if (!at || !form.OnlyNamed({"csrf", "group", "number"})) {
+      return BadRequest("Группа — число от 1 до " + std::to_string(kGroupCount) +
+                        ", номер — от 1 до " + std::to_string(kPlacesPerGroup) + ".");
+    }
+    const auto [group, number] = *at;
+    return OnRegister(place_, [&] {
+      return StudentSlip(place_, group, number, settings_.publicAddress, *settings_.privateState,
+                         [&] { LogChange(request, session, ClassChange::CodeRenewed, group, number); });
+    });
+  });
 }
 
 }  // namespace ortan

@@ -9,7 +9,10 @@
 
 #include "register/record_lock.h"
 #include "register/register_place.h"
+#include "instructor/change_log.h"
+#include "server/guards/code_guess_limits.h"
 #include "server/http/http_types.h"
+#include "server/instructor/instructor_class.h"
 #include "server/instructor/instructor_login.h"
 #include "server/instructor/instructor_sessions.h"
 
@@ -30,6 +33,8 @@ struct InstructorSettings {
   // Printed on the code slips for the students to open; none when empty. Never taken from a
   // request, whose Host header its sender chooses.
   std::string publicAddress{};
+  // The limits on wrong access codes of the students' API, whose delays the pages lift.
+  std::shared_ptr<CodeGuessLimits> codeGuesses{};
 };
 
 // The instructor's pages under /instructor: log-in, the register's progress, a student's history
@@ -57,10 +62,22 @@ class InstructorPages {
   HttpResponse Correct(const HttpRequest& request);
   HttpResponse IssueCodes(const HttpRequest& request);
 
+  // GET /instructor/class: a new term, a student added or renamed, a guessing delay lifted.
+  HttpResponse Class(const HttpRequest& request);
+  // The POSTs of the class page and one student's code slip.
+  HttpResponse NewTerm(const HttpRequest& request);
+  HttpResponse ChangeStudent(const HttpRequest& request);
+  HttpResponse LiftDelay(const HttpRequest& request);
+  HttpResponse IssueSlip(const HttpRequest& request);
+  // Whether a request to `path` with this Cookie header may send a whole class list as its body:
+  // only a live session's new term.
+  bool TakesLargeBody(std::string_view path, std::string_view cookie);
+
  private:
   struct Session {
     std::string token;
     std::string formToken;
+    std::string instructor;  // the instructor's name; empty when not known
   };
   std::optional<Session> SessionOf(const HttpRequest& request);
   // The guard of a POST behind the log-in: a form from this server's own page (as the log-in's),
@@ -70,6 +87,10 @@ class InstructorPages {
 
   HttpResponse LoginPage(const HttpRequest& request, int status, std::string_view message);
   HttpResponse ProgressPage(const Session& session);
+  HttpResponse ClassPage(const Session& session, int status, const std::optional<ClassNote>& note);
+  // Appends the change to the course's log of the instructor's changes, in the session's name.
+  void LogChange(const HttpRequest& request, const Session& session, ClassChange change,
+                 std::optional<int> group = std::nullopt, std::optional<int> number = std::nullopt);
 
   const RegisterPlace place_;
   InstructorSettings settings_;

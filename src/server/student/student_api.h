@@ -23,6 +23,9 @@ struct StudentApiSettings {
   std::shared_ptr<AccessCodeCheck> codes;
   // The clock of the limits on wrong codes and on check-ins, and of the tokens.
   std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
+  // The limits on wrong codes, shared with the instructor's pages, which lift a place's delay;
+  // the API's own when none.
+  std::shared_ptr<CodeGuessLimits> codeGuesses;
 };
 
 // POST /api/v2/check-in and /api/v2/check (and the deprecated /api/v1 forms): the session's
@@ -52,7 +55,7 @@ class StudentApi {
   StudentApiSettings settings_;
   CheckerSession session_;
   CheckTokens tokens_;
-  CodeGuessLimits guesses_;
+  std::shared_ptr<CodeGuessLimits> guesses_;
   RateLimit labCheckIns_{kLabCheckInBurst, kLabCheckInEach};
 };
 
