@@ -159,10 +159,11 @@ ClassListCheck CheckClassList(std::string_view text, const std::string& sourceNa
   }
   const std::vector<std::string> header = {"group", "number", "name"};
   if (rows.empty() || rows.front().fields != header) {
-    check.faults.emplace_back(source
-                                  .LineFailure(rows.empty() ? 1 : rows.front().line,
-                                               Tr(source.texts, "the header must be group,number,name"))
-                                  .what());
+    check.faults.emplace_back(
+        source
+            .LineFailure(rows.empty() ? 1 : rows.front().line,
+                         Tr(source.texts, "the header must be group,number,name"))
+            .what());
     return check;
   }
 

@@ -204,8 +204,10 @@ std::vector<TermArchive> ListTermArchives(const RegisterPlace& place) {
     if (!entry.is_directory(error) || entry.is_symlink(error)) continue;
     const int n = match[4].matched ? std::stoi(match[4].str()) : 1;
     const std::string started = match[1].str() + match[2].str() + ":" + match[3].str() + ":00Z";
-    found.push_back({match[1].str() + match[2].str() + match[3].str(), n,
-                     TermArchive{name, started, NamedPlaces(entry.path() / place.file.filename(), place.keySeed)}});
+    found.push_back(
+        {match[1].str() + match[2].str() + match[3].str(), n,
+         TermArchive{name, started,
+                     NamedPlaces(entry.path() / place.file.filename(), place.keySeed)}});
   }
   std::ranges::sort(found, [](const Found& a, const Found& b) {
     return std::tie(a.base, a.n) > std::tie(b.base, b.n);

@@ -16,15 +16,18 @@ namespace {
 // The bytes of the UTF-8 character that `lead` starts (one for a byte that starts none).
 std::size_t AnnouncedLength(char lead) {
   const auto byte = static_cast<unsigned char>(lead);
-  return byte < 0x80 ? 1 : (byte & 0xE0) == 0xC0 ? 2 : (byte & 0xF0) == 0xE0 ? 3 : (byte & 0xF8) == 0xF0 ? 4 : 1;
+  return byte < 0x80             ? 1
+         : (byte & 0xE0) == 0xC0 ? 2
+         : (byte & 0xF0) == 0xE0 ? 3
+         : (byte & 0xF8) == 0xF0 ? 4
+                                 : 1;
 }
 
 // A lead byte and as many continuation bytes as it announces (which Windows-1251 may still lack).
 bool IsWholeCharacter(std::string_view character) {
   if (character.size() < 2 || AnnouncedLength(character.front()) != character.size()) return false;
-  return std::ranges::all_of(character.substr(1), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-  });
+  return std::ranges::all_of(character.substr(1),
+                             [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; });
 }
 
 std::string ByteShown(unsigned char byte) {
@@ -77,8 +80,7 @@ std::variant<std::string, NameRefusal> StoredStudentName(std::string_view utf8) 
 
 std::optional<NameChangeRefusal> ChangeStudentName(const std::filesystem::path& registerFile,
                                                    std::uint32_t keySeed, int group, int number,
-                                                   NameChange change,
-                                                   const std::string& cp1251Name,
+                                                   NameChange change, const std::string& cp1251Name,
                                                    const std::function<void()>& logged,
                                                    std::chrono::milliseconds lockTimeout) {
   CheckWholeRegister(registerFile);

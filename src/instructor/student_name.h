@@ -44,8 +44,7 @@ enum class NameChangeRefusal {
 // IoError, NotAWholeRegister and what `logged` throws.
 std::optional<NameChangeRefusal> ChangeStudentName(const std::filesystem::path& registerFile,
                                                    std::uint32_t keySeed, int group, int number,
-                                                   NameChange change,
-                                                   const std::string& cp1251Name,
+                                                   NameChange change, const std::string& cp1251Name,
                                                    const std::function<void()>& logged,
                                                    std::chrono::milliseconds lockTimeout);
 

@@ -17,6 +17,7 @@ struct HttpReply {
   int status = 0;
   std::map<std::string, std::string> headers;  // names in lower case
   std::string body;
+  std::vector<std::string> setCookies;  // every Set-Cookie header, in order
 
   nlohmann::json Json() const { return nlohmann::json::parse(body); }
   std::string Header(const std::string& name) const {
@@ -67,11 +68,12 @@ inline HttpReply Send(unsigned short port, const HttpCall& call,
     http::read(socket, buffer, parser);
   }
   const auto& response = parser.get();
-  HttpReply reply{static_cast<int>(response.result_int()), {}, response.body()};
+  HttpReply reply{static_cast<int>(response.result_int()), {}, response.body(), {}};
   for (const auto& field : response) {
     std::string name(field.name_string());
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     reply.headers[name] = std::string(field.value());
+    if (name == "set-cookie") reply.setCookies.emplace_back(field.value());
   }
   return reply;
 }

@@ -23,8 +23,8 @@ std::string NoteBeside(ClassForm form, const std::optional<ClassNote>& note) {
   if (!note->refused) {
     return "<p class=\"message\" role=\"status\">" + HtmlEscaped(note->text) + "</p>\n";
   }
-  std::string alert = "<div class=\"error\" role=\"alert\">\n<p>" + HtmlEscaped(note->text) +
-                      "</p>\n";
+  std::string alert =
+      "<div class=\"error\" role=\"alert\">\n<p>" + HtmlEscaped(note->text) + "</p>\n";
   if (!note->faults.empty()) {
     alert += "<ul>\n";
     for (const std::string& fault : note->faults) alert += "<li>" + HtmlEscaped(fault) + "</li>\n";
@@ -129,8 +129,8 @@ std::string ClassSection(const RegisterPlace& place, std::string_view formToken,
 std::string PlaceName(const RegisterPlace& place, int group, int number) {
   try {
     std::ostringstream warnings;
-    const RegisterProgress progress = ReadRegisterProgress(
-        place.file, BuildKeyTable(place.keySeed), group, warnings, kPagesLanguage);
+    const RegisterProgress progress = ReadRegisterProgress(place.file, BuildKeyTable(place.keySeed),
+                                                           group, warnings, kPagesLanguage);
     for (const PlaceProgress& named : progress.places) {
       if (named.number == number) return named.name;
     }

@@ -119,9 +119,9 @@ HttpResponse StudentSlip(const RegisterPlace& place, int group, int number,
                          const std::function<void()>& logged) {
   std::vector<IssuedCode> issued;
   try {
-    issued = IssueCodes(place.file, place.keySeed, state,
-                        {.group = std::nullopt, .renew = PlaceId{group, number}, .renewGroup = false},
-                        logged);
+    issued = IssueCodes(
+        place.file, place.keySeed, state,
+        {.group = std::nullopt, .renew = PlaceId{group, number}, .renewGroup = false}, logged);
   } catch (const CodesUnavailable&) {
     return CodesFileRefusal(place);
   } catch (const CodesBusy&) {

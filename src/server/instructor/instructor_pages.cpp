@@ -380,12 +380,11 @@ HttpResponse InstructorPages::IssueCodes(const HttpRequest& request) {
       return BadRequest("Группа — число от 1 до " + std::to_string(kGroupCount) + ".");
     }
     return OnRegister(place_, [&] {
-      return CodeSheet(place_, *group, settings_.publicAddress, *settings_.privateState,
-                       renewGroup, [&] {
-                         LogChange(request, session,
-                                   renewGroup ? ClassChange::CodesRenewed : ClassChange::CodesIssued,
-                                   *group);
-                       });
+      return CodeSheet(
+          place_, *group, settings_.publicAddress, *settings_.privateState, renewGroup, [&] {
+            LogChange(request, session,
+                      renewGroup ? ClassChange::CodesRenewed : ClassChange::CodesIssued, *group);
+          });
     });
   });
 }
@@ -463,19 +462,18 @@ std::optional<ClassNote> ConfirmationOf(const std::optional<FormFields>& query,
   if (!at) return std::nullopt;
   const auto [group, number] = *at;
   if (*done == "added" || *done == "renamed") {
-    return ClassNote{.form = ClassForm::Student,
-                     .text = std::string(*done == "added" ? "Студент добавлен: "
-                                                          : "Имя исправлено: ") +
-                             PlaceText(group, number) + " — " + PlaceName(place, group, number) +
-                             "."};
+    return ClassNote{
+        .form = ClassForm::Student,
+        .text = std::string(*done == "added" ? "Студент добавлен: " : "Имя исправлено: ") +
+                PlaceText(group, number) + " — " + PlaceName(place, group, number) + "."};
   }
   if (*done == "lifted") {
     return ClassNote{.form = ClassForm::Delay,
                      .text = query->One("had") == "1"
                                  ? "Задержка снята: " + PlaceText(group, number) +
                                        " — студент с верным кодом войдёт сразу."
-                                 : "У места " + PlaceText(group, number) +
-                                       " задержки не было; счёт неверных кодов места обнулён."};
+                                 : "Задержки не было (" + PlaceText(group, number) +
+                                       "); счёт неверных кодов места обнулён."};
   }
   return std::nullopt;
 }
@@ -494,7 +492,8 @@ HttpResponse InstructorPages::ClassPage(const Session& session, int status,
 HttpResponse InstructorPages::Class(const HttpRequest& request) {
   const auto session = SessionOf(request);
   if (!session) return SeeOther(std::string(kHome));
-  return ClassPage(*session, 200, ConfirmationOf(FormFields::Parse(QueryOf(request.target)), place_));
+  return ClassPage(*session, 200,
+                   ConfirmationOf(FormFields::Parse(QueryOf(request.target)), place_));
 }
 
 bool InstructorPages::TakesLargeBody(std::string_view path, std::string_view cookie) {
@@ -533,9 +532,10 @@ HttpResponse InstructorPages::NewTerm(const HttpRequest& request) {
             [&] { LogChange(request, session, ClassChange::NewTerm); },
             std::chrono::system_clock::now(), kPagesLanguage, settings_.lockTimeout);
       } catch (const CodesBusy&) {
-        return refused("Файл кодов доступа сейчас меняет другая программа: ничего не изменено, "
-                       "повторите через несколько секунд.",
-                       {});
+        return refused(
+            "Файл кодов доступа сейчас меняет другая программа: ничего не изменено, "
+            "повторите через несколько секунд.",
+            {});
       }
       return SeeOther(std::string(kClassPath) + "?done=term" +
                       (archive ? "&archive=" + archive->name : std::string()));
@@ -582,13 +582,13 @@ HttpResponse InstructorPages::ChangeStudent(const HttpRequest& request) {
           },
           settings_.lockTimeout);
       if (refusal == NameChangeRefusal::PlaceTaken) {
-        return refused("Место " + PlaceText(group, number) + " занято: " +
-                       PlaceName(place_, group, number) +
+        return refused("Место занято (" + PlaceText(group, number) +
+                       "): " + PlaceName(place_, group, number) +
                        ". Чтобы исправить имя, выберите «переименовать».");
       }
       if (refusal == NameChangeRefusal::PlaceEmpty) {
-        return refused("Место " + PlaceText(group, number) +
-                       " свободно: переименовывать некого, выберите «добавить».");
+        return refused("Место свободно (" + PlaceText(group, number) +
+                       "): переименовывать некого, выберите «добавить».");
       }
       return SeeOther(std::string(kClassPath) + "?done=" + (rename ? "renamed" : "added") +
                       PlaceQuery(group, number));
@@ -612,10 +612,9 @@ HttpResponse InstructorPages::LiftDelay(const HttpRequest& request) {
     const auto [group, number] = *at;
     return OnRegisterFiles(place_, [&] {
       LogChange(request, session, ClassChange::DelayLifted, group, number);
-      const bool had =
-          settings_.codeGuesses &&
-          settings_.codeGuesses->LiftPlace({.group = group, .number = number, .topic = 0},
-                                           settings_.now()) > std::chrono::seconds::zero();
+      const bool had = settings_.codeGuesses && settings_.codeGuesses->LiftPlace(
+                                                    {.group = group, .number = number, .topic = 0},
+                                                    settings_.now()) > std::chrono::seconds::zero();
       return SeeOther(std::string(kClassPath) + "?done=lifted" + PlaceQuery(group, number) +
                       "&had=" + (had ? "1" : "0"));
     });
@@ -631,8 +630,9 @@ HttpResponse InstructorPages::IssueSlip(const HttpRequest& request) {
     }
     const auto [group, number] = *at;
     return OnRegister(place_, [&] {
-      return StudentSlip(place_, group, number, settings_.publicAddress, *settings_.privateState,
-                         [&] { LogChange(request, session, ClassChange::CodeRenewed, group, number); });
+      return StudentSlip(
+          place_, group, number, settings_.publicAddress, *settings_.privateState,
+          [&] { LogChange(request, session, ClassChange::CodeRenewed, group, number); });
     });
   });
 }

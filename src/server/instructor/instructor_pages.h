@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "instructor/change_log.h"
 #include "register/record_lock.h"
 #include "register/register_place.h"
-#include "instructor/change_log.h"
 #include "server/guards/code_guess_limits.h"
 #include "server/http/http_types.h"
 #include "server/instructor/instructor_class.h"
