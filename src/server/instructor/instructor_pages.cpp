@@ -465,7 +465,7 @@ std::optional<ClassNote> ConfirmationOf(const std::optional<FormFields>& query,
     return ClassNote{
         .form = ClassForm::Student,
         .text = std::string(*done == "added" ? "Студент добавлен: " : "Имя исправлено: ") +
-                PlaceText(group, number) + " — " + PlaceName(place, group, number) + "."};
+                PlaceText(group, number) + " — " + PlaceName(place, group, number)};
   }
   if (*done == "lifted") {
     return ClassNote{.form = ClassForm::Delay,
