@@ -250,8 +250,7 @@ TEST_F(InstructorClassTest, ABadListShowsEveryFaultWithItsLineAndChangesNothing)
   }
   EXPECT_FALSE(Contains(refused.body, "<li>Список, строка 2"));
   // The list comes back in its field as it was sent.
-  EXPECT_TRUE(Contains(refused.body, "required>\n" + HtmlEscaped(list) + "</textarea>"))
-      << refused.body;
+  EXPECT_TRUE(Contains(refused.body, "required>\n" + list + "</textarea>")) << refused.body;
 
   EXPECT_EQ(RegisterBytes(), before);
   EXPECT_FALSE(fs::exists(dir / "archive"));

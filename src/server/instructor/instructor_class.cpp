@@ -1,5 +1,6 @@
 #include "server/instructor/instructor_class.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "instructor/new_term.h"
@@ -50,6 +51,20 @@ std::string PlaceFields(std::string_view prefix, const ClassNote& draft) {
          "\" required></p>\n";
 }
 
+// A textarea's text: its lines, each escaped, ended as a browser sends them back.
+std::string TextareaText(std::string_view text) {
+  std::string escaped;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    escaped += HtmlEscaped(line);
+    if (end < text.size()) escaped += '\n';
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return escaped;
+}
+
 std::string ArchivesTable(const RegisterPlace& place) {
   const std::vector<TermArchive> archives = ListTermArchives(place);
   if (archives.empty()) return "<p>В архиве курса пока нет ни одного семестра.</p>\n";
@@ -78,7 +93,7 @@ std::string TermSection(const RegisterPlace& place, std::string_view formToken,
          std::string(kNewTermPath) + "\">\n" + Hidden(formToken) +
          "<p><label for=\"class-list\">Список группы</label>\n"
          "<textarea id=\"class-list\" name=\"list\" rows=\"12\" cols=\"60\" required>\n" +
-         HtmlEscaped(Draft(ClassForm::Term, note).classList) +
+         TextareaText(Draft(ClassForm::Term, note).classList) +
          "</textarea></p>\n<p><button type=\"submit\">Начать новый семестр</button></p>\n"
          "</form>\n<h3>Архив курса</h3>\n" +
          ArchivesTable(place) + "</section>\n";
