@@ -13,13 +13,23 @@ StudentApiSettings SharingGuesses(StudentApiSettings students, InstructorSetting
   return students;
 }
 
+// A new term voids the students' check-ins of the old class.
+InstructorSettings WithTermStarts(InstructorSettings instructor, StudentApi& students) {
+  instructor.termStarts = [&students, told = std::move(instructor.termStarts)] {
+    students.ForgetCheckIns();
+    if (told) told();
+  };
+  return instructor;
+}
+
 }  // namespace
 
 Service::Service(ServiceSettings settings, StudentApiSettings studentSettings,
                  InstructorSettings instructorSettings)
     : sides_{StudentApi(settings.registerPlace,
                         SharingGuesses(std::move(studentSettings), instructorSettings)),
-             InstructorPages(std::move(settings.registerPlace), std::move(instructorSettings))} {}
+             InstructorPages(std::move(settings.registerPlace),
+                             WithTermStarts(std::move(instructorSettings), sides_.students))} {}
 
 bool Service::TakesLargeBody(std::string_view target, std::string_view cookie) {
   return sides_.instructor.TakesLargeBody(target.substr(0, target.find('?')), cookie);

@@ -433,8 +433,34 @@ TEST_F(InstructorClassTest, EveryChangeNeedsTheSessionAndItsFormToken) {
   EXPECT_EQ(Browse("GET", "/instructor/class").status, 200);
 }
 
+// A check-in of the old class checks nothing in the new one: its token is void, and a new
+// check-in names the new class's student.
+TEST_F(InstructorClassTest, ANewTermVoidsTheOldClassCheckIns) {
+  const auto labCall = [&](const std::string& target, const std::string& body) {
+    return testing::Send(port_, {.method = "POST",
+                                 .target = target,
+                                 .body = body,
+                                 .headers = {{"Content-Type", "application/json"}},
+                                 .from = kLabPc});
+  };
+  const std::string checkIn = R"({"group":1,"number":2,"topic":3})";
+  const std::string check = R"(","answers":["1","","","","",""]})";
+  const std::string token = labCall("/api/v2/check-in", checkIn).Json()["token"];
+  ASSERT_EQ(NewTerm("group,number,name\n1,2,Новая Н. Н.\n").status, 303);
+  EXPECT_EQ(labCall("/api/v2/check", R"({"token":")" + token + check).Json()["error"],
+            "token_expired");
+  EXPECT_FALSE(fs::exists(dir / "Spisok.journal.csv"));
+  const HttpReply again = labCall("/api/v2/check-in", checkIn);
+  EXPECT_EQ(again.Json()["name"], "Новая Н. Н.");
+  EXPECT_EQ(
+      labCall("/api/v2/check", R"({"token":")" + again.Json()["token"].get<std::string>() + check)
+          .Json()["outcome"],
+      "checked");
+}
+
 // A new term while a lab PC keeps checking: each check is in the term whose journal holds its
-// line, so the archived and the new register each count exactly the lines of their own journal.
+// line, so the archived and the new register each count exactly the lines of their own journal
+// (the PC's check-ins of the old class void, it checks in anew).
 TEST_F(InstructorClassTest, ANewTermWhileChecksRunKeepsEachCheckWithItsTerm) {
   std::atomic<bool> termStarted = false;
   std::atomic<int> checksAfter = 0;

@@ -529,7 +529,10 @@ HttpResponse InstructorPages::NewTerm(const HttpRequest& request) {
       try {
         archive = StartNewTerm(
             place_, check.entries, *settings_.privateState,
-            [&] { LogChange(request, session, ClassChange::NewTerm); },
+            [&] {
+              LogChange(request, session, ClassChange::NewTerm);
+              if (settings_.termStarts) settings_.termStarts();
+            },
             std::chrono::system_clock::now(), kPagesLanguage, settings_.lockTimeout);
       } catch (const CodesBusy&) {
         return refused(

@@ -35,6 +35,9 @@ struct InstructorSettings {
   std::string publicAddress{};
   // The limits on wrong access codes of the students' API, whose delays the pages lift.
   std::shared_ptr<CodeGuessLimits> codeGuesses{};
+  // Told when a new term is about to be written, while every record is locked: the students'
+  // check-ins of the old class are to be void by then.
+  std::function<void()> termStarts{};
 };
 
 // The instructor's pages under /instructor: log-in, the register's progress, a student's history

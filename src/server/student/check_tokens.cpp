@@ -45,6 +45,13 @@ std::size_t CheckTokens::Size() {
   return tokens_.size();
 }
 
+void CheckTokens::Clear() {
+  const std::lock_guard lock(mutex_);
+  tokens_.clear();
+  byClient_.clear();
+  byPlace_.clear();
+}
+
 const std::string& CheckTokens::OldestOf(const std::vector<std::string>& tokens,
                                          const std::string& client) {
   const auto mine = std::ranges::find_if(

@@ -36,6 +36,8 @@ class CheckTokens {
   // The place and topic of a live token.
   std::optional<Identification> Find(const std::string& token, Clock::time_point now);
   std::size_t Size();
+  // Voids every token: after a new term a check-in of the old class checks nothing.
+  void Clear();
 
  private:
   struct Entry {

@@ -110,6 +110,10 @@ std::optional<HttpResponse> StudentApi::RefuseCode(const std::string& client,
   return ApiError(401, "wrong_code", kWrongCode);
 }
 
+void StudentApi::ForgetCheckIns() {
+  tokens_.Clear();
+}
+
 HttpResponse StudentApi::CheckIn(const HttpRequest& request, ApiVersion version) {
   if (!IsJsonContent(request.contentType)) return NotJson();
   const auto read = ReadCheckInRequest(request.body);

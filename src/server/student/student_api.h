@@ -43,6 +43,9 @@ class StudentApi {
 
   HttpResponse CheckIn(const HttpRequest& request, ApiVersion version);
   HttpResponse Check(const HttpRequest& request, ApiVersion version);
+  // A new term has started: the tokens of the old class's check-ins are void, so that the new
+  // class's places are checked only after a check-in of their own.
+  void ForgetCheckIns();
 
  private:
   // Nothing when the client may check the place in; otherwise the refusal.
