@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <regex>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <tuple>
@@ -13,11 +12,11 @@
 #include "checker/journal_recorder.h"
 #include "checker/whole_register.h"
 #include "instructor/new_register.h"
-#include "instructor/place_progress.h"
 #include "instructor/text_file.h"
 #include "instructor/tool_failure.h"
 #include "platform/file_access.h"
 #include "register/lock_queues.h"
+#include "register/register_file.h"
 
 namespace ortan {
 
@@ -115,14 +114,23 @@ class Moves {
   std::vector<std::pair<fs::path, fs::path>> moved_;
 };
 
+// The named places of an archived register, as far as it goes.
 std::optional<int> NamedPlaces(const fs::path& registerFile, std::uint32_t keySeed) {
   try {
-    std::ostringstream warnings;
-    const RegisterProgress progress = ReadRegisterProgress(
-        registerFile, BuildKeyTable(keySeed), std::nullopt, warnings, Language::English);
-    return static_cast<int>(std::ranges::count_if(
-        progress.places, [](const PlaceProgress& place) { return !place.name.empty(); }));
-  } catch (const ToolFailure&) {
+    RegisterFile file(registerFile, FileAccess::Read);
+    const auto records = static_cast<int>(
+        std::min<std::uint64_t>(kRecordCount, file.Size() / std::uint64_t{kRecordSize}));
+    const KeyTable keys = BuildKeyTable(keySeed);
+    int named = 0;
+    for (int r = 0; r < records; ++r) {
+      // Windows' record locks are mandatory: every read takes a shared lock first.
+      file.LockRecord(r, LockKind::Shared);
+      if (!DecodeName(file.ReadStudentRec(r), keys.at(static_cast<std::size_t>(r))).empty())
+        ++named;
+    }
+    file.Close();
+    return named;
+  } catch (const IoError&) {
     return std::nullopt;
   }
 }
@@ -182,9 +190,10 @@ std::optional<TermArchive> StartNewTerm(const RegisterPlace& place,
   }
   if (old) OnFile(resolved, language, [&] { old->file.Close(); });
   const std::string name = folder.filename().string();
-  return TermArchive{.name = name,
-                     .startedUtc = UtcTimestamp(std::chrono::floor<std::chrono::minutes>(now)),
-                     .named = static_cast<int>(entries.size())};
+  return TermArchive{
+      .name = name,
+      .startedUtc = UtcTimestamp(std::chrono::floor<std::chrono::minutes>(now)),
+      .named = old ? NamedPlaces(folder / resolved.filename(), place.keySeed) : std::nullopt};
 }
 
 std::vector<TermArchive> ListTermArchives(const RegisterPlace& place) {

@@ -66,6 +66,7 @@ TEST_F(NewTermTest, AShortRegisterIsKeptAsItIsAndReplacedByAWholeOne) {
   ASSERT_TRUE(archive.has_value());
   EXPECT_EQ(archive->name, "2027-01-04T0715Z");
   EXPECT_EQ(archive->startedUtc, "2027-01-04T07:15:00Z");
+  EXPECT_EQ(archive->named, 1);
   EXPECT_EQ(ReadBytes(scratch_ / "archive" / archive->name / "Spisok.dat"), old);
   EXPECT_EQ(fs::file_size(place_.file), kRegisterSize);
   EXPECT_EQ(NameAt(place_.file, 1, 1), "");

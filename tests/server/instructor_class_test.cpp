@@ -3,7 +3,6 @@
 // the instructor's log of those changes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <regex>
 #include <thread>
@@ -11,12 +10,11 @@
 // First: its ::testing is the one its fixtures name, before ortan::testing is declared.
 #include "server/instructor_fixture.h"
 
-#include "access/access_code_file.h"
 #include "checker/csv_field.h"
 #include "instructor/html_text.h"
-#include "instructor/new_term.h"
 #include "server/http/http_server.h"
 #include "server/http_client.h"
+#include "server/instructor/instructor_class.h"
 #include "server/student/codes_beside_register.h"
 
 namespace ortan {
