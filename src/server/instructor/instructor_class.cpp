@@ -5,6 +5,7 @@
 
 #include "instructor/new_term.h"
 #include "instructor/place_progress.h"
+#include "instructor/student_name.h"
 #include "instructor/tool_failure.h"
 #include "register/student_rec.h"
 #include "server/instructor/instructor_html.h"
@@ -152,6 +153,72 @@ std::string PlaceName(const RegisterPlace& place, int group, int number) {
   } catch (const ToolFailure&) {
   }
   return {};
+}
+
+std::optional<std::pair<int, int>> FormPlace(const FormFields& fields) {
+  const auto group = fields.One("group");
+  const auto number = fields.One("number");
+  const auto g = group ? WholeNumberIn(*group, 1, kGroupCount) : std::nullopt;
+  const auto n = number ? WholeNumberIn(*number, 1, kPlacesPerGroup) : std::nullopt;
+  if (!g || !n) return std::nullopt;
+  return std::pair(*g, *n);
+}
+
+std::string PlaceText(int group, int number) {
+  return "группа " + std::to_string(group) + ", № " + std::to_string(number);
+}
+
+std::string PlaceQuery(int group, int number) {
+  return "&group=" + std::to_string(group) + "&number=" + std::to_string(number);
+}
+
+std::string NameRefusalText(const NameRefusal& refusal) {
+  switch (refusal.fault) {
+    case NameFault::Empty:
+      return "Имя пустое.";
+    case NameFault::NotStorable:
+      return "Символ «" + refusal.character +
+             "» нельзя сохранить в кодировке Windows-1251, в которой журнал хранит имена.";
+    case NameFault::ControlCharacter:
+      return "Имя содержит управляющий символ " + refusal.character + ".";
+    case NameFault::TooLong:
+      return "В имени " + std::to_string(refusal.length) + " символов, а помещается не больше " +
+             std::to_string(kNameCapacity) + ".";
+  }
+  return {};
+}
+
+std::optional<ClassNote> ConfirmationOf(const std::optional<FormFields>& query,
+                                        const RegisterPlace& place) {
+  if (!query) return std::nullopt;
+  const auto done = query->One("done");
+  if (!done) return std::nullopt;
+  if (*done == "term") {
+    const std::string archive = query->One("archive").value_or("");
+    return ClassNote{.form = ClassForm::Term,
+                     .text = archive.empty()
+                                 ? "Новый семестр начат."
+                                 : "Новый семестр начат; прежний семестр — в папке " +
+                                       std::string(kArchiveFolderName) + "/" + archive + "."};
+  }
+  const auto at = FormPlace(*query);
+  if (!at) return std::nullopt;
+  const auto [group, number] = *at;
+  if (*done == "added" || *done == "renamed") {
+    return ClassNote{
+        .form = ClassForm::Student,
+        .text = std::string(*done == "added" ? "Студент добавлен: " : "Имя исправлено: ") +
+                PlaceText(group, number) + " — " + PlaceName(place, group, number)};
+  }
+  if (*done == "lifted") {
+    return ClassNote{.form = ClassForm::Delay,
+                     .text = query->One("had") == "1"
+                                 ? "Задержка снята: " + PlaceText(group, number) +
+                                       " — студент с верным кодом войдёт сразу."
+                                 : "Задержки не было (" + PlaceText(group, number) +
+                                       "); счёт неверных кодов места обнулён."};
+  }
+  return std::nullopt;
 }
 
 }  // namespace ortan

@@ -3,9 +3,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "instructor/student_name.h"
 #include "register/register_place.h"
+#include "server/instructor/instructor_form.h"
 
 namespace ortan {
 
@@ -38,5 +41,18 @@ std::string ClassSection(const RegisterPlace& place, std::string_view formToken,
 
 // The name of a place (UTF-8), empty when it has none or cannot be read.
 std::string PlaceName(const RegisterPlace& place, int group, int number);
+
+// The place (group, number) a form's fields name; nothing when either is missing or out of range.
+std::optional<std::pair<int, int>> FormPlace(const FormFields& fields);
+// A place as the page's notes name it: "группа G, № N".
+std::string PlaceText(int group, int number);
+// The place in the query of the address a change leads to.
+std::string PlaceQuery(int group, int number);
+// Why a typed name is not stored, as the student's form tells it.
+std::string NameRefusalText(const NameRefusal& refusal);
+// The confirmation the class page shows after a change, from the query of the address the change
+// led to (done=term|added|renamed|lifted and the place); nothing for any other.
+std::optional<ClassNote> ConfirmationOf(const std::optional<FormFields>& query,
+                                        const RegisterPlace& place);
 
 }  // namespace ortan

@@ -408,78 +408,6 @@ void InstructorPages::LogChange(const HttpRequest& request, const Session& sessi
                  settings_.lockTimeout);
 }
 
-namespace {
-
-// A place named by a form's group and number; nothing when either is missing or out of range.
-std::optional<std::pair<int, int>> PlaceOf(const FormFields& fields) {
-  const auto group = fields.One("group");
-  const auto number = fields.One("number");
-  const auto g = group ? WholeNumberIn(*group, 1, kGroupCount) : std::nullopt;
-  const auto n = number ? WholeNumberIn(*number, 1, kPlacesPerGroup) : std::nullopt;
-  if (!g || !n) return std::nullopt;
-  return std::pair(*g, *n);
-}
-
-std::string PlaceText(int group, int number) {
-  return "группа " + std::to_string(group) + ", № " + std::to_string(number);
-}
-
-std::string PlaceQuery(int group, int number) {
-  return "&group=" + std::to_string(group) + "&number=" + std::to_string(number);
-}
-
-std::string NameRefusalText(const NameRefusal& refusal) {
-  switch (refusal.fault) {
-    case NameFault::Empty:
-      return "Имя пустое.";
-    case NameFault::NotStorable:
-      return "Символ «" + refusal.character +
-             "» нельзя сохранить в кодировке Windows-1251, в которой журнал хранит имена.";
-    case NameFault::ControlCharacter:
-      return "Имя содержит управляющий символ " + refusal.character + ".";
-    case NameFault::TooLong:
-      return "В имени " + std::to_string(refusal.length) + " символов, а помещается не больше " +
-             std::to_string(kNameCapacity) + ".";
-  }
-  return {};
-}
-
-// The confirmation that the class page shows after a change, from its address.
-std::optional<ClassNote> ConfirmationOf(const std::optional<FormFields>& query,
-                                        const RegisterPlace& place) {
-  if (!query) return std::nullopt;
-  const auto done = query->One("done");
-  if (!done) return std::nullopt;
-  if (*done == "term") {
-    const std::string archive = query->One("archive").value_or("");
-    return ClassNote{.form = ClassForm::Term,
-                     .text = archive.empty()
-                                 ? "Новый семестр начат."
-                                 : "Новый семестр начат; прежний семестр — в папке " +
-                                       std::string(kArchiveFolderName) + "/" + archive + "."};
-  }
-  const auto at = PlaceOf(*query);
-  if (!at) return std::nullopt;
-  const auto [group, number] = *at;
-  if (*done == "added" || *done == "renamed") {
-    return ClassNote{
-        .form = ClassForm::Student,
-        .text = std::string(*done == "added" ? "Студент добавлен: " : "Имя исправлено: ") +
-                PlaceText(group, number) + " — " + PlaceName(place, group, number)};
-  }
-  if (*done == "lifted") {
-    return ClassNote{.form = ClassForm::Delay,
-                     .text = query->One("had") == "1"
-                                 ? "Задержка снята: " + PlaceText(group, number) +
-                                       " — студент с верным кодом войдёт сразу."
-                                 : "Задержки не было (" + PlaceText(group, number) +
-                                       "); счёт неверных кодов места обнулён."};
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
 HttpResponse InstructorPages::ClassPage(const Session& session, int status,
                                         const std::optional<ClassNote>& note) {
   // Also without a register: the first term starts here.
@@ -563,7 +491,7 @@ HttpResponse InstructorPages::ChangeStudent(const HttpRequest& request) {
     if (!form.OnlyNamed({"csrf", "group", "number", "name", "change"})) {
       return BadRequest("Форма студента: группа, номер, имя и что сделать.");
     }
-    const auto at = PlaceOf(form);
+    const auto at = FormPlace(form);
     if (!at || (change != "add" && change != "rename")) {
       return refused("Группа — число от 1 до " + std::to_string(kGroupCount) +
                      ", номер — от 1 до " + std::to_string(kPlacesPerGroup) +
@@ -601,7 +529,7 @@ HttpResponse InstructorPages::ChangeStudent(const HttpRequest& request) {
 
 HttpResponse InstructorPages::LiftDelay(const HttpRequest& request) {
   return SessionForm(request, [&](const FormFields& form, const Session& session) {
-    const auto at = PlaceOf(form);
+    const auto at = FormPlace(form);
     if (!at || !form.OnlyNamed({"csrf", "group", "number"})) {
       return ClassPage(session, 400,
                        ClassNote{.form = ClassForm::Delay,
@@ -626,7 +554,7 @@ HttpResponse InstructorPages::LiftDelay(const HttpRequest& request) {
 
 HttpResponse InstructorPages::IssueSlip(const HttpRequest& request) {
   return SessionForm(request, [&](const FormFields& form, const Session& session) {
-    const auto at = PlaceOf(form);
+    const auto at = FormPlace(form);
     if (!at || !form.OnlyNamed({"csrf", "group", "number"})) {
       return BadRequest("Группа — число от 1 до " + std::to_string(kGroupCount) +
                         ", номер — от 1 до " + std::to_string(kPlacesPerGroup) + ".");
