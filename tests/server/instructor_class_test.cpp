@@ -255,6 +255,22 @@ TEST_F(InstructorClassTest, ABadListShowsEveryFaultWithItsLineAndChangesNothing)
   EXPECT_FALSE(fs::exists(dir / "Spisok.changes.csv"));
 }
 
+// A service started before its first term leads from the progress page to the class page, where
+// the first term starts with nothing to archive.
+TEST_F(InstructorClassTest, TheFirstTermStartsOnTheClassPage) {
+  fs::remove(dir / "Spisok.dat");
+  const HttpReply progress = Browse("GET", "/instructor");
+  EXPECT_EQ(progress.status, 503);
+  EXPECT_TRUE(Contains(progress.body, "<a href=\"/instructor/class\">«Группа и семестр»</a>"))
+      << progress.body;
+  EXPECT_EQ(Browse("GET", "/instructor/class").status, 200);
+  const HttpReply started = NewTerm("group,number,name\n4,4,Первая П. П.\n");
+  EXPECT_EQ(started.Header("location"), "/instructor/class?done=term");
+  EXPECT_EQ(NameAt(4, 4), "Первая П. П.");
+  EXPECT_FALSE(fs::exists(dir / "archive"));
+  EXPECT_EQ(Browse("GET", "/instructor").status, 200);
+}
+
 // A whole class is more than any other request may send: only the logged-in instructor's new
 // term may.
 TEST_F(InstructorClassTest, AWholeClassListIsTakenFromTheSessionAlone) {

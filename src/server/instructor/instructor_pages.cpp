@@ -302,6 +302,14 @@ HttpResponse InstructorPages::LogOut(const HttpRequest& request) {
 }
 
 HttpResponse InstructorPages::ProgressPage(const Session& session) {
+  // A service started before its first term: the term starts from the class page.
+  if (!std::filesystem::exists(place_.file)) {
+    return SessionPage(503, "Успеваемость", session.formToken,
+                       "<h1>Успеваемость</h1>\n<p class=\"message\">В папке сервиса нет файла " +
+                           HtmlEscaped(PathToUtf8(place_.file.filename())) +
+                           ": начните семестр со списка группы на странице <a href=\"" +
+                           std::string(kClassPath) + "\">«Группа и семестр»</a>.</p>\n");
+  }
   return OnRegister(place_, [&] {
     const std::string main = "<h1>Успеваемость: " + PathToUtf8(place_.file.filename()) + "</h1>\n" +
                              ProgressSection(place_);
