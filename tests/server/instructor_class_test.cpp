@@ -478,6 +478,7 @@ TEST_F(InstructorClassTest, ANewTermVoidsTheOldClassCheckIns) {
 TEST_F(InstructorClassTest, ANewTermWhileChecksRunKeepsEachCheckWithItsTerm) {
   std::atomic<bool> termStarted = false;
   std::atomic<int> checksAfter = 0;
+  std::atomic<bool> labDone = false;
   std::thread lab([&] {
     for (int topic = 1; topic <= kTopicCount && checksAfter < 20; ++topic) {
       const std::string checkIn =
@@ -501,9 +502,10 @@ TEST_F(InstructorClassTest, ANewTermWhileChecksRunKeepsEachCheckWithItsTerm) {
         if (after && made.status == 200) ++checksAfter;
       }
     }
+    labDone = true;
   });
   // Once a few checks are on record.
-  while (Journal().size() < 10) std::this_thread::yield();
+  while (Journal().size() < 10 && !labDone) std::this_thread::yield();
   const HttpReply started = NewTerm("group,number,name\n1,1,Иванов И. И.\n");
   termStarted = true;
   lab.join();
