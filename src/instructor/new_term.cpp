@@ -157,10 +157,11 @@ std::optional<TermArchive> StartNewTerm(const RegisterPlace& place,
   std::optional<LockedRegister> old;
   std::error_code error;
   if (fs::exists(place.file, error)) old = LockEveryRecord(place.file, lockTimeout);
+  const bool archivesRegister = old.has_value();
   const bool inPlace = old && old->file.Size() == kRegisterLength;
   const fs::path journal = JournalFileFor(place.file);
   const fs::path codes = CodesFileFor(place.file);
-  const bool anythingToKeep = old || Exists(journal) || Exists(codes);
+  const bool anythingToKeep = archivesRegister || Exists(journal) || Exists(codes);
   logged();
   if (!anythingToKeep) {
     OnFile(resolved, language, [&] { ReplaceFileContents(resolved, bytes); });
@@ -176,7 +177,10 @@ std::optional<TermArchive> StartNewTerm(const RegisterPlace& place,
     if (Exists(journal)) moves.Move(journal, folder / journal.filename());
     if (Exists(codes)) moves.Move(codes, folder / codes.filename());
     OnFile(resolved, language, [&] {
-      if (!inPlace) return ReplaceFileContents(resolved, bytes);
+      if (!inPlace) {
+        old.reset();  // Windows replaces no file that is open
+        return ReplaceFileContents(resolved, bytes);
+      }
       // Into the file that the checks waiting for their record have open, so that each of them
       // then finds the new class's record and writes its line into the new journal.
       old->file.WriteAt(0, bytes.data(), bytes.size());
@@ -190,10 +194,11 @@ std::optional<TermArchive> StartNewTerm(const RegisterPlace& place,
   }
   if (old) OnFile(resolved, language, [&] { old->file.Close(); });
   const std::string name = folder.filename().string();
-  return TermArchive{
-      .name = name,
-      .startedUtc = UtcTimestamp(std::chrono::floor<std::chrono::minutes>(now)),
-      .named = old ? NamedPlaces(folder / resolved.filename(), place.keySeed) : std::nullopt};
+  return TermArchive{.name = name,
+                     .startedUtc = UtcTimestamp(std::chrono::floor<std::chrono::minutes>(now)),
+                     .named = archivesRegister
+                                  ? NamedPlaces(folder / resolved.filename(), place.keySeed)
+                                  : std::nullopt};
 }
 
 std::vector<TermArchive> ListTermArchives(const RegisterPlace& place) {

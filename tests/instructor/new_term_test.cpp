@@ -78,8 +78,7 @@ TEST_F(NewTermTest, ArchivesAreListedNewestFirstAndOtherFoldersPassedOver) {
   testing::PutStudent(place_.file, keys_, 1, 1, "Старый С. С.", 4, {});
   for (int term = 0; term < 11; ++term) Start();  // the same minute: -2 up to -11
   fs::create_directory(scratch_ / "archive" / "notes");
-  fs::create_directory_symlink(scratch_ / "archive" / "2027-01-04T0715Z",
-                               scratch_ / "archive" / "2099-01-01T0000Z");
+  WriteBytes(scratch_ / "archive" / "2099-01-01T0000Z", "not a folder");
   const std::vector<TermArchive> archives = ListTermArchives(place_);
   ASSERT_EQ(archives.size(), 11u);
   EXPECT_EQ(archives.front().name, "2027-01-04T0715Z-11");
