@@ -17,7 +17,7 @@ namespace {
 bool Selected(const CodeSelection& selection, const AccessCodes& codes, PlaceId place) {
   if (selection.renew) return *selection.renew == place;
   if (selection.group && *selection.group != place.group) return false;
-  return !codes.contains(place);
+  return selection.renewGroup || !codes.contains(place);
 }
 
 }  // namespace
@@ -47,12 +47,15 @@ DrawnCodes DrawCodes(const std::filesystem::path& registerFile, std::uint32_t ke
 }
 
 std::vector<IssuedCode> IssueCodes(const std::filesystem::path& registerFile, std::uint32_t keySeed,
-                                   const PrivateState& state, CodeSelection selection) {
+                                   const PrivateState& state, CodeSelection selection,
+                                   const std::function<void()>& beforeWrite) {
   const AccessCodeKey key = AccessCodeKeyOf(state);
   const CodesChangeLock lock = CodesChangeLock::Take(state);
   const std::filesystem::path codesFile = CodesFileFor(registerFile);
   DrawnCodes drawn = DrawCodes(registerFile, keySeed, key, selection, ReadAccessCodes(codesFile));
-  if (!drawn.issued.empty()) WriteAccessCodes(codesFile, drawn.codes);
+  if (drawn.issued.empty()) return {};
+  if (beforeWrite) beforeWrite();
+  WriteAccessCodes(codesFile, drawn.codes);
   return std::move(drawn.issued);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ struct IssuedCode {
 struct CodeSelection {
   std::optional<int> group;
   std::optional<PlaceId> renew;
+  // With `group`: every named place of the group gets a new code, in place of any it has.
+  bool renewGroup = false;
 };
 
 // The codes drawn and the codes file's content with them; nothing written yet.
@@ -46,8 +49,10 @@ DrawnCodes DrawCodes(const std::filesystem::path& registerFile, std::uint32_t ke
 
 // DrawCodes with the codes file beside the register and the key of `state`, the file then
 // rewritten when any code was issued, all under the CodesChangeLock; returns the issued codes.
-// Throws IoError, CodesUnavailable, CodesBusy and what AccessCodeKeyOf throws.
+// `beforeWrite` runs once codes are drawn and before the file is written (what it throws leaves
+// the file as it was). Throws IoError, CodesUnavailable, CodesBusy and what AccessCodeKeyOf throws.
 std::vector<IssuedCode> IssueCodes(const std::filesystem::path& registerFile, std::uint32_t keySeed,
-                                   const PrivateState& state, CodeSelection selection = {});
+                                   const PrivateState& state, CodeSelection selection = {},
+                                   const std::function<void()>& beforeWrite = {});
 
 }  // namespace ortan

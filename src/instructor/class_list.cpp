@@ -191,13 +191,13 @@ std::optional<std::string> NameCause(const std::string& utf8, const Texts& texts
   const std::string shownName = ShortPrefix(utf8);
   if (const auto fault = FirstNameFault(utf8)) {
     switch (fault->kind) {
-      case NameFault::Kind::kNotUtf8:
+      case NameCharacterFault::Kind::kNotUtf8:
         return Tr(texts, "the name holds the byte {1}, which is not UTF-8: save the list as UTF-8",
                   {fault->shown});
-      case NameFault::Kind::kUnstorable:
+      case NameCharacterFault::Kind::kUnstorable:
         return Tr(texts, "the name \"{1}\" holds \"{2}\" ({3}), which Windows-1251 cannot store",
                   {shownName, fault->shown, CodePointName(fault->codePoint)});
-      case NameFault::Kind::kControl:
+      case NameCharacterFault::Kind::kControl:
         return Tr(texts, "the name holds the control character {1}",
                   {CodePointName(fault->codePoint)});
     }
@@ -284,6 +284,17 @@ std::vector<ClassListEntry> ParseClassList(std::string_view text, const std::str
   }
   if (!faults.Empty()) faults.Refuse();
   return entries;
+}
+
+ClassListCheck CheckClassList(std::string_view text, const std::string& sourceName,
+                              Language language) {
+  ClassListCheck check;
+  try {
+    check.entries = ParseClassList(text, sourceName, language);
+  } catch (const ClassListRefused& refused) {
+    check.faults = refused.faults();
+  }
+  return check;
 }
 
 std::vector<ClassListEntry> ReadClassList(const std::filesystem::path& file, Language language) {

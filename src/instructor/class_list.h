@@ -49,4 +49,12 @@ std::vector<ClassListEntry> ReadClassList(const std::filesystem::path& file, Lan
 std::vector<ClassListEntry> ParseClassList(std::string_view text, const std::string& source,
                                            Language language);
 
+// A list read as ParseClassList reads it, its faults given rather than thrown: every faulty
+// line's message (as ClassListRefused holds them), or the places when there is none.
+struct ClassListCheck {
+  std::vector<ClassListEntry> entries;
+  std::vector<std::string> faults;
+};
+ClassListCheck CheckClassList(std::string_view text, const std::string& source, Language language);
+
 }  // namespace ortan

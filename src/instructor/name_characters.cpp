@@ -61,23 +61,25 @@ std::string CodePointName(char32_t codePoint) {
   return name;
 }
 
-std::optional<NameFault> FirstNameFault(std::string_view utf8) {
-  std::optional<NameFault> control;
+std::optional<NameCharacterFault> FirstNameFault(std::string_view utf8) {
+  std::optional<NameCharacterFault> control;
   std::size_t previous = 0;  // where the character before starts
   for (std::size_t pos = 0; pos < utf8.size();) {
     const Decoded decoded = DecodeAt(utf8, pos);
     if (decoded.size == 0) {
-      return NameFault{NameFault::Kind::kNotUtf8, ByteName(static_cast<std::uint8_t>(utf8[pos]))};
+      return NameCharacterFault{NameCharacterFault::Kind::kNotUtf8,
+                                ByteName(static_cast<std::uint8_t>(utf8[pos]))};
     }
     const std::string_view character = utf8.substr(pos, decoded.size);
     if (!Utf8ToCp1251(character)) {
       const std::size_t from = IsCombiningMark(decoded.codePoint) ? previous : pos;
-      return NameFault{NameFault::Kind::kUnstorable,
-                       std::string(utf8.substr(from, pos + decoded.size - from)),
-                       decoded.codePoint};
+      return NameCharacterFault{NameCharacterFault::Kind::kUnstorable,
+                                std::string(utf8.substr(from, pos + decoded.size - from)),
+                                decoded.codePoint};
     }
     if (!control && (decoded.codePoint < 0x20 || decoded.codePoint == 0x7F)) {
-      control = NameFault{NameFault::Kind::kControl, std::string(character), decoded.codePoint};
+      control = NameCharacterFault{NameCharacterFault::Kind::kControl, std::string(character),
+                                   decoded.codePoint};
     }
     previous = pos;
     pos += decoded.size;

@@ -7,7 +7,7 @@
 namespace ortan {
 
 // The first part of a name that keeps it out of the register, as a message names it.
-struct NameFault {
+struct NameCharacterFault {
   enum class Kind {
     kNotUtf8,     // a byte that begins no UTF-8 character: `shown` is "\xNN"
     kUnstorable,  // a character Windows-1251 has not
@@ -20,7 +20,7 @@ struct NameFault {
 
 // The first byte that is not UTF-8, else the first character that Windows-1251 cannot store,
 // else the first control character (C0 or DEL) of `utf8`; none for a name the register can hold.
-std::optional<NameFault> FirstNameFault(std::string_view utf8);
+std::optional<NameCharacterFault> FirstNameFault(std::string_view utf8);
 
 // "U+0308": how a message names a code point.
 std::string CodePointName(char32_t codePoint);

@@ -51,4 +51,18 @@ HttpResponse CourseRoutes::Handle(const HttpRequest& request) {
   return course->second->Handle(within);
 }
 
+std::pair<Service*, std::string_view> CourseRoutes::CourseOf(std::string_view target) {
+  if (!target.starts_with(kCourses)) return {root_.get(), target};
+  const std::string_view rest = target.substr(kCourses.size());
+  const std::size_t end = rest.find('/');
+  const auto course = named_.find(rest.substr(0, end));
+  if (course == named_.end() || end == std::string_view::npos) return {nullptr, {}};
+  return {course->second.get(), rest.substr(end)};
+}
+
+bool CourseRoutes::TakesLargeBody(std::string_view target, std::string_view cookie) {
+  const auto [service, within] = CourseOf(target);
+  return service != nullptr && service->TakesLargeBody(within, cookie);
+}
+
 }  // namespace ortan

@@ -24,8 +24,14 @@ class CourseRoutes {
   void Add(const std::string& name, std::unique_ptr<Service> service);
 
   HttpResponse Handle(const HttpRequest& request);
+  // Whether the request's course lets it send a body beyond the usual limit
+  // (HttpServerOptions::takesLargeBody).
+  bool TakesLargeBody(std::string_view target, std::string_view cookie);
 
  private:
+  // The course `target` names and the target within it; no course when none serves it.
+  std::pair<Service*, std::string_view> CourseOf(std::string_view target);
+
   std::unique_ptr<Service> root_;
   std::map<std::string, std::unique_ptr<Service>, std::less<>> named_;
 };

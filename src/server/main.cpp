@@ -401,6 +401,9 @@ int Serve(const Settings& given) {
     startLines += NamedCourseLines(name, course);
     routes.Add(name, MakeCourseService(course, keySeed));
   }
+  options.takesLargeBody = [&routes](std::string_view target, std::string_view cookie) {
+    return routes.TakesLargeBody(target, cookie);
+  };
   HttpServer server(options,
                     [&routes](const HttpRequest& request) { return routes.Handle(request); });
   // The port actually bound, so that --listen 127.0.0.1:0 tells which one it got.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "server/instructor/instructor_audit.h"
+#include "server/instructor/instructor_class.h"
 #include "server/instructor/instructor_codes.h"
 #include "server/instructor/instructor_html.h"
 #include "server/page/student_page.h"
@@ -85,6 +86,11 @@ constexpr Route kRoutes[] = {
     {kAuditPath, "GET", kHtml, Instructor<&InstructorPages::Audit>},
     {"/instructor/deadlines", "GET, POST", kHtml, Instructor<&InstructorPages::Deadlines>,
      Instructor<&InstructorPages::ChangeDeadline>},
+    {kClassPath, "GET", kHtml, Instructor<&InstructorPages::Class>},
+    {kNewTermPath, "POST", kHtml, nullptr, Instructor<&InstructorPages::NewTerm>},
+    {"/instructor/student", "POST", kHtml, nullptr, Instructor<&InstructorPages::ChangeStudent>},
+    {"/instructor/lift-delay", "POST", kHtml, nullptr, Instructor<&InstructorPages::LiftDelay>},
+    {"/instructor/slip", "POST", kHtml, nullptr, Instructor<&InstructorPages::IssueSlip>},
 };
 
 // A path of the instructor's that is no page is told on a page of theirs.

@@ -21,6 +21,8 @@ class Service {
                    InstructorSettings instructorSettings = {});
 
   HttpResponse Handle(const HttpRequest& request);
+  // Whether a request may send a body beyond the usual limit (HttpServerOptions::takesLargeBody).
+  bool TakesLargeBody(std::string_view target, std::string_view cookie);
 
  private:
   ServiceSides sides_;

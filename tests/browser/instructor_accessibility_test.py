@@ -2,8 +2,9 @@
 """The instructor's pages of the real ortan-server as assistive technology and the HTML standard
 see them. Each page of PAGES, reached as the instructor reaches it (the log-in page, it again
 after a wrong password, the progress page, a history after a correction with its confirmation
-and after a refused one with its error on the form, the codes page, the corrections, the deadlines after a change and after a refused one, a page
-not found), meets
+and after a refused one with its error on the form, the codes page, the corrections, the deadlines after a change and after a refused one, the
+class page as it is, after a refused class list, after a new term and after a refused name, a
+page not found), meets
 axe-core (WCAG 2.0, 2.1 and 2.2, A and AA) on a 1,280 px screen and on phones 390 and 320 px wide
 without scrolling sideways; the code sheet it issues meets axe-core on the screen. The Nu HTML
 checker finds no error in any of them as served, in their style sheets, nor in the report and
@@ -26,6 +27,8 @@ from page_checks import SIZES, check_at_sizes, keep_markup
 from service_process import TOOL_SECONDS, fresh_register
 
 STYLESHEETS = ("/instructor/instructor.css", "/instructor/code-sheet.css")
+BAD_LIST = "group,number,name\n1,1,Первый П. П.\n13,1,Тринадцатый Т. Т.\n1,1,Снова Первый\n"
+GOOD_LIST = "group,number,name\n1,1,Первый П. П.\n1,2,Вторая В. В.\n"
 
 
 class Pages:
@@ -112,6 +115,32 @@ class Pages:
         self.set_deadline("31.02.2027")
         self.says("[role=alert]", "Ничего не изменено.")
 
+    def class_page(self):
+        self.follow("/instructor/class", "the class page")
+
+    def class_list_refused(self):
+        # A class list with faults: each told on the form, the list kept.
+        self.field("class-list").send_keys(BAD_LIST)
+        next_page(self.driver, self.field("class-list").submit, "the refused class list")
+        self.says("[role=alert]", "Список, строка 3")
+        kept = self.field("class-list").get_attribute("value")
+        self.expect(kept == BAD_LIST, f"the list kept: {kept!r}")
+
+    def new_term(self):
+        self.field("class-list").clear()
+        self.field("class-list").send_keys(GOOD_LIST)
+        next_page(self.driver, self.field("class-list").submit, "the new term")
+        self.says("[role=status]", "Новый семестр начат")
+        self.expect(len(self.driver.find_elements("css selector", "table.archives tbody tr")) == 1,
+                    "the archive listed")
+
+    def name_refused(self):
+        self.field("student-group").send_keys("1")
+        self.field("student-number").send_keys("1")
+        self.field("student-name").send_keys("Weiß")
+        next_page(self.driver, self.field("student-name").submit, "the refused name")
+        self.says("[role=alert]", "Символ «ß»")
+
     def not_found(self):
         open_page(self.driver, self.base + "/instructor/no-such-page")
 
@@ -131,6 +160,10 @@ class Pages:
              ("corrections", audit, SIZES),
              ("deadlines with a confirmation", deadline_set, SIZES),
              ("deadlines with an error", deadline_refused, SIZES),
+             ("class", class_page, SIZES),
+             ("class with a refused list", class_list_refused, SIZES),
+             ("class with a new term", new_term, SIZES),
+             ("class with a refused name", name_refused, SIZES),
              ("a page not found", not_found, SIZES),
              # A sheet to print, not to read on a phone.
              ("code sheet", code_sheet, SIZES[:1]))

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The instructor at the real ortan-server in a headless chromium: a wrong password, the log-in,
 a student's check seen on the progress page and in the history, the topic corrected and the
-correction seen, a forged form without its token refused with nothing changed, the log-out.
+correction seen, a forged form without its token refused with nothing changed, the log-out; a
+student renamed on the class page, the check-in then showing the new name.
 
 Needs ORTAN_SERVER, ORTAN_REGISTER_TOOL, ORTAN_CLASS_LIST (see tests/CMakeLists.txt)."""
 import os
@@ -165,6 +166,28 @@ class InstructorFlow(unittest.TestCase):
         status, body = self.server.post("/api/v2/check-in",
                                         {"group": 1, "number": 1, "topic": TOPIC})
         self.assertNotIn("deadline", body)
+
+    def test_the_instructor_renames_a_student_and_the_check_in_shows_it(self):
+        self.log_in(PASSWORD)
+        page = self.find("xpath", "//a[@href='/instructor/class']")
+        next_page(self.driver, page.click, "the class page")
+        self.find("id", "student-group").send_keys("1")
+        self.find("id", "student-number").send_keys("1")
+        self.find("id", "student-name").send_keys("Переименованная П. П.")
+        self.find("id", "student-rename").click()
+        next_page(self.driver, self.find("id", "student-name").submit, "the page after the rename")
+        status = self.find("css selector", "[role=status]").text
+        self.assertEqual(status, "Имя исправлено: группа 1, № 1 — Переименованная П. П.")
+
+        status, body = self.server.post("/api/v2/check-in",
+                                        {"group": 1, "number": 1, "topic": TOPIC})
+        self.assertEqual(status, 200)
+        self.assertEqual(body["name"], "Переименованная П. П.")
+        with open(os.path.join(self.folder, "Spisok.changes.csv"), encoding="utf-8") as log:
+            lines = log.read().splitlines()
+        self.assertEqual(len(lines), 2)
+        self.assertEqual(lines[1].split(",")[1:], ["127.0.0.1", INSTRUCTOR, "student_renamed",
+                                                   "1", "1"])
 
 
 class InstructorFlowOverHttps(InstructorFlow):

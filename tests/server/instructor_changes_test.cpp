@@ -220,9 +220,10 @@ TEST_F(InstructorChanges, CodeSheetIsAskedForAGroup) {
   EXPECT_FALSE(Contains(sheet.body, "<style"));
   EXPECT_EQ(Get("/instructor/code-sheet.css").status, 200);
   EXPECT_EQ(ReadAccessCodes(dir / "Spisok.codes").size(), 2u);
-  // Codes are issued once: a second sheet names the command that renews one.
+  // Codes are issued once: a second sheet points to the slip that renews one.
   const HttpResponse again = Post("/instructor/codes", "csrf=" + formToken_ + "&group=1");
-  EXPECT_TRUE(Contains(again.body, "--renew 1 N")) << again.body;
+  EXPECT_TRUE(Contains(again.body, "уже есть код")) << again.body;
+  EXPECT_TRUE(Contains(again.body, "листок одного студента")) << again.body;
   // A group without a named student is told so, not that everyone has a code.
   const HttpResponse empty = Post("/instructor/codes", "csrf=" + formToken_ + "&group=5");
   EXPECT_TRUE(Contains(empty.body, "нет ни одного студента")) << empty.body;

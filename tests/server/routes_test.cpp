@@ -70,6 +70,11 @@ TEST_F(RoutesTest, EveryPathRefusesAMethodItDoesNotTakeWithItsAllowHeader) {
       {"POST", "/instructor/gradebook.xlsx", "GET", kHtml},
       {"POST", "/instructor/audit?page=2", "GET", kHtml},
       {"PUT", "/instructor/deadlines", "GET, POST", kHtml},
+      {"POST", "/instructor/class", "GET", kHtml},
+      {"GET", "/instructor/term", "POST", kHtml},
+      {"GET", "/instructor/student", "POST", kHtml},
+      {"GET", "/instructor/lift-delay", "POST", kHtml},
+      {"GET", "/instructor/slip", "POST", kHtml},
   };
   std::set<std::string_view> paths;
   for (const Case& c : cases) {

@@ -40,4 +40,11 @@ void CodeGuessLimits::Wrong(const std::string& client, const Identification& pla
   clientsAtPlaces_.Fail(ClientAtPlaceKey(client, place), now);
 }
 
+std::chrono::seconds CodeGuessLimits::LiftPlace(const Identification& place,
+                                                Clock::time_point now) {
+  const std::chrono::seconds wait = places_.Wait(PlaceKey(place), now);
+  places_.Clear(PlaceKey(place));
+  return wait;
+}
+
 }  // namespace ortan

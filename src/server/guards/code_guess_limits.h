@@ -44,6 +44,10 @@ class CodeGuessLimits {
   CodeWait Before(const std::string& client, const Identification& place, Clock::time_point now);
   void Right(const std::string& client, const Identification& place);
   void Wrong(const std::string& client, const Identification& place, Clock::time_point now);
+  // Lifts the delay that wrong codes put on `place` (its topic aside), so that its student, shut
+  // out by another's guesses after a typo of their own, is verified at once again; the wait that
+  // was left (zero: the place had none).
+  std::chrono::seconds LiftPlace(const Identification& place, Clock::time_point now);
 
  private:
   FailureLimit clients_{kPerClient};

@@ -127,7 +127,9 @@ class Session {
     const HttpLimits& limits = shared_.options.limits;
     parser_.emplace();
     parser_->header_limit(static_cast<std::uint32_t>(limits.headerBytes));
-    parser_->body_limit(limits.bodyBytes);
+    // The parser holds a declared length to its limit as soon as it has the header: the large
+    // one until the header tells whether the request may send that much.
+    parser_->body_limit(shared_.options.takesLargeBody ? limits.largeBodyBytes : limits.bodyBytes);
     // An idle connection keeps no buffer for the request it may never send.
     if (buffer_.size() == 0) buffer_.shrink_to_fit();
     const auto now = std::chrono::steady_clock::now();
@@ -214,6 +216,17 @@ class Session {
       return Reject(PlainError(431, "The request has too many headers.\n"));
     }
     if (const auto fault = FaultOf(header)) return Reject(RefusalOf(*fault));
+    const auto& takesLargeBody = shared_.options.takesLargeBody;
+    const auto text = [](beast::string_view view) {
+      return std::string_view(view.data(), view.size());
+    };
+    if (takesLargeBody &&
+        !takesLargeBody(text(header.target()), text(header[http::field::cookie]))) {
+      const std::size_t limit = shared_.options.limits.bodyBytes;
+      if (parser_->content_length().value_or(0) > limit)
+        return Reject(*RefusalOf(http::error::body_limit));
+      parser_->body_limit(limit);
+    }
     if (parser_->is_done()) return Dispatch();
     if (!ExpectsContinue(header)) return ReadBody();
     auto interim = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);

@@ -33,6 +33,8 @@ struct HttpLimits {
   // Requests of one such address read and not yet answered. More wait, read but not started, and
   // their connections unread, until one is answered: one address never holds every worker.
   std::size_t requestsPerAddress = 8;
+  // The body of a request that TakesLargeBody lets through (a whole class list).
+  std::size_t largeBodyBytes = 1024 * 1024;
 };
 
 struct HttpServerOptions {
@@ -46,6 +48,10 @@ struct HttpServerOptions {
   // The clients (by address, as HttpRequest::clientAddress gives it) free of the per-address
   // limits: the lab's PCs, many behind few addresses. None when empty.
   std::function<bool(std::string_view clientAddress)> exemptFromAddressLimits;
+  // Whether a request may send a body of up to largeBodyBytes, told from its target and Cookie
+  // header before its body is read (the instructor's session sending a class list); none may
+  // when empty.
+  std::function<bool(std::string_view target, std::string_view cookie)> takesLargeBody;
 };
 
 using RequestHandler = std::function<HttpResponse(const HttpRequest&)>;

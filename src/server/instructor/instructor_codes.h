@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,17 @@ inline constexpr std::string_view kCodeSheetStylesheetPath = "/instructor/code-s
 // none yet and answers with their sheet to print and hand out; `serviceAddress` is printed on each
 // slip. The codes are hashed with the key of `state`. A damaged codes file, or one that another
 // program is changing, is told on a page of its own. Throws IoError.
+// `renewGroup`: every named place of the group gets a new code instead, its old one no longer
+// let in. `logged` runs once codes are drawn and before the codes file is written.
 HttpResponse CodeSheet(const CoursePrefix& course, const RegisterPlace& place, int group,
-                       std::string_view serviceAddress, const PrivateState& state);
+                       std::string_view serviceAddress, const PrivateState& state,
+                       bool renewGroup = false, const std::function<void()>& logged = {});
+
+// One student's slip: place (`group`, `number`) gets a new code, which replaces any it had (a
+// code is shown only when it is issued), told on a page of its own where the place has no name.
+// As CodeSheet otherwise.
+HttpResponse StudentSlip(const CoursePrefix& course, const RegisterPlace& place, int group,
+                         int number, std::string_view serviceAddress, const PrivateState& state,
+                         const std::function<void()>& logged);
 
 }  // namespace ortan

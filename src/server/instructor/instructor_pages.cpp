@@ -4,9 +4,12 @@
 #include <cctype>
 #include <filesystem>
 
+#include "access/codes_change_lock.h"
 #include "access/instructor_name.h"
 #include "checker/whole_register.h"
 #include "instructor/code_sheet.h"
+#include "instructor/new_term.h"
+#include "instructor/student_name.h"
 #include "instructor/tool_failure.h"
 #include "platform/io_error.h"
 #include "platform/utf8_path.h"
@@ -16,6 +19,7 @@
 #include "server/guards/random_token.h"
 #include "server/guards/wait_text.h"
 #include "server/instructor/instructor_audit.h"
+#include "server/instructor/instructor_class.h"
 #include "server/instructor/instructor_codes.h"
 #include "server/instructor/instructor_correction.h"
 #include "server/instructor/instructor_deadlines.h"
@@ -96,7 +100,8 @@ HttpResponse SessionPage(const CoursePrefix& course, int status, std::string_vie
       "\">Успеваемость</a>\n<a href=\"" + HtmlEscaped(course.Of("/instructor/codes")) +
       "\">Коды доступа</a>\n<a href=\"" + HtmlEscaped(course.Of("/instructor/audit")) +
       "\">Исправления</a>\n<a href=\"" + HtmlEscaped(course.Of("/instructor/deadlines")) +
-      "\">Сроки сдачи</a>\n</nav>\n<p class=\"who\">Вы вошли как " + HtmlEscaped(instructor) +
+      "\">Сроки сдачи</a>\n<a href=\"" + HtmlEscaped(course.Of(kClassPath)) +
+      "\">Группа и семестр</a>\n</nav>\n<p class=\"who\">Вы вошли как " + HtmlEscaped(instructor) +
       "</p>\n<form method=\"post\" action=\"" + HtmlEscaped(course.Of("/instructor/logout")) +
       "\">\n" + HiddenFormToken(formToken) +
       "<button type=\"submit\">Выйти</button>\n</form>\n</header>\n<main>\n" + std::string(main) +
@@ -137,10 +142,10 @@ HttpResponse NoRegister(const CoursePrefix& course, const RegisterPlace& place) 
                      "В папке сервиса нет файла " + PathToUtf8(place.file.filename()) + ".");
 }
 
-// Runs `work` on the register of `place`, and tells what stopped it on a page of `course`.
+// Runs `work` on the files of the register at `place`, there or not, and tells what stopped it on
+// a page of `course`.
 template <class Work>
-HttpResponse OnRegister(const CoursePrefix& course, const RegisterPlace& place, Work&& work) {
-  if (!std::filesystem::exists(place.file)) return NoRegister(course, place);
+HttpResponse OnRegisterFiles(const CoursePrefix& course, const RegisterPlace& place, Work&& work) {
   try {
     return std::forward<Work>(work)();
   } catch (const JournalUnavailable& failure) {
@@ -160,6 +165,13 @@ HttpResponse OnRegister(const CoursePrefix& course, const RegisterPlace& place, 
   } catch (const ToolFailure& failure) {
     return RegisterFailure(course, failure);
   }
+}
+
+// OnRegisterFiles of a register that is there.
+template <class Work>
+HttpResponse OnRegister(const CoursePrefix& course, const RegisterPlace& place, Work&& work) {
+  if (!std::filesystem::exists(place.file)) return NoRegister(course, place);
+  return OnRegisterFiles(course, place, std::forward<Work>(work));
 }
 
 // The guard of every form posted here: from this server's own page, a form, readable; `answer`
@@ -345,6 +357,16 @@ HttpResponse InstructorPages::LogOut(const HttpRequest& request) {
 }
 
 HttpResponse InstructorPages::ProgressPage(const Session& session) {
+  // A service started before its first term: the term starts from the class page.
+  if (!std::filesystem::exists(place_.file)) {
+    return SessionPage(settings_.coursePrefix, 503, "Успеваемость", session.formToken,
+                       "<h1>Успеваемость</h1>\n<p class=\"message\">В папке сервиса нет файла " +
+                           HtmlEscaped(PathToUtf8(place_.file.filename())) +
+                           ": начните семестр со списка группы на странице <a href=\"" +
+                           HtmlEscaped(settings_.coursePrefix.Of(kClassPath)) +
+                           "\">«Группа и семестр»</a>.</p>\n",
+                       session.instructor);
+  }
   return OnRegister(settings_.coursePrefix, place_, [&] {
     const std::string main = "<h1>Успеваемость: " + PathToUtf8(place_.file.filename()) + "</h1>\n" +
                              GradebookLinks(settings_.coursePrefix) +
@@ -423,16 +445,22 @@ HttpResponse InstructorPages::Correct(const HttpRequest& request) {
 }
 
 HttpResponse InstructorPages::IssueCodes(const HttpRequest& request) {
-  return SessionForm(request, [&](const FormFields& form, const Session&) {
+  return SessionForm(request, [&](const FormFields& form, const Session& session) {
     const auto text = form.One("group");
     const auto group = text ? WholeNumberIn(*text, 1, kGroupCount) : std::nullopt;
-    if (!group || !form.OnlyNamed({"csrf", "group"})) {
+    const std::vector<std::string> renew = form.All("renew");
+    const bool renewGroup = renew.size() == 1 && renew.front() == "group";
+    if (!group || !form.OnlyNamed({"csrf", "group", "renew"}) || (!renew.empty() && !renewGroup)) {
       return BadRequest(settings_.coursePrefix,
                         "Группа — число от 1 до " + std::to_string(kGroupCount) + ".");
     }
     return OnRegister(settings_.coursePrefix, place_, [&] {
-      return CodeSheet(settings_.coursePrefix, place_, *group, settings_.publicAddress,
-                       *settings_.privateState);
+      return CodeSheet(
+          settings_.coursePrefix, place_, *group, settings_.publicAddress, *settings_.privateState,
+          renewGroup, [&] {
+            LogChange(request, session,
+                      renewGroup ? ClassChange::CodesRenewed : ClassChange::CodesIssued, *group);
+          });
     });
   });
 }
@@ -552,6 +580,183 @@ HttpResponse InstructorPages::ChangeDeadline(const HttpRequest& request) {
                              ". Ничего не изменено.");
     }
     return SeeOther(DeadlineChangedPath(settings_.coursePrefix, change->key));
+  });
+}
+
+void InstructorPages::LogChange(const HttpRequest& request, const Session& session,
+                                ClassChange change, std::optional<int> group,
+                                std::optional<int> number) {
+  LogClassChange(place_.file,
+                 {.computer = request.clientAddress,
+                  .instructor = session.instructor,
+                  .change = change,
+                  .group = group,
+                  .number = number},
+                 settings_.lockTimeout);
+}
+
+HttpResponse InstructorPages::ClassPage(const Session& session, int status,
+                                        const std::optional<ClassNote>& note) {
+  // Also without a register: the first term starts here.
+  return OnRegisterFiles(settings_.coursePrefix, place_, [&] {
+    return SessionPage(settings_.coursePrefix, status, "Группа и семестр", session.formToken,
+                       ClassSection(settings_.coursePrefix, place_, session.formToken, note),
+                       session.instructor);
+  });
+}
+
+HttpResponse InstructorPages::Class(const HttpRequest& request) {
+  const auto session = SessionOf(request);
+  if (!session) return SeeOther(settings_.coursePrefix.Of("/instructor"));
+  return ClassPage(*session, 200,
+                   ConfirmationOf(FormFields::Parse(QueryOf(request.target)), place_));
+}
+
+bool InstructorPages::TakesLargeBody(std::string_view path, std::string_view cookie) {
+  if (path != kNewTermPath) return false;
+  const std::string token = CookieValue(cookie, kSessionCookie);
+  return !token.empty() && sessions_.Use(token, settings_.now()).has_value();
+}
+
+HttpResponse InstructorPages::NewTerm(const HttpRequest& request) {
+  return SessionForm(request, [&](const FormFields& form, const Session& session) {
+    const auto list = form.One("list");
+    if (!list || !form.OnlyNamed({"csrf", "list"})) {
+      return BadRequest(settings_.coursePrefix,
+                        "Форма нового семестра должна содержать список группы.");
+    }
+    const auto refused = [&](std::string text, std::vector<std::string> faults) {
+      return ClassPage(session, 400,
+                       ClassNote{.form = ClassForm::Term,
+                                 .refused = true,
+                                 .text = std::move(text),
+                                 .faults = std::move(faults),
+                                 .classList = *list});
+    };
+    ClassListCheck check = CheckClassList(*list, "Список", kPagesLanguage);
+    if (!check.faults.empty()) {
+      return refused("Список не принят: ничего не изменено. Исправьте строки и отправьте снова.",
+                     std::move(check.faults));
+    }
+    if (check.entries.empty()) {
+      return refused("В списке нет ни одного студента: ничего не изменено.", {});
+    }
+    return OnRegisterFiles(settings_.coursePrefix, place_, [&] {
+      std::optional<TermArchive> archive;
+      try {
+        archive = StartNewTerm(
+            place_, check.entries, *settings_.privateState,
+            [&] {
+              LogChange(request, session, ClassChange::NewTerm);
+              if (settings_.termStarts) settings_.termStarts();
+            },
+            std::chrono::system_clock::now(), kPagesLanguage, settings_.lockTimeout);
+      } catch (const CodesBusy&) {
+        return refused(
+            "Файл кодов доступа сейчас меняет другая программа: ничего не изменено, "
+            "повторите через несколько секунд.",
+            {});
+      }
+      return SeeOther(settings_.coursePrefix.Of(kClassPath) + "?done=term" +
+                      (archive ? "&archive=" + archive->name : std::string()));
+    });
+  });
+}
+
+HttpResponse InstructorPages::ChangeStudent(const HttpRequest& request) {
+  return SessionForm(request, [&](const FormFields& form, const Session& session) {
+    const auto change = form.One("change");
+    const bool rename = change == "rename";
+    ClassNote draft{.form = ClassForm::Student,
+                    .refused = true,
+                    .group = form.One("group").value_or(""),
+                    .number = form.One("number").value_or(""),
+                    .name = form.One("name").value_or(""),
+                    .rename = rename};
+    const auto refused = [&](std::string text) {
+      draft.text = std::move(text) + " Ничего не изменено.";
+      return ClassPage(session, 400, draft);
+    };
+    if (!form.OnlyNamed({"csrf", "group", "number", "name", "change"})) {
+      return BadRequest(settings_.coursePrefix,
+                        "Форма студента: группа, номер, имя и что сделать.");
+    }
+    const auto at = FormPlace(form);
+    if (!at || (change != "add" && change != "rename")) {
+      return refused("Группа — число от 1 до " + std::to_string(kGroupCount) +
+                     ", номер — от 1 до " + std::to_string(kPlacesPerGroup) +
+                     "; выберите «добавить» или «переименовать».");
+    }
+    const auto stored = StoredStudentName(draft.name);
+    if (const auto* refusal = std::get_if<NameRefusal>(&stored)) {
+      return refused(NameRefusalText(*refusal));
+    }
+    const auto [group, number] = *at;
+    return OnRegister(settings_.coursePrefix, place_, [&] {
+      const auto refusal = ChangeStudentName(
+          place_.file, place_.keySeed, group, number, rename ? NameChange::Rename : NameChange::Add,
+          std::get<std::string>(stored),
+          [&] {
+            LogChange(request, session,
+                      rename ? ClassChange::StudentRenamed : ClassChange::StudentAdded, group,
+                      number);
+          },
+          settings_.lockTimeout);
+      if (refusal == NameChangeRefusal::PlaceTaken) {
+        return refused("Место занято (" + PlaceText(group, number) +
+                       "): " + PlaceName(place_, group, number) +
+                       ". Чтобы исправить имя, выберите «переименовать».");
+      }
+      if (refusal == NameChangeRefusal::PlaceEmpty) {
+        return refused("Место свободно (" + PlaceText(group, number) +
+                       "): переименовывать некого, выберите «добавить».");
+      }
+      return SeeOther(settings_.coursePrefix.Of(kClassPath) +
+                      "?done=" + (rename ? "renamed" : "added") + PlaceQuery(group, number));
+    });
+  });
+}
+
+HttpResponse InstructorPages::LiftDelay(const HttpRequest& request) {
+  return SessionForm(request, [&](const FormFields& form, const Session& session) {
+    const auto at = FormPlace(form);
+    if (!at || !form.OnlyNamed({"csrf", "group", "number"})) {
+      return ClassPage(session, 400,
+                       ClassNote{.form = ClassForm::Delay,
+                                 .refused = true,
+                                 .text = "Группа — число от 1 до " + std::to_string(kGroupCount) +
+                                         ", номер — от 1 до " + std::to_string(kPlacesPerGroup) +
+                                         ". Ничего не изменено.",
+                                 .group = form.One("group").value_or(""),
+                                 .number = form.One("number").value_or("")});
+    }
+    const auto [group, number] = *at;
+    return OnRegisterFiles(settings_.coursePrefix, place_, [&] {
+      LogChange(request, session, ClassChange::DelayLifted, group, number);
+      const bool had = settings_.codeGuesses && settings_.codeGuesses->LiftPlace(
+                                                    {.group = group, .number = number, .topic = 0},
+                                                    settings_.now()) > std::chrono::seconds::zero();
+      return SeeOther(settings_.coursePrefix.Of(kClassPath) + "?done=lifted" +
+                      PlaceQuery(group, number) + "&had=" + (had ? "1" : "0"));
+    });
+  });
+}
+
+HttpResponse InstructorPages::IssueSlip(const HttpRequest& request) {
+  return SessionForm(request, [&](const FormFields& form, const Session& session) {
+    const auto at = FormPlace(form);
+    if (!at || !form.OnlyNamed({"csrf", "group", "number"})) {
+      return BadRequest(settings_.coursePrefix,
+                        "Группа — число от 1 до " + std::to_string(kGroupCount) +
+                            ", номер — от 1 до " + std::to_string(kPlacesPerGroup) + ".");
+    }
+    const auto [group, number] = *at;
+    return OnRegister(settings_.coursePrefix, place_, [&] {
+      return StudentSlip(settings_.coursePrefix, place_, group, number, settings_.publicAddress,
+                         *settings_.privateState, [&] {
+                           LogChange(request, session, ClassChange::CodeRenewed, group, number);
+                         });
+    });
   });
 }
 

@@ -7,10 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "instructor/change_log.h"
 #include "register/record_lock.h"
 #include "register/register_place.h"
+#include "server/guards/code_guess_limits.h"
 #include "server/http/course_prefix.h"
 #include "server/http/http_types.h"
+#include "server/instructor/instructor_class.h"
 #include "server/instructor/instructor_login.h"
 #include "server/instructor/instructor_sessions.h"
 #include "server/kept/kept_settings.h"
@@ -40,6 +43,11 @@ struct InstructorSettings {
   // Whether the instructor `name` still has an account: a session of one removed ends at its
   // next use. Unset, every session's instructor has.
   std::function<bool(std::string_view name)> accountExists{};
+  // The limits on wrong access codes of the students' API, whose delays the pages lift.
+  std::shared_ptr<CodeGuessLimits> codeGuesses{};
+  // Told when a new term is about to be written, while every record is locked: the students'
+  // check-ins of the old class are to be void by then.
+  std::function<void()> termStarts{};
 };
 
 // The instructor's pages under /instructor: log-in, the register's progress, a student's history
@@ -80,6 +88,17 @@ class InstructorPages {
   HttpResponse Deadlines(const HttpRequest& request);
   HttpResponse ChangeDeadline(const HttpRequest& request);
 
+  // GET /instructor/class: a new term, a student added or renamed, a guessing delay lifted.
+  HttpResponse Class(const HttpRequest& request);
+  // The POSTs of the class page and one student's code slip.
+  HttpResponse NewTerm(const HttpRequest& request);
+  HttpResponse ChangeStudent(const HttpRequest& request);
+  HttpResponse LiftDelay(const HttpRequest& request);
+  HttpResponse IssueSlip(const HttpRequest& request);
+  // Whether a request to `path` with this Cookie header may send a whole class list as its body:
+  // only a live session's new term.
+  bool TakesLargeBody(std::string_view path, std::string_view cookie);
+
  private:
   struct Session {
     std::string token;
@@ -95,6 +114,10 @@ class InstructorPages {
   HttpResponse LoginPage(const HttpRequest& request, int status, std::string_view message,
                          std::string_view typedName = {});
   HttpResponse ProgressPage(const Session& session);
+  HttpResponse ClassPage(const Session& session, int status, const std::optional<ClassNote>& note);
+  // Appends the change to the course's log of the instructor's changes, in the session's name.
+  void LogChange(const HttpRequest& request, const Session& session, ClassChange change,
+                 std::optional<int> group = std::nullopt, std::optional<int> number = std::nullopt);
 
   const RegisterPlace place_;
   InstructorSettings settings_;

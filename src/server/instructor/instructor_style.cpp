@@ -21,7 +21,9 @@ a:focus, button:focus, input:focus { outline: 3px solid #f0a000; outline-offset:
 label { margin-right: 8px; }
 input[type=number] { width: 5em; }
 input[type=password] { width: 16em; }
-input, button { font: inherit; padding: 3px 6px; }
+input, button, textarea { font: inherit; padding: 3px 6px; }
+/* A class list is edited as wide as the screen allows. */
+textarea { box-sizing: border-box; max-width: 100%; }
 button { padding: 4px 14px; }
 fieldset { border: 1px solid #ccc; max-width: 40em; }
 .login { max-width: 28em; margin: 64px auto; padding: 0 16px; }

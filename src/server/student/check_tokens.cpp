@@ -138,6 +138,17 @@ std::vector<std::string> CheckTokens::LiveRecords(const ClockReading& clocks) {
   return records;
 }
 
+void CheckTokens::Clear() {
+  const std::lock_guard lock(mutex_);
+  // Voided in the kept file too, lest a restart bring the old class's check-ins back.
+  if (kept_) {
+    for (const auto& [digest, entry] : tokens_) kept_->Append(TokenRecordText(VoidedToken{digest}));
+  }
+  tokens_.clear();
+  byClient_.clear();
+  byPlace_.clear();
+}
+
 const std::string& CheckTokens::OldestOf(const std::vector<std::string>& digests,
                                          const std::string& client) {
   const auto mine = std::ranges::find_if(

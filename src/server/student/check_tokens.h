@@ -54,6 +54,8 @@ class CheckTokens {
   // Flushes the kept tokens and, once their file has grown, rewrites it with the live ones only.
   // Runs on a thread of its own each KeptStateSettings::upkeepEach.
   void Upkeep();
+  // Voids every token: after a new term a check-in of the old class checks nothing.
+  void Clear();
 
  private:
   struct Entry {

@@ -74,7 +74,9 @@ StudentApi::StudentApi(RegisterPlace registerPlace, StudentApiSettings settings)
     : settings_(std::move(settings)),
       session_(registerPlace, settings_.lockTimeout),
       deadlines_(registerPlace.file, settings_.timeZone),
-      tokens_(settings_.kept, settings_.now) {}
+      tokens_(settings_.kept, settings_.now),
+      guesses_(settings_.codeGuesses ? settings_.codeGuesses
+                                     : std::make_shared<CodeGuessLimits>()) {}
 
 std::optional<HttpResponse> StudentApi::RefuseCheckIn(const std::string& client,
                                                       const HttpRequest& request,
@@ -93,7 +95,7 @@ std::optional<HttpResponse> StudentApi::RefuseCode(const std::string& client,
                                                    const Identification& place,
                                                    const std::optional<std::string>& code) {
   const auto now = settings_.now();
-  const CodeWait before = guesses_.Before(client, place, now);
+  const CodeWait before = guesses_->Before(client, place, now);
   if (before.waitFor == CodeWaitFor::Client) {
     return WaitResponse("too_many_requests", kAddressLimited, before.wait);
   }
@@ -114,11 +116,15 @@ std::optional<HttpResponse> StudentApi::RefuseCode(const std::string& client,
     return ApiError(500, "register_error", ErrorBox(failure.what()));
   }
   if (matches) {
-    guesses_.Right(client, place);
+    guesses_->Right(client, place);
     return std::nullopt;
   }
-  guesses_.Wrong(client, place, now);
+  guesses_->Wrong(client, place, now);
   return ApiError(401, "wrong_code", kWrongCode);
+}
+
+void StudentApi::ForgetCheckIns() {
+  tokens_.Clear();
 }
 
 HttpResponse StudentApi::CheckIn(const HttpRequest& request, ApiVersion version) {

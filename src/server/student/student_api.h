@@ -35,6 +35,9 @@ struct StudentApiSettings {
   LateChecks lateChecks = LateChecks::Mark;
   // The clock the deadlines are met on.
   std::function<std::chrono::system_clock::time_point()> wallClock = std::chrono::system_clock::now;
+  // The limits on wrong codes, shared with the instructor's pages, which lift a place's delay;
+  // the API's own when none.
+  std::shared_ptr<CodeGuessLimits> codeGuesses;
 };
 
 // POST /api/v2/check-in and /api/v2/check (and the deprecated /api/v1 forms): the session's
@@ -53,6 +56,9 @@ class StudentApi {
 
   HttpResponse CheckIn(const HttpRequest& request, ApiVersion version);
   HttpResponse Check(const HttpRequest& request, ApiVersion version);
+  // A new term has started: the tokens of the old class's check-ins are void, so that the new
+  // class's places are checked only after a check-in of their own.
+  void ForgetCheckIns();
 
  private:
   // Nothing when the client may check the place in; otherwise the refusal.
@@ -66,7 +72,7 @@ class StudentApi {
   CheckerSession session_;
   CourseDeadlines deadlines_;
   CheckTokens tokens_;
-  CodeGuessLimits guesses_;
+  std::shared_ptr<CodeGuessLimits> guesses_;
   RateLimit labCheckIns_{kLabCheckInBurst, kLabCheckInEach};
 };
 
