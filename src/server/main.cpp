@@ -451,6 +451,47 @@ std::optional<std::string> ReadNewPassword(std::string_view name) {
   return first;
 }
 
+// The course an instructor's command names: a folder (DIR) with --state or the private state of
+// the course at / beside it, or a named course of --course or the configuration file (COURSE)
+// with its own private state, as the service keeps it. Nothing, with the reason told, for
+// anything else.
+struct CommandCourse {
+  fs::path folder;
+  std::string state;
+};
+std::optional<CommandCourse> CommandCourseOf(const Settings& settings, const std::string& given) {
+  std::error_code error;
+  const fs::path folder = PathFromUtf8(given);
+  if (fs::is_directory(folder, error) || !IsCourseName(given)) {
+    return CommandCourse{folder, settings.state};
+  }
+  std::vector<NamedCourse> named;
+  for (const std::string& option : settings.courses) {
+    const auto course = CourseOption(option);
+    if (!course) return std::nullopt;
+    named.push_back(*course);
+  }
+  fs::path file = settings.configuration;
+  if (file.empty() && fs::exists(kDefaultConfigurationFile, error))
+    file = kDefaultConfigurationFile;
+  if (!file.empty()) {
+    const fs::path absolute = fs::absolute(file);
+    const ServiceConfiguration configuration =
+        ParseServiceConfiguration(ReadWholeFile(absolute), absolute.parent_path());
+    named.insert(named.end(), configuration.courses.begin(), configuration.courses.end());
+  }
+  const auto course = std::ranges::find(named, given, &NamedCourse::name);
+  if (course == named.end()) {
+    std::cerr << "ortan-server: " << given
+              << " is neither a folder nor a course of --course or the configuration file\n";
+    return std::nullopt;
+  }
+  const fs::path courseFolder = fs::absolute(course->folder);
+  return CommandCourse{courseFolder, settings.state.empty()
+                                         ? PathToUtf8(DefaultNamedCourseState(courseFolder))
+                                         : settings.state};
+}
+
 int SetPassword(const std::string& folder, const std::string& state, std::string_view name) {
   return SetInstructorAccount(
       PathFromUtf8(folder), state, name, [name] { return ReadNewPassword(name); }, std::cerr);
@@ -523,7 +564,11 @@ int main(int argc, char** argv) {
   CLI::App* list = instructors->add_subcommand("list", "The instructors' names, one a line");
   for (CLI::App* command : {add, remove, list}) {
     command->fallthrough();
-    command->add_option("DIR", commandFolder, "The register's folder")->required();
+    command
+        ->add_option("DIR", commandFolder,
+                     "The course: its register's folder, or a named course's NAME (of --course or "
+                     "the configuration file)")
+        ->required();
   }
   for (CLI::App* command : {add, remove}) {
     command->add_option("NAME", name, "The instructor's name (UTF-8, up to 64 characters)")
@@ -542,10 +587,15 @@ int main(int argc, char** argv) {
     }
     settings.listenGiven = listenOption->count() > 0;
     settings.connectionsGiven = connectionsOption->count() > 0;
-    const fs::path folder = PathFromUtf8(commandFolder);
-    if (add->parsed()) return SetPassword(commandFolder, settings.state, name);
-    if (remove->parsed()) return RemoveInstructorAccount(folder, settings.state, name, std::cerr);
-    if (list->parsed()) return ListInstructorAccounts(folder, settings.state, std::cout, std::cerr);
+    if (add->parsed() || remove->parsed() || list->parsed()) {
+      const auto course = CommandCourseOf(settings, commandFolder);
+      if (!course) return 2;
+      if (add->parsed()) return SetPassword(PathToUtf8(course->folder), course->state, name);
+      if (remove->parsed()) {
+        return RemoveInstructorAccount(course->folder, course->state, name, std::cerr);
+      }
+      return ListInstructorAccounts(course->folder, course->state, std::cout, std::cerr);
+    }
     return Serve(settings);
   } catch (const std::exception& failure) {
     std::cerr << "ortan-server: " << failure.what() << "\n";

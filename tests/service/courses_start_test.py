@@ -112,6 +112,26 @@ class CoursesStartTest(unittest.TestCase):
             self.assertEqual(s.request("GET", "/")[0], 200)
             self.assertEqual(s.request("GET", "/c/math/")[0], 200)
 
+    def test_an_instructor_added_by_the_courses_name_logs_in_at_its_pages(self):
+        configuration = os.path.join(self.root, "ortan-server.conf")
+        self.write(configuration, f"course math = math\ncourse physics = {self.physics}\n")
+        added = subprocess.run([os.environ["ORTAN_SERVER"], "instructor", "add", "math",
+                                "Петрова", "--config", configuration], input="long password\n",
+                               text=True, capture_output=True, timeout=START_SECONDS)
+        self.assertEqual(added.returncode, 0, added.stderr)
+        # The account is in the course's own private state, where the service reads it.
+        listed = [subprocess.run([os.environ["ORTAN_SERVER"], "instructor", "list", course,
+                                  "--config", configuration], text=True, capture_output=True,
+                                 timeout=START_SECONDS).stdout for course in ("math", "physics")]
+        self.assertEqual(listed, ["Петрова\n", ""])
+        self.assertIn("Петрова", open(os.path.join(self.math + ".private", "instructors"),
+                                      encoding="utf-8").read())
+        unknown = subprocess.run([os.environ["ORTAN_SERVER"], "instructor", "list", "chemistry",
+                                  "--config", configuration], text=True, capture_output=True,
+                                 timeout=START_SECONDS)
+        self.assertEqual(unknown.returncode, 2)
+        self.assertIn("neither a folder nor a course", unknown.stderr)
+
     def test_what_is_no_course_stops_the_start_with_its_reason(self):
         configuration = os.path.join(self.root, "ortan-server.conf")
         self.write(configuration, "course math = math\ncourse Physics = physics\n")
