@@ -19,6 +19,7 @@ std::unique_ptr<Service> MakeCourseService(const ServedCourse& course, std::uint
   InstructorSettings instructor;
   instructor.privateState = state;
   instructor.publicAddress = course.settings.publicAddress;
+  instructor.timeZone = course.settings.timeZone;
   instructor.coursePrefix = course.prefix;
   instructor.kept.state = state;
   // The single password of before becomes an account here, when there is none yet.

@@ -62,6 +62,20 @@ TEST_F(InstructorPagesTest, HistoryShowsTheChecksOfThePlace) {
   EXPECT_TRUE(Contains(page.body, "action=\"/instructor/correct\""));
 }
 
+// The journal's times in the course's own zone, whatever the server's.
+TEST_F(InstructorPagesTest, HistoryShowsTimesInTheCoursesZone) {
+  CheckFromTheLab();
+  InstructorSettings inKolkata = Settings();
+  inKolkata.timeZone = "Asia/Kolkata";
+  StudentApiSettings students;
+  ASSERT_EQ(students.labNetworks.Add("10.0.0.0/8"), LabNetworkAdded::kAdded);
+  service_.emplace(Served(), std::move(students), std::move(inKolkata));
+  LoggedIn();
+  const std::string row = Between(Get("/instructor/history?group=1&number=1").body,
+                                  "<tr><td>1</td><td>1</td>", "</tr>");
+  EXPECT_TRUE(Contains(row, " IST</td>")) << row;
+}
+
 std::size_t Count(const std::string& text, const std::string& part) {
   std::size_t count = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {

@@ -7,7 +7,7 @@
 namespace ortan {
 namespace {
 
-TEST(JournalTime, StampIsShownInTheServersZoneWithTheZoneNamed) {
+TEST(JournalTime, StampIsShownInTheCoursesZoneWithTheZoneNamed) {
   struct Case {
     const char* tz;
     const char* recorded;
@@ -23,19 +23,21 @@ TEST(JournalTime, StampIsShownInTheServersZoneWithTheZoneNamed) {
       {"UTC", "2027-01-04T04:15:32Z", "2027-01-04 04:15:32 UTC"},
   };
   for (const Case& c : cases) {
-    const TimeZoneForTest zone(c.tz);
-    EXPECT_EQ(ShownJournalTime(c.recorded), c.shown) << c.tz << " " << c.recorded;
+    EXPECT_EQ(ShownJournalTime(c.recorded, CourseZone(c.tz)), c.shown) << c.tz << " " << c.recorded;
   }
+  // A course that names no zone is shown in the server's.
+  const TimeZoneForTest server("Asia/Kolkata");
+  EXPECT_EQ(ShownJournalTime("2027-01-04T04:15:32Z", CourseZone("")), "2027-01-04 09:45:32 IST");
 }
 
 // What is not the journal's own stamp (an old journal's, a damaged line's) is shown as it is.
 TEST(JournalTime, OtherTextIsShownAsItIs) {
-  const TimeZoneForTest zone("Europe/Moscow");
+  const CourseZone zone("Europe/Moscow");
   for (const char* text :
        {"", "?", "2027-01-04 04:15:32", "2027-01-04T04:15:32", "2027-02-30T04:15:32Z",
         "2027-01-04T24:00:00Z", "2027-01-04T04:60:00Z", "2027-01-04T04:15:32+03:00",
         "2O27-01-04T04:15:32Z", "04.01.2027 7:15"}) {
-    EXPECT_EQ(ShownJournalTime(text), text);
+    EXPECT_EQ(ShownJournalTime(text, zone), text);
   }
 }
 

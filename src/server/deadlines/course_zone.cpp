@@ -55,4 +55,13 @@ CourseZone::Moment CourseZone::At(const WallTime& wall) const {
       .shown = {.wall = WallOf(shownLocal), .utcOffsetMinutes = static_cast<int>(offset.count())}};
 }
 
+CourseZone::Reading CourseZone::At(std::chrono::sys_seconds when) const {
+  const date::sys_info info = zone_->get_info(when);
+  const bool byOffset =
+      info.abbrev.empty() || info.abbrev.front() == '+' || info.abbrev.front() == '-';
+  return {.time = std::chrono::local_seconds(when.time_since_epoch() + info.offset),
+          .offset = info.offset,
+          .abbreviation = byOffset ? std::string() : info.abbrev};
+}
+
 }  // namespace ortan

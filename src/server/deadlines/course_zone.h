@@ -27,6 +27,15 @@ class CourseZone {
   };
   Moment At(const WallTime& wall) const;
 
+  // The zone at moment `when`: its wall time, its offset east of UTC and its abbreviation
+  // ("MSK"; empty where the database names the zone by its offset alone, as "+04").
+  struct Reading {
+    std::chrono::local_seconds time;
+    std::chrono::seconds offset;
+    std::string abbreviation;
+  };
+  Reading At(std::chrono::sys_seconds when) const;
+
  private:
   const date::time_zone* zone_;
 };

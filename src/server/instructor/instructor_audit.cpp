@@ -53,12 +53,12 @@ std::string ProgressChangeText(const JournalEntry& entry) {
 
 using Names = std::map<std::pair<int, int>, std::string>;
 
-std::string AuditRow(const JournalEntry& entry, const Names& names) {
+std::string AuditRow(const CourseZone& zone, const JournalEntry& entry, const Names& names) {
   const auto name = names.find({entry.group, entry.number});
   const std::string student =
       "группа " + std::to_string(entry.group) + ", № " + std::to_string(entry.number) + ": " +
       (name == names.end() || name->second.empty() ? "без имени" : name->second);
-  return "<tr>" + Cell(ShownJournalTime(entry.time)) +
+  return "<tr>" + Cell(ShownJournalTime(entry.time, zone)) +
          Cell(entry.instructor.empty() ? "—" : entry.instructor) + Cell(student) + "<td>" +
          std::to_string(entry.topic) + "</td>" + Cell(ProgressChangeText(entry)) +
          Cell(OriginText(entry)) + "</tr>\n";
@@ -90,7 +90,8 @@ std::string PageLinks(const CoursePrefix& course, int page, int pages) {
 
 }  // namespace
 
-std::string AuditSection(const CoursePrefix& course, const RegisterPlace& registerPlace, int page) {
+std::string AuditSection(const CoursePrefix& course, const CourseZone& zone,
+                         const RegisterPlace& registerPlace, int page) {
   std::ostringstream warnings;
   const RegisterProgress progress =
       ReadRegisterProgress(registerPlace.file, BuildKeyTable(registerPlace.keySeed), std::nullopt,
@@ -123,7 +124,7 @@ std::string AuditSection(const CoursePrefix& course, const RegisterPlace& regist
         corrections.begin() + static_cast<std::ptrdiff_t>(newest));
     std::vector<std::string> rows;
     journal.ForEachEntryAt(offsets, [&](const JournalEntry& entry, std::uint64_t) {
-      rows.push_back(AuditRow(entry, names));
+      rows.push_back(AuditRow(zone, entry, names));
     });
     std::string table =
         "<table class=\"journal\">\n<thead><tr><th scope=\"col\">Время</th>"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "register/register_place.h"
+#include "server/deadlines/course_zone.h"
 #include "server/http/course_prefix.h"
 
 namespace ortan {
@@ -16,7 +17,7 @@ inline constexpr std::string_view kAuditPath = "/instructor/audit";
 // it, the instructor, the student (group, number, name), the topic, the progress before and
 // after, and where it came from. Only the page's lines are read back whole. Throws ToolFailure
 // naming the register or the journal when it cannot be read.
-std::string AuditSection(const CoursePrefix& course, const RegisterPlace& registerPlace,
-                         int page = 1);
+std::string AuditSection(const CoursePrefix& course, const CourseZone& zone,
+                         const RegisterPlace& registerPlace, int page = 1);
 
 }  // namespace ortan

@@ -66,7 +66,7 @@ std::string TextareaText(std::string_view text) {
   return escaped;
 }
 
-std::string ArchivesTable(const RegisterPlace& place) {
+std::string ArchivesTable(const CourseZone& zone, const RegisterPlace& place) {
   const std::vector<TermArchive> archives = ListTermArchives(place);
   if (archives.empty()) return "<p>В архиве курса пока нет ни одного семестра.</p>\n";
   std::string table =
@@ -75,15 +75,16 @@ std::string ArchivesTable(const RegisterPlace& place) {
       "<tbody>\n";
   for (const TermArchive& archive : archives) {
     table += "<tr><td>" + HtmlEscaped(std::string(kArchiveFolderName) + "/" + archive.name) +
-             "</td><td>" + HtmlEscaped(ShownJournalTime(archive.startedUtc)) + "</td><td>" +
+             "</td><td>" + HtmlEscaped(ShownJournalTime(archive.startedUtc, zone)) + "</td><td>" +
              (archive.named ? std::to_string(*archive.named) : std::string("не читается")) +
              "</td></tr>\n";
   }
   return table + "</tbody>\n</table>\n";
 }
 
-std::string TermSection(const CoursePrefix& course, const RegisterPlace& place,
-                        std::string_view formToken, const std::optional<ClassNote>& note) {
+std::string TermSection(const CoursePrefix& course, const CourseZone& zone,
+                        const RegisterPlace& place, std::string_view formToken,
+                        const std::optional<ClassNote>& note) {
   return "<section aria-labelledby=\"term-heading\">\n<h2 id=\"term-heading\">Новый семестр</h2>\n"
          "<p>Список группы — CSV в UTF-8 с заголовком <code>group,number,name</code>, как для "
          "команды <code>ortan-register init</code>. Журнал студентов, журнал проверок и файл "
@@ -97,7 +98,7 @@ std::string TermSection(const CoursePrefix& course, const RegisterPlace& place,
          TextareaText(Draft(ClassForm::Term, note).classList) +
          "</textarea></p>\n<p><button type=\"submit\">Начать новый семестр</button></p>\n"
          "</form>\n<h3>Архив курса</h3>\n" +
-         ArchivesTable(place) + "</section>\n";
+         ArchivesTable(zone, place) + "</section>\n";
 }
 
 std::string StudentSection(const CoursePrefix& course, std::string_view formToken,
@@ -138,9 +139,10 @@ std::string DelaySection(const CoursePrefix& course, std::string_view formToken,
 
 }  // namespace
 
-std::string ClassSection(const CoursePrefix& course, const RegisterPlace& place,
-                         std::string_view formToken, const std::optional<ClassNote>& note) {
-  return "<h1>Группа и семестр</h1>\n" + TermSection(course, place, formToken, note) +
+std::string ClassSection(const CoursePrefix& course, const CourseZone& zone,
+                         const RegisterPlace& place, std::string_view formToken,
+                         const std::optional<ClassNote>& note) {
+  return "<h1>Группа и семестр</h1>\n" + TermSection(course, zone, place, formToken, note) +
          StudentSection(course, formToken, note) + DelaySection(course, formToken, note);
 }
 

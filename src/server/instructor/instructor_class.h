@@ -8,6 +8,7 @@
 
 #include "instructor/student_name.h"
 #include "register/register_place.h"
+#include "server/deadlines/course_zone.h"
 #include "server/http/course_prefix.h"
 #include "server/instructor/instructor_form.h"
 
@@ -37,8 +38,9 @@ struct ClassNote {
 };
 
 // The page's main part for the register at `place`, its forms carrying `formToken`.
-std::string ClassSection(const CoursePrefix& course, const RegisterPlace& place,
-                         std::string_view formToken, const std::optional<ClassNote>& note);
+std::string ClassSection(const CoursePrefix& course, const CourseZone& zone,
+                         const RegisterPlace& place, std::string_view formToken,
+                         const std::optional<ClassNote>& note);
 
 // The name of a place (UTF-8), empty when it has none or cannot be read.
 std::string PlaceName(const RegisterPlace& place, int group, int number);

@@ -120,12 +120,12 @@ std::string CorrectionForm(const CoursePrefix& course, int group, int number,
          "</form>\n</section>\n";
 }
 
-std::string JournalRow(const HistoryLine& line, const JournalEntry* entry) {
+std::string JournalRow(const CourseZone& zone, const HistoryLine& line, const JournalEntry* entry) {
   std::string row = line.counted ? "<tr>" : "<tr class=\"uncounted\">";
   row += "<td>" + std::to_string(line.topic) + "</td><td>" + std::to_string(line.check) + "</td>";
   if (entry == nullptr)
     return row + "<td colspan=\"6\" class=\"missing\">нет в журнале</td></tr>\n";
-  row += Cell(ShownJournalTime(entry->time)) + Cell(entry->computer) + Cell(entry->user);
+  row += Cell(ShownJournalTime(entry->time, zone)) + Cell(entry->computer) + Cell(entry->user);
   const std::string_view uncounted = line.counted ? "" : " (не засчитана)";
   if (entry->event == JournalEvent::Check) {
     const std::string_view late = entry->late ? " (после срока)" : "";
@@ -188,7 +188,8 @@ std::string PageLinks(const CoursePrefix& course, int group, int number, int pag
   return links;
 }
 
-std::string JournalTable(const CoursePrefix& course, const std::filesystem::path& registerFile,
+std::string JournalTable(const CoursePrefix& course, const CourseZone& zone,
+                         const std::filesystem::path& registerFile,
                          const RegisterProgress& progress, int group, int number, int page) {
   return OnFile(JournalFileFor(registerFile), kPagesLanguage, [&] {
     RegisterJournal journal(registerFile);
@@ -219,7 +220,7 @@ std::string JournalTable(const CoursePrefix& course, const std::filesystem::path
     for (std::size_t i = first; i < end; ++i) {
       const HistoryLine& line = lines[newestFirst[i]];
       const auto found = line.journalOffset ? entries.find(*line.journalOffset) : entries.end();
-      table += JournalRow(line, found == entries.end() ? nullptr : &found->second);
+      table += JournalRow(zone, line, found == entries.end() ? nullptr : &found->second);
     }
     table += "</tbody>\n</table>\n";
     return PageLinks(course, group, number, page, pages) + TableBox("Журнал проверок", table) +
@@ -229,9 +230,9 @@ std::string JournalTable(const CoursePrefix& course, const std::filesystem::path
 
 }  // namespace
 
-std::string HistorySection(const CoursePrefix& course, const RegisterPlace& registerPlace,
-                           int group, int number, std::string_view formToken, int page,
-                           const CorrectionNote& note) {
+std::string HistorySection(const CoursePrefix& course, const CourseZone& zone,
+                           const RegisterPlace& registerPlace, int group, int number,
+                           std::string_view formToken, int page, const CorrectionNote& note) {
   std::ostringstream warnings;
   const RegisterProgress progress = ReadRegisterProgress(
       registerPlace.file, BuildKeyTable(registerPlace.keySeed), group, warnings, kPagesLanguage);
@@ -245,7 +246,7 @@ std::string HistorySection(const CoursePrefix& course, const RegisterPlace& regi
   section += "<section>\n<h2>Темы</h2>\n" + TopicsTable(place) + "</section>\n";
   section += CorrectionForm(course, group, number, formToken, note, place);
   section += "<section>\n<h2>Журнал проверок</h2>\n" +
-             JournalTable(course, registerPlace.file, progress, group, number, page) +
+             JournalTable(course, zone, registerPlace.file, progress, group, number, page) +
              "</section>\n";
   return section;
 }

@@ -9,6 +9,7 @@
 #include "checker/answer_check.h"
 
 #include "register/register_place.h"
+#include "server/deadlines/course_zone.h"
 #include "server/http/course_prefix.h"
 
 namespace ortan {
@@ -40,8 +41,9 @@ struct CorrectionNote {
 // as it was sent). A field is shown
 // up to its first 200 bytes. Only the page's lines are read back from the journal. Throws
 // ToolFailure naming the register or the journal when it cannot be read.
-std::string HistorySection(const CoursePrefix& course, const RegisterPlace& registerPlace,
-                           int group, int number, std::string_view formToken, int page = 1,
+std::string HistorySection(const CoursePrefix& course, const CourseZone& zone,
+                           const RegisterPlace& registerPlace, int group, int number,
+                           std::string_view formToken, int page = 1,
                            const CorrectionNote& note = {});
 
 }  // namespace ortan

@@ -210,6 +210,7 @@ CorrectionDraft DraftOf(const FormFields& form, std::string refusal) {
 InstructorPages::InstructorPages(RegisterPlace registerPlace, InstructorSettings settings)
     : place_(std::move(registerPlace)),
       settings_(std::move(settings)),
+      zone_(settings_.timeZone),
       login_(settings_.passwordMatches, settings_.passwordSet),
       sessions_(settings_.kept, settings_.now) {}
 
@@ -403,7 +404,7 @@ HttpResponse InstructorPages::History(const HttpRequest& request) {
   }
   return OnRegister(settings_.coursePrefix, place_, [&] {
     return SessionPage(settings_.coursePrefix, 200, "История", session->formToken,
-                       HistorySection(settings_.coursePrefix, place_, *group, *number,
+                       HistorySection(settings_.coursePrefix, zone_, place_, *group, *number,
                                       session->formToken, *page, note),
                        session->instructor);
   });
@@ -429,7 +430,7 @@ HttpResponse InstructorPages::Correct(const HttpRequest& request) {
         const CorrectionNote note{.correctedTopic = std::nullopt,
                                   .refused = DraftOf(form, refusal)};
         return SessionPage(settings_.coursePrefix, 400, "История", session.formToken,
-                           HistorySection(settings_.coursePrefix, place_, *group, *number,
+                           HistorySection(settings_.coursePrefix, zone_, place_, *group, *number,
                                           session.formToken, 1, note),
                            session.instructor);
       });
@@ -498,7 +499,8 @@ HttpResponse InstructorPages::Audit(const HttpRequest& request) {
   }
   return OnRegister(settings_.coursePrefix, place_, [&] {
     return SessionPage(settings_.coursePrefix, 200, "Исправления", session->formToken,
-                       AuditSection(settings_.coursePrefix, place_, *page), session->instructor);
+                       AuditSection(settings_.coursePrefix, zone_, place_, *page),
+                       session->instructor);
   });
 }
 
@@ -600,7 +602,7 @@ HttpResponse InstructorPages::ClassPage(const Session& session, int status,
   // Also without a register: the first term starts here.
   return OnRegisterFiles(settings_.coursePrefix, place_, [&] {
     return SessionPage(settings_.coursePrefix, status, "Группа и семестр", session.formToken,
-                       ClassSection(settings_.coursePrefix, place_, session.formToken, note),
+                       ClassSection(settings_.coursePrefix, zone_, place_, session.formToken, note),
                        session.instructor);
   });
 }

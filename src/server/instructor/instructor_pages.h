@@ -10,6 +10,7 @@
 #include "instructor/change_log.h"
 #include "register/record_lock.h"
 #include "register/register_place.h"
+#include "server/deadlines/course_zone.h"
 #include "server/guards/code_guess_limits.h"
 #include "server/http/course_prefix.h"
 #include "server/http/http_types.h"
@@ -35,6 +36,9 @@ struct InstructorSettings {
   // Printed on the code slips for the students to open; none when empty. Never taken from a
   // request, whose Host header its sender chooses.
   std::string publicAddress{};
+  // The course's time zone, which the pages show the journal's times in (a tz database name; the
+  // server's own when empty).
+  std::string timeZone{};
   // Where the sessions outlast a restart; in memory only without a private state.
   KeptStateSettings kept{};
   // Where the course's addresses begin; every link, form, redirect, style sheet and cookie of
@@ -121,6 +125,7 @@ class InstructorPages {
 
   const RegisterPlace place_;
   InstructorSettings settings_;
+  CourseZone zone_;
   InstructorLogin login_;
   InstructorSessions sessions_;
 };

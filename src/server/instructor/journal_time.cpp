@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/local_time.h"
-
 namespace ortan {
 
 namespace {
@@ -37,8 +35,8 @@ std::optional<std::chrono::sys_seconds> ParsedStamp(std::string_view text) {
          std::chrono::seconds(*second);
 }
 
-std::string ZoneName(const LocalTime& local) {
-  if (!local.zone.empty()) return local.zone;
+std::string ZoneName(const CourseZone::Reading& local) {
+  if (!local.abbreviation.empty()) return local.abbreviation;
   const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(local.offset).count();
   const int east = static_cast<int>(minutes < 0 ? -minutes : minutes);
   char text[32];
@@ -48,10 +46,10 @@ std::string ZoneName(const LocalTime& local) {
 
 }  // namespace
 
-std::string ShownJournalTime(std::string_view recorded) {
+std::string ShownJournalTime(std::string_view recorded, const CourseZone& zone) {
   const auto stamp = ParsedStamp(recorded);
   if (!stamp) return std::string(recorded);
-  const LocalTime local = LocalTimeAt(*stamp);
+  const CourseZone::Reading local = zone.At(*stamp);
   const auto day = std::chrono::floor<std::chrono::days>(local.time);
   const std::chrono::year_month_day date{day};
   const std::chrono::hh_mm_ss time{local.time - day};
