@@ -248,9 +248,14 @@ TEST_F(CoursesTest, EveryAddressOfACoursesPagesBeginsWithItsPrefix) {
       Get("/c/math/instructor"),
       Get("/c/math/instructor/history?group=1&number=1"),
       Get("/c/math/instructor/codes"),
+      Get("/c/math/instructor/audit"),
+      Get("/c/math/instructor/deadlines"),
+      Get("/c/math/instructor/class"),
       Get("/c/math/instructor/no-such-page"),
       PostForm("/c/math/instructor/correct", "csrf=" + formToken + "&group=1&number=1&topic=99"),
       PostForm("/c/math/instructor/codes", "csrf=" + formToken + "&group=1"),
+      PostForm("/c/math/instructor/deadlines", "csrf=" + formToken + "&topic=99"),
+      PostForm("/c/math/instructor/student", "csrf=" + formToken + "&group=99"),
   };
   static const std::regex address(R"re((?:href|action|src)="([^"]*)")re");
   for (const HttpReply& page : pages) {
@@ -268,6 +273,16 @@ TEST_F(CoursesTest, EveryAddressOfACoursesPagesBeginsWithItsPrefix) {
   EXPECT_EQ(corrected.status, 303);
   EXPECT_EQ(corrected.Header("location"),
             "/c/math/instructor/history?group=1&number=1&corrected=7");
+  // The changes of the pages that lead back to them lead within the course.
+  const HttpReply deadline =
+      PostForm("/c/math/instructor/deadlines",
+               "csrf=" + formToken + "&topic=7&group=&date=15.01.2027&time=18%3A00&action=set");
+  EXPECT_TRUE(deadline.Header("location").starts_with("/c/math/instructor/deadlines?"))
+      << deadline.status << " " << deadline.Header("location") << deadline.body;
+  const HttpReply lifted =
+      PostForm("/c/math/instructor/lift-delay", "csrf=" + formToken + "&group=1&number=1");
+  EXPECT_TRUE(lifted.Header("location").starts_with("/c/math/instructor/class?"))
+      << lifted.status << " " << lifted.Header("location");
   const HttpReply loggedOut = PostForm("/c/math/instructor/logout", "csrf=" + formToken);
   EXPECT_EQ(loggedOut.Header("location"), "/c/math/instructor");
 }
