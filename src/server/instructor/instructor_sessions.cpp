@@ -107,19 +107,8 @@ void InstructorSessions::End(std::string_view token) {
 
 void InstructorSessions::Upkeep() {
   if (!kept_) return;
-  std::optional<std::vector<std::string>> live;
-  {
-    const std::lock_guard lock(mutex_);
-    if (kept_->RewriteDue(sessions_.size())) {
-      live = LiveRecords(Clocks());
-      kept_->BeginRewrite();
-    }
-  }
-  if (live) {
-    kept_->Rewrite(*live);
-  } else {
-    kept_->Flush();
-  }
+  kept_->Upkeep(
+      mutex_, [this] { return sessions_.size(); }, [this] { return LiveRecords(Clocks()); });
 }
 
 bool InstructorSessions::Replay(std::string_view text, const ClockReading& clocks) {

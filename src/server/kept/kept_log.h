@@ -43,6 +43,26 @@ class KeptLog {
   // Puts what was appended on stable storage, when anything was. Outside the table's lock.
   void Flush();
 
+  // One round of the upkeep of a table guarded by `tableLock`: the log rewritten with
+  // `liveRecords()` when it is due with `liveCount()` records in the table (both taken under the
+  // lock), else flushed.
+  template <class LiveCount, class LiveRecords>
+  void Upkeep(std::mutex& tableLock, LiveCount liveCount, LiveRecords liveRecords) {
+    std::optional<std::vector<std::string>> live;
+    {
+      const std::lock_guard lock(tableLock);
+      if (RewriteDue(liveCount())) {
+        live = liveRecords();
+        BeginRewrite();
+      }
+    }
+    if (live) {
+      Rewrite(*live);
+    } else {
+      Flush();
+    }
+  }
+
   static constexpr std::size_t kRewriteSlack = 1024;
 
  private:

@@ -84,19 +84,8 @@ std::size_t CheckTokens::Size() {
 
 void CheckTokens::Upkeep() {
   if (!kept_) return;
-  std::optional<std::vector<std::string>> live;
-  {
-    const std::lock_guard lock(mutex_);
-    if (kept_->RewriteDue(tokens_.size())) {
-      live = LiveRecords(Clocks());
-      kept_->BeginRewrite();
-    }
-  }
-  if (live) {
-    kept_->Rewrite(*live);
-  } else {
-    kept_->Flush();
-  }
+  kept_->Upkeep(
+      mutex_, [this] { return tokens_.size(); }, [this] { return LiveRecords(Clocks()); });
 }
 
 bool CheckTokens::Replay(std::string_view text, const ClockReading& clocks) {
