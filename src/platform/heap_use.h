@@ -4,7 +4,7 @@
 
 namespace ortan {
 
-// The service's heap: its worker threads share a few of the allocator's arenas rather than
+// The service's heap: its worker threads share the allocator's one arena rather than
 // each holding its own, so a page built on one thread leaves no heap behind on it.
 void ShareHeapArenas();
 

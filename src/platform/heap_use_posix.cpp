@@ -5,8 +5,9 @@
 namespace ortan {
 
 namespace {
-// Two arenas: the thread that reads the network and one the workers take turns at.
-constexpr int kArenas = 2;
+// One arena for all threads: glibc trims only the main arena's top, so pages freed in another
+// arena's top would stay with the process.
+constexpr int kArenas = 1;
 }  // namespace
 
 void ShareHeapArenas() {

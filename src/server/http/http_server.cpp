@@ -288,6 +288,8 @@ class Session {
       } catch (const std::exception&) {
         response = PlainError(500, "The service failed to answer.\n");
       }
+      // What built a large page is freed by now: its heap goes back before the page is sent.
+      if (response.body.size() >= kLargeAnswerBytes) ReturnFreeHeap();
       if (self->group_) self->shared_.slots.EndRequest(*self->group_);
       asio::post(self->Lowest().get_executor(),
                  [self, response = std::move(response), keepAlive, head]() mutable {
