@@ -16,6 +16,7 @@
 #include "instructor/new_register.h"
 #include "instructor/student_ids.h"
 #include "numeric/fp_state.h"
+#include "platform/heap_use.h"
 #include "platform/io_error.h"
 #include "platform/private_files.h"
 #include "platform/program_version.h"
@@ -501,6 +502,7 @@ int SetPassword(const std::string& folder, const std::string& state, std::string
 
 int main(int argc, char** argv) {
   SetExtendedArithmetic();
+  ShareHeapArenas();
   // Files the service makes (journal, codes, temporary copies) are its user's alone.
   ::umask(077);
 

@@ -10,9 +10,11 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/heap_use.h"
 #include "server/http/address_group.h"
 #include "server/http/address_slots.h"
 #include "server/http/request_header_rules.h"
@@ -286,6 +288,8 @@ class Session {
       } catch (const std::exception&) {
         response = PlainError(500, "The service failed to answer.\n");
       }
+      // What built a large page is freed by now: its heap goes back before the page is sent.
+      if (response.body.size() >= kLargeAnswerBytes) ReturnFreeHeap();
       if (self->group_) self->shared_.slots.EndRequest(*self->group_);
       asio::post(self->Lowest().get_executor(),
                  [self, response = std::move(response), keepAlive, head]() mutable {
@@ -331,6 +335,11 @@ class Session {
     auto written = [self = Self().shared_from_this(), outgoing](beast::error_code error,
                                                                 std::size_t) {
       --self->shared_.inFlight;
+      // A large page's heap goes back to the system once it is sent.
+      if (outgoing->message.body().size() >= kLargeAnswerBytes) {
+        std::string().swap(outgoing->message.body());
+        ReturnFreeHeap();
+      }
       if (error || !outgoing->message.keep_alive()) return self->Self().Close();
       self->ReadRequest();
     };
