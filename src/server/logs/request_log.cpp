@@ -1,0 +1,116 @@
+#include "server/logs/request_log.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "server/guards/random_token.h"
+#include "server/http/address_group.h"
+#include "server/logs/log_line.h"
+
+namespace ortan {
+
+namespace {
+
+constexpr std::string_view kCourses = "/c/";
+
+// The path of a target, without its query.
+std::string_view PathOf(std::string_view target) {
+  return target.substr(0, target.find('?'));
+}
+
+// The course a path is addressed to ("" for the one at the root) and the route within it.
+std::pair<std::string_view, std::string_view> CourseAndRoute(std::string_view path) {
+  if (!path.starts_with(kCourses)) return {{}, path};
+  const std::string_view rest = path.substr(kCourses.size());
+  const std::size_t end = rest.find('/');
+  if (end == std::string_view::npos) return {rest, "/"};
+  return {rest.substr(0, end), rest.substr(end)};
+}
+
+// The guards' refusals, which a flood brings (the framing's come by Rejected).
+bool Refused(int status) {
+  return status == 429 || status == 503;
+}
+
+std::string Milliseconds(std::chrono::steady_clock::duration taken) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f",
+                std::chrono::duration<double, std::milli>(taken).count());
+  return text;
+}
+
+}  // namespace
+
+std::string NewRequestId() {
+  return RandomToken().substr(0, 16);
+}
+
+RequestLog::RequestLog(RequestLogSettings settings)
+    : settings_(std::move(settings)),
+      summary_(settings_.summaryInterval, settings_.summaryGroups) {}
+
+RequestHandler RequestLog::Logging(RequestHandler handler) {
+  return [this, handler = std::move(handler)](const HttpRequest& request) {
+    return Answer(handler, request);
+  };
+}
+
+HttpResponse RequestLog::Answer(const RequestHandler& handler, const HttpRequest& request) {
+  const std::string id = NewRequestId();
+  std::vector<LoggedEvent> events;
+  HttpRequest logged = request;
+  logged.logEvent = [&events](LoggedEvent event) { events.push_back(std::move(event)); };
+  const auto started = std::chrono::steady_clock::now();
+  HttpResponse response = handler(logged);
+  const auto taken = std::chrono::steady_clock::now() - started;
+  response.headers.emplace_back("X-Request-Id", id);
+
+  const auto now = settings_.now();
+  const auto [course, route] = CourseAndRoute(PathOf(request.target));
+  const auto line = [&](std::string_view level, std::string_view event) {
+    LogLine text(now, level, event);
+    text.Add("id", id);
+    if (!course.empty()) text.Add("course", course);
+    return text;
+  };
+  std::string lines;
+  for (const LoggedEvent& event : events) {
+    LogLine text = line("notice", event.name);
+    text.Add("route", route).Add("client", request.clientAddress);
+    for (const auto& [key, value] : event.details) text.Add(key, value);
+    lines += text.Text();
+  }
+  // A refusal with a security event is told by the event; one without joins the summary.
+  if (Refused(response.status) && events.empty()) {
+    const std::lock_guard lock(mutex_);
+    summary_.Count(ClientKey(request.clientAddress), response.status, now);
+  } else {
+    lines += line(response.status >= 500 ? "error" : "info", "request")
+                 .Add("method", request.method)
+                 .Add("route", route)
+                 .Add("status", response.status)
+                 .Add("ms", Milliseconds(taken))
+                 .Add("client", request.clientAddress)
+                 .Text();
+  }
+  Write(std::move(lines));
+  return response;
+}
+
+void RequestLog::Rejected(std::string_view clientAddress, int status) {
+  {
+    const std::lock_guard lock(mutex_);
+    summary_.Count(ClientKey(clientAddress), status, settings_.now());
+  }
+  Write({});
+}
+
+void RequestLog::Write(std::string lines) {
+  {
+    const std::lock_guard lock(mutex_);
+    for (std::string& summary : summary_.Due(settings_.now())) lines += summary;
+  }
+  if (!lines.empty()) settings_.write(lines);
+}
+
+}  // namespace ortan
