@@ -33,9 +33,17 @@ TEST(LogValue, IsBareOnlyForPrintableAsciiElseQuotedAndEscaped) {
       {"cr\rtab\t", "\"cr\\rtab\\t\""},
       {std::string("nul\0bell\a", 9), "\"nul\\x00bell\\x07\""},
       {"del\x7f", "\"del\\x7f\""},
-      // Bytes beyond ASCII, whole UTF-8 or not, as escapes: U+2028 breaks lines in some viewers.
+      // Names stay readable; what is no shown character of well-formed UTF-8 is escaped: U+2028
+      // and NEL (U+0085) break lines in some viewers.
+      {"Иванова А. Б.", "\"Иванова А. Б.\""},
+      {"Ω€😀", "\"Ω€😀\""},
       {"\xe2\x80\xa8", "\"\\xe2\\x80\\xa8\""},
+      {"\xc2\x85", "\"\\xc2\\x85\""},
       {"\xff", "\"\\xff\""},
+      {"\xc0\x8a", "\"\\xc0\\x8a\""},           // an overlong newline
+      {"\xed\xa0\x80", "\"\\xed\\xa0\\x80\""},  // a surrogate
+      {"\xd0", "\"\\xd0\""},                    // cut short
+      {"\x80Я", "\"\\x80Я\""},                  // a lone continuation byte
   };
   for (const auto& [value, written] : cases) {
     EXPECT_EQ(LogValue(value), written) << value;

@@ -75,9 +75,10 @@ TEST_F(RequestLogTest, WritesTheHandlersSecurityEventsWithTheRequestsIdBeforeIts
       "/instructor/login");
   ASSERT_EQ(written.size(), 1u);
   const std::string id = RequestId(response);
-  EXPECT_THAT(written[0],
-              HasSubstr("level=notice event=login id=" + id +
-                        " route=/instructor/login client=203.0.113.7 instructor=\"\\x"));
+  EXPECT_THAT(
+      written[0],
+      HasSubstr("level=notice event=login id=" + id +
+                " route=/instructor/login client=203.0.113.7 instructor=\"Иванова А. Б.\"\n"));
   EXPECT_THAT(written[0], HasSubstr("\ntime=2027-01-04T07:00:00.000Z level=info event=request id=" +
                                     id + " method=POST route=/instructor/login status=303 "));
 }

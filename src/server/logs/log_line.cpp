@@ -11,6 +11,28 @@ bool Bare(unsigned char byte) {
   return byte > 0x20 && byte < 0x7f && byte != '"' && byte != '\\';
 }
 
+// The length of the well-formed UTF-8 sequence of a character beyond ASCII at the start of
+// `text` that a viewer shows as one (no C1 control, no line or paragraph separator); 0 for any
+// other byte.
+std::size_t ShownCharacterLength(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  const std::size_t length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                             : lead >= 0xe0 && lead <= 0xef ? 3
+                             : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                            : 0;
+  if (length == 0 || text.size() < length) return 0;
+  char32_t point = lead & (0x7f >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xc0) != 0x80) return 0;
+    point = (point << 6) | (byte(i) & 0x3f);
+  }
+  const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (point < least[length] || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) return 0;
+  if (point <= 0x9f || point == 0x2028 || point == 0x2029) return 0;
+  return length;
+}
+
 }  // namespace
 
 std::string LogValue(std::string_view value) {
@@ -19,8 +41,16 @@ std::string LogValue(std::string_view value) {
     return std::string(value);
   }
   std::string quoted = "\"";
-  for (const char c : value) {
+  for (std::size_t at = 0; at < value.size();) {
+    const char c = value[at];
     const auto byte = static_cast<unsigned char>(c);
+    if (const std::size_t length = byte >= 0x80 ? ShownCharacterLength(value.substr(at)) : 0;
+        length > 0) {
+      quoted += value.substr(at, length);
+      at += length;
+      continue;
+    }
+    ++at;
     switch (c) {
       case '"':
         quoted += "\\\"";

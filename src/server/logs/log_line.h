@@ -8,8 +8,10 @@ namespace ortan {
 
 // One line of the service's log: `time=… level=… event=…` and then the keys in the order added,
 // each `key=value`. A value is written bare when it holds only printable ASCII other than quotes
-// and backslashes, else quoted with `\"`, `\\`, `\n`, `\r`, `\t` and `\xNN` for every other byte
-// below 0x20 or above 0x7e: a value sent by a client can never end a line or forge a key.
+// and backslashes, else quoted with `\"`, `\\`, `\n`, `\r`, `\t` and `\xNN` for every other control
+// byte and every byte beyond ASCII that is no well-formed UTF-8 of a shown character (names stay
+// readable; C1 controls and the line and paragraph separators do not pass): a value sent by a
+// client can never end a line or forge a key.
 class LogLine {
  public:
   LogLine(std::chrono::system_clock::time_point time, std::string_view level,
