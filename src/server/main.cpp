@@ -36,6 +36,7 @@
 #include "server/http/listen_address.h"
 #include "server/instructor/public_address.h"
 #include "server/instructor_commands.h"
+#include "server/kept/periodic_task.h"
 #include "server/logs/request_log.h"
 #include "server/served_course.h"
 #include "server/service.h"
@@ -425,7 +426,11 @@ int Serve(const Settings& given) {
     serving += " at " + base + "/c/NAME/";
   }
   std::cerr << startLines << "ortan-server: serving " << serving << std::endl;
-  server.Run(true);
+  {
+    const PeriodicTask summaries(std::chrono::seconds(1), [&log] { log.WriteDue(); });
+    server.Run(true);
+  }
+  log.WriteAll();
   std::cerr << "ortan-server: stopped\n";
   return 0;
 }

@@ -36,6 +36,10 @@ TEST(RefusedSummary, TellsEachGroupOnceAnIntervalWithItsCountsByStatus) {
   summary.Count("203.0.113.7", 429, kStart + 61s);
   EXPECT_THAT(summary.Due(kStart + 70s), IsEmpty());
   EXPECT_THAT(summary.Due(kStart + 71s), ElementsAre(HasSubstr("count=1 status=429:1 ")));
+  // When the service stops, the interval so far is told.
+  summary.Count("203.0.113.7", 503, kStart + 72s);
+  EXPECT_THAT(summary.All(kStart + 73s), ElementsAre(HasSubstr("count=1 status=503:1 ")));
+  EXPECT_THAT(summary.All(kStart + 74s), IsEmpty());
 }
 
 TEST(RefusedSummary, KeepsAtMostSoManyGroupsAndCountsTheRestAsOthers) {

@@ -4,10 +4,12 @@ Runs the service through check-ins, checks, a wrong code, a wrong password, a lo
 issued, then looks for each secret it used in what the service wrote."""
 import re
 import shutil
+import signal
+import socket
 import unittest
 
 import instructor_accounts_test as accounts
-from service_process import RunningServer, fresh_register
+from service_process import STOP_SECONDS, RunningServer, fresh_register
 
 WRONG_PASSWORD = "not the password at all"
 WRONG_CODE = "QQQQ7777"
@@ -68,6 +70,22 @@ class LogSecretsTest(unittest.TestCase):
         for event in ["login_failed", "login", "codes_issued"]:
             self.assertIn(event, events)
         self.assertEqual(events.count("request"), 11, log)
+
+    def test_framing_refusals_are_summarised_and_told_when_the_service_stops(self):
+        running = RunningServer(self.folder)
+        self.addCleanup(running.stop)
+        for _ in range(3):
+            with socket.create_connection(("127.0.0.1", running.port), timeout=30) as raw:
+                # A header folded onto the next line, refused before any route.
+                raw.sendall(b"GET / HTTP/1.1\r\nHost: a\r\nX-A: b\r\n c\r\n\r\n")
+                self.assertIn(b" 400 ", raw.recv(4096))
+        running.process.send_signal(signal.SIGTERM)
+        running.process.wait(timeout=STOP_SECONDS)
+        running.stop()
+        log = running.output.text()
+        self.assertNotIn("event=request", log)
+        self.assertRegex(log, r"level=warn event=refused_summary client=127\.0\.0\.1 count=3 "
+                              r"status=400:3 since=")
 
 
 if __name__ == "__main__":

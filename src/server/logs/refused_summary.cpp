@@ -33,8 +33,13 @@ void RefusedSummary::Count(const std::string& group, int status, Clock::time_poi
 }
 
 std::vector<std::string> RefusedSummary::Due(Clock::time_point now) {
+  if (now - start_ < interval_) return {};
+  return All(now);
+}
+
+std::vector<std::string> RefusedSummary::All(Clock::time_point now) {
   std::vector<std::string> lines;
-  if ((groups_.empty() && others_.count == 0) || now - start_ < interval_) return lines;
+  if (groups_.empty() && others_.count == 0) return lines;
   const auto line = [&](std::string_view client, const Refusals& refusals) {
     return LogLine(now, "warn", "refused_summary")
         .Add("client", client)

@@ -23,6 +23,8 @@ class RefusedSummary {
   // The summary lines of the interval, once it has ended by `now`; empty before, or when nothing
   // was refused. The counting starts over.
   std::vector<std::string> Due(Clock::time_point now);
+  // The summary lines of the interval so far, ended or not (when the service stops).
+  std::vector<std::string> All(Clock::time_point now);
 
  private:
   struct Refusals {

@@ -105,6 +105,19 @@ void RequestLog::Rejected(std::string_view clientAddress, int status) {
   Write({});
 }
 
+void RequestLog::WriteDue() {
+  Write({});
+}
+
+void RequestLog::WriteAll() {
+  std::string lines;
+  {
+    const std::lock_guard lock(mutex_);
+    for (std::string& summary : summary_.All(settings_.now())) lines += summary;
+  }
+  if (!lines.empty()) settings_.write(lines);
+}
+
 void RequestLog::Write(std::string lines) {
   {
     const std::lock_guard lock(mutex_);

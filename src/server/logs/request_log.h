@@ -33,6 +33,11 @@ class RequestLog {
   RequestHandler Logging(RequestHandler handler);
   // A request the server refused before any handler (HttpServerOptions::rejected).
   void Rejected(std::string_view clientAddress, int status);
+  // Writes the summaries due: often enough that a flood that has ended is told without waiting
+  // for the next request.
+  void WriteDue();
+  // Writes the summaries of the interval so far, when the service stops.
+  void WriteAll();
 
  private:
   HttpResponse Answer(const RequestHandler& handler, const HttpRequest& request);
