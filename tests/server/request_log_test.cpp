@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,16 @@ TEST_F(RequestLogTest, WritesTheHandlersSecurityEventsWithTheRequestsIdBeforeIts
                 " route=/instructor/login client=203.0.113.7 instructor=\"Иванова А. Б.\"\n"));
   EXPECT_THAT(written[0], HasSubstr("\ntime=2027-01-04T07:00:00.000Z level=info event=request id=" +
                                     id + " method=POST route=/instructor/login status=303 "));
+}
+
+TEST_F(RequestLogTest, LogsAHandlerThatFailedAsAnswered500) {
+  const auto failing = [](const HttpRequest&) -> HttpResponse {
+    throw std::runtime_error("the register is gone");
+  };
+  EXPECT_THROW(Send(failing, "/api/v2/check"), std::runtime_error);
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_THAT(written[0], HasSubstr("level=error event=request id="));
+  EXPECT_THAT(written[0], HasSubstr(" route=/api/v2/check status=500 "));
 }
 
 TEST_F(RequestLogTest, SummarisesRefusalsButNeverASecurityEvent) {

@@ -61,18 +61,31 @@ HttpResponse RequestLog::Answer(const RequestHandler& handler, const HttpRequest
   HttpRequest logged = request;
   logged.logEvent = [&events](LoggedEvent event) { events.push_back(std::move(event)); };
   const auto started = std::chrono::steady_clock::now();
-  HttpResponse response = handler(logged);
-  const auto taken = std::chrono::steady_clock::now() - started;
-  response.headers.emplace_back("X-Request-Id", id);
-
-  const auto now = settings_.now();
   const auto [course, route] = CourseAndRoute(PathOf(request.target));
   const auto line = [&](std::string_view level, std::string_view event) {
-    LogLine text(now, level, event);
+    LogLine text(settings_.now(), level, event);
     text.Add("id", id);
     if (!course.empty()) text.Add("course", course);
     return text;
   };
+  const auto requestLine = [&](int status) {
+    return line(status >= 500 ? "error" : "info", "request")
+        .Add("method", request.method)
+        .Add("route", route)
+        .Add("status", status)
+        .Add("ms", Milliseconds(std::chrono::steady_clock::now() - started))
+        .Add("client", request.clientAddress)
+        .Text();
+  };
+  HttpResponse response;
+  try {
+    response = handler(logged);
+  } catch (...) {
+    // The server answers 500 for a handler that failed.
+    Write(requestLine(500));
+    throw;
+  }
+  response.headers.emplace_back("X-Request-Id", id);
   std::string lines;
   for (const LoggedEvent& event : events) {
     LogLine text = line("notice", event.name);
@@ -80,18 +93,12 @@ HttpResponse RequestLog::Answer(const RequestHandler& handler, const HttpRequest
     for (const auto& [key, value] : event.details) text.Add(key, value);
     lines += text.Text();
   }
-  // A refusal with a security event is told by the event; one without joins the summary.
+  // A refusal that brings a security event is written in full; one without joins the summary.
   if (Refused(response.status) && events.empty()) {
     const std::lock_guard lock(mutex_);
-    summary_.Count(ClientKey(request.clientAddress), response.status, now);
+    summary_.Count(ClientKey(request.clientAddress), response.status, settings_.now());
   } else {
-    lines += line(response.status >= 500 ? "error" : "info", "request")
-                 .Add("method", request.method)
-                 .Add("route", route)
-                 .Add("status", response.status)
-                 .Add("ms", Milliseconds(taken))
-                 .Add("client", request.clientAddress)
-                 .Text();
+    lines += requestLine(response.status);
   }
   Write(std::move(lines));
   return response;
