@@ -37,6 +37,8 @@
 #include "server/http/listen_address.h"
 #include "server/instructor/public_address.h"
 #include "server/instructor_commands.h"
+#include "server/kept/periodic_task.h"
+#include "server/logs/request_log.h"
 #include "server/served_course.h"
 #include "server/service.h"
 #include "server/student/lab_networks.h"
@@ -405,8 +407,12 @@ int Serve(const Settings& given) {
   options.takesLargeBody = [&routes](std::string_view target, std::string_view cookie) {
     return routes.TakesLargeBody(target, cookie);
   };
-  HttpServer server(options,
-                    [&routes](const HttpRequest& request) { return routes.Handle(request); });
+  // Each write is one whole string, so that the lines of several workers never interleave.
+  RequestLog log({.write = [](std::string_view lines) { std::cerr << lines; }});
+  options.rejected = [&log](std::string_view client, int status) { log.Rejected(client, status); };
+  HttpServer server(options, log.Logging([&routes](const HttpRequest& request) {
+    return routes.Handle(request);
+  }));
   // The port actually bound, so that --listen 127.0.0.1:0 tells which one it got.
   const std::string host = listen->address.find(':') == std::string::npos
                                ? listen->address
@@ -421,7 +427,11 @@ int Serve(const Settings& given) {
     serving += " at " + base + "/c/NAME/";
   }
   std::cerr << startLines << "ortan-server: serving " << serving << std::endl;
-  server.Run(true);
+  {
+    const PeriodicTask summaries(std::chrono::seconds(1), [&log] { log.WriteDue(); });
+    server.Run(true);
+  }
+  log.WriteAll();
   std::cerr << "ortan-server: stopped\n";
   return 0;
 }

@@ -25,7 +25,7 @@ FLOOR = {folder: level for level, folders in enumerate(FLOORS) for folder in fol
 # The rooms of src/server, lowest first; "" is src/server's own files (the service and main).
 ROOMS = [
     {"http", "guards", "kept", "deadlines"},
-    {"student", "instructor", "page"},
+    {"student", "instructor", "page", "logs"},
     {"courses"},
     {""},
 ]

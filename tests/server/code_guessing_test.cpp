@@ -49,6 +49,7 @@ class CodeGuessing : public ServiceFixture {
         {"number", number},
         {"topic", kTopic},
         {"code", code}}.dump();
+    request.logEvent = [this](LoggedEvent event) { events_.push_back(std::move(event)); };
     return service_->Handle(request);
   }
 
@@ -76,7 +77,23 @@ class CodeGuessing : public ServiceFixture {
   }
 
   std::chrono::steady_clock::time_point now_{std::chrono::hours(1000)};
+  std::vector<LoggedEvent> events_;  // that the check-ins told the log of
 };
+
+TEST_F(CodeGuessing, TheLogIsToldOfTheWrongCodeThatEarnsADelayNotOfTheRefusalsDuringIt) {
+  for (int attempt = 1; attempt <= CodeGuessLimits::kPerPlace.freeFailures; ++attempt) {
+    ASSERT_EQ(CheckInFrom("203.0.113.1", 1, "WRONG-CODE-0000").status, 401) << attempt;
+  }
+  EXPECT_TRUE(events_.empty());
+  ASSERT_EQ(CheckInFrom("203.0.113.1", 1, "WRONG-CODE-0000").status, 401);
+  ASSERT_EQ(events_.size(), 1u);
+  EXPECT_EQ(events_[0].name, "guess_delay");
+  const std::vector<std::pair<std::string, std::string>> details = {
+      {"of", "access_code"}, {"group", "3"}, {"number", "1"}, {"seconds", "1"}};
+  EXPECT_EQ(events_[0].details, details);
+  EXPECT_EQ(CheckInFrom("203.0.113.1", 1, "WRONG-CODE-0000").status, 429);
+  EXPECT_EQ(events_.size(), 1u);
+}
 
 TEST_F(CodeGuessing, AClassGuessedAtFromElevenAddressesStillChecksInFromTheirOwn) {
   // 200 wrong codes, five at each of the 40 places, from 11 addresses.

@@ -125,6 +125,7 @@ class InstructorTest : public ToolTest {
     }
     request.cookie = cookie;
     if (request.host.empty()) request.host = kHost;
+    request.logEvent = [this](LoggedEvent event) { events_.push_back(std::move(event)); };
     HttpResponse response = service_->Handle(request);
     if (request.target.starts_with("/instructor")) {
       EXPECT_EQ(Header(response, "Cache-Control"), "no-store") << request.target;
@@ -230,6 +231,7 @@ class InstructorTest : public ToolTest {
   std::atomic<int> verifications_ = 0;
   std::function<void()> whileVerifying_;
   std::chrono::steady_clock::time_point now_{std::chrono::hours(1000)};
+  std::vector<LoggedEvent> events_;  // that the requests told the log of
 
  private:
 };

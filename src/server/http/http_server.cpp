@@ -277,7 +277,8 @@ class Session {
                         .acceptEncoding = std::string(message[http::field::accept_encoding]),
                         .body = std::move(message.body()),
                         .clientAddress = clientAddress_,
-                        .secure = Derived::kSecure};
+                        .secure = Derived::kSecure,
+                        .logEvent = {}};
     const bool keepAlive = message.keep_alive();
     ++shared_.inFlight;
     auto run = [self = Self().shared_from_this(), request = std::move(request), keepAlive,
@@ -308,6 +309,7 @@ class Session {
 
   // Answers a request that never reached the handler, and closes the connection.
   void Reject(HttpResponse response) {
+    if (shared_.options.rejected) shared_.options.rejected(clientAddress_, response.status);
     ++shared_.inFlight;
     Answer(std::move(response), false, false);
   }

@@ -52,6 +52,9 @@ struct HttpServerOptions {
   // header before its body is read (the instructor's session sending a class list); none may
   // when empty.
   std::function<bool(std::string_view target, std::string_view cookie)> takesLargeBody;
+  // Told of each request refused before the handler (malformed, oversized, too slow), with the
+  // client's address and the answer's status; from the server's threads.
+  std::function<void(std::string_view clientAddress, int status)> rejected;
 };
 
 using RequestHandler = std::function<HttpResponse(const HttpRequest&)>;

@@ -70,4 +70,10 @@ std::chrono::seconds InstructorLogin::RetryAfter(const std::string& clientAddres
   return std::max(Wait(ClientKey(clientAddress), NameKey(name), now), std::chrono::seconds(1));
 }
 
+std::chrono::seconds InstructorLogin::WaitBeforeNext(const std::string& clientAddress,
+                                                     std::string_view name,
+                                                     FailureLimit::Clock::time_point now) {
+  return Wait(ClientKey(clientAddress), NameKey(name), now);
+}
+
 }  // namespace ortan

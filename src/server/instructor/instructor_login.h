@@ -49,6 +49,9 @@ class InstructorLogin {
   // For TooManyFailures: how long until the client may try again.
   std::chrono::seconds RetryAfter(const std::string& clientAddress, std::string_view name,
                                   FailureLimit::Clock::time_point now);
+  // How long the client must wait before its next password for `name`; zero when it need not.
+  std::chrono::seconds WaitBeforeNext(const std::string& clientAddress, std::string_view name,
+                                      FailureLimit::Clock::time_point now);
 
  private:
   // How long the client must wait before a password for `name` is verified; zero when it need

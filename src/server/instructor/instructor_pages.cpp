@@ -178,7 +178,10 @@ HttpResponse OnRegister(const CoursePrefix& course, const RegisterPlace& place, 
 // answers the form after it.
 template <class Answer>
 HttpResponse PostedForm(const CoursePrefix& course, const HttpRequest& request, Answer&& answer) {
-  if (!FromOwnOrigin(request)) return StaleForm(course);
+  if (!FromOwnOrigin(request)) {
+    LogEvent(request, {.name = "refused_form", .details = {{"reason", "origin"}}});
+    return StaleForm(course);
+  }
   if (!IsFormContent(request.contentType)) {
     return MessagePage(course, 415, "Неверный запрос", "Ожидалась отправка формы.");
   }
@@ -231,8 +234,10 @@ HttpResponse InstructorPages::SessionForm(const HttpRequest& request, Answer&& a
   return PostedForm(settings_.coursePrefix, request, [&](const FormFields& form) {
     const auto session = SessionOf(request);
     if (!session) return NoSession(settings_.coursePrefix);
-    if (!SameToken(form.One("csrf").value_or(""), session->formToken))
+    if (!SameToken(form.One("csrf").value_or(""), session->formToken)) {
+      LogEvent(request, {.name = "refused_form", .details = {{"reason", "stale_token"}}});
       return StaleForm(settings_.coursePrefix);
+    }
     return std::forward<Answer>(answer)(form, *session);
   });
 }
@@ -297,6 +302,7 @@ HttpResponse InstructorPages::LoginPage(const HttpRequest& request, int status,
 HttpResponse InstructorPages::LogIn(const HttpRequest& request) {
   return PostedForm(settings_.coursePrefix, request, [&](const FormFields& form) {
     if (!SameToken(form.One("csrf").value_or(""), CookieValue(request.cookie, kLoginCookie))) {
+      LogEvent(request, {.name = "refused_form", .details = {{"reason", "stale_token"}}});
       return StaleForm(settings_.coursePrefix);
     }
     const auto name = form.One("name");
@@ -317,8 +323,18 @@ HttpResponse InstructorPages::LogIn(const HttpRequest& request) {
     switch (verdict) {
       case LoginVerdict::Accepted:
         break;
-      case LoginVerdict::WrongPassword:
+      case LoginVerdict::WrongPassword: {
+        // Without the name: a password typed into the name's field would stand in the log.
+        LogEvent(request, {.name = "login_failed", .details = {}});
+        // The failure that makes the client wait is told, not each refusal while it waits.
+        const std::chrono::seconds wait = login_.WaitBeforeNext(request.clientAddress, *name, now);
+        if (wait > std::chrono::seconds::zero()) {
+          LogEvent(request,
+                   {.name = "guess_delay",
+                    .details = {{"of", "password"}, {"seconds", std::to_string(wait.count())}}});
+        }
         return LoginPage(request, 401, "Неверное имя или пароль", typed);
+      }
       case LoginVerdict::TooManyFailures: {
         const std::chrono::seconds wait = login_.RetryAfter(request.clientAddress, *name, now);
         HttpResponse response = LoginPage(
@@ -340,6 +356,8 @@ HttpResponse InstructorPages::LogIn(const HttpRequest& request) {
     if (const auto old = SessionOf(request)) sessions_.End(old->token);
     const InstructorSessions::Started started =
         sessions_.Start(now, std::string(TrimmedName(*name)));
+    LogEvent(request,
+             {.name = "login", .details = {{"instructor", std::string(TrimmedName(*name))}}});
     HttpResponse response = SeeOther(settings_.coursePrefix.Of("/instructor"));
     response.headers.emplace_back("Set-Cookie", Cookie(settings_.coursePrefix, kSessionCookie,
                                                        started.token, request.secure));
@@ -439,6 +457,11 @@ HttpResponse InstructorPages::Correct(const HttpRequest& request) {
       CorrectTopic(place_.file, place_.keySeed, *correction,
                    {.computer = request.clientAddress, .instructor = session.instructor},
                    settings_.lockTimeout);
+      LogEvent(request, {.name = "correction",
+                         .details = {{"instructor", session.instructor},
+                                     {"group", std::to_string(correction->group)},
+                                     {"number", std::to_string(correction->number)},
+                                     {"topic", std::to_string(correction->topic)}}});
       return SeeOther(HistoryPath(settings_.coursePrefix, correction->group, correction->number) +
                       "&corrected=" + std::to_string(correction->topic));
     });
@@ -581,6 +604,7 @@ HttpResponse InstructorPages::ChangeDeadline(const HttpRequest& request) {
                          std::string("Файл сроков не удалось записать: ") + failure.what() +
                              ". Ничего не изменено.");
     }
+    LogEvent(request, {.name = "deadline_change", .details = {{"instructor", session.instructor}}});
     return SeeOther(DeadlineChangedPath(settings_.coursePrefix, change->key));
   });
 }
@@ -595,6 +619,14 @@ void InstructorPages::LogChange(const HttpRequest& request, const Session& sessi
                   .group = group,
                   .number = number},
                  settings_.lockTimeout);
+  const bool codes = change == ClassChange::CodesIssued || change == ClassChange::CodesRenewed ||
+                     change == ClassChange::CodeRenewed;
+  LoggedEvent event{.name = codes ? "codes_issued" : "class_change",
+                    .details = {{"change", std::string(ClassChangeName(change))},
+                                {"instructor", session.instructor}}};
+  if (group) event.details.emplace_back("group", std::to_string(*group));
+  if (number) event.details.emplace_back("number", std::to_string(*number));
+  LogEvent(request, std::move(event));
 }
 
 HttpResponse InstructorPages::ClassPage(const Session& session, int status,

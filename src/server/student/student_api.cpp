@@ -83,7 +83,7 @@ std::optional<HttpResponse> StudentApi::RefuseCheckIn(const std::string& client,
                                                       const Identification& place,
                                                       const std::optional<std::string>& code) {
   if (!settings_.labNetworks.Contains(request.clientAddress)) {
-    return RefuseCode(client, place, code);
+    return RefuseCode(client, request, place, code);
   }
   if (const auto wait = labCheckIns_.Take(client, settings_.now()); wait.count() > 0) {
     return WaitResponse("too_many_requests", kLabCheckInsLimited, wait);
@@ -92,6 +92,7 @@ std::optional<HttpResponse> StudentApi::RefuseCheckIn(const std::string& client,
 }
 
 std::optional<HttpResponse> StudentApi::RefuseCode(const std::string& client,
+                                                   const HttpRequest& request,
                                                    const Identification& place,
                                                    const std::optional<std::string>& code) {
   const auto now = settings_.now();
@@ -120,6 +121,15 @@ std::optional<HttpResponse> StudentApi::RefuseCode(const std::string& client,
     return std::nullopt;
   }
   guesses_->Wrong(client, place, now);
+  // The wrong code that makes the client or the place wait is told, not each refusal after it.
+  if (const CodeWait after = guesses_->Before(client, place, now);
+      after.waitFor != CodeWaitFor::Nothing) {
+    LogEvent(request, {.name = "guess_delay",
+                       .details = {{"of", "access_code"},
+                                   {"group", std::to_string(place.group)},
+                                   {"number", std::to_string(place.number)},
+                                   {"seconds", std::to_string(after.wait.count())}}});
+  }
   return ApiError(401, "wrong_code", kWrongCode);
 }
 

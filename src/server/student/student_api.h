@@ -65,7 +65,9 @@ class StudentApi {
   std::optional<HttpResponse> RefuseCheckIn(const std::string& client, const HttpRequest& request,
                                             const Identification& place,
                                             const std::optional<std::string>& code);
-  std::optional<HttpResponse> RefuseCode(const std::string& client, const Identification& place,
+  // `request` is told of the wait a wrong code imposes.
+  std::optional<HttpResponse> RefuseCode(const std::string& client, const HttpRequest& request,
+                                         const Identification& place,
                                          const std::optional<std::string>& code);
 
   StudentApiSettings settings_;
