@@ -206,14 +206,15 @@ bool CourseFolderUsable(const ServedCourse& course) {
 }
 
 // Holds the course's presence while the process serves it, so that a restore refuses a running
-// course. A second service on the course only draws a warning: the first still holds it.
+// course. A second service on the course, or one started during a restore, only draws a
+// warning: the other still holds it.
 void HoldPresence(const ServedCourse& course, std::vector<ServicePresence>& held) {
   if (auto presence = ServicePresence::TryTake(PrivateState(course.state))) {
     held.push_back(std::move(*presence));
     return;
   }
-  std::cerr << "ortan-server: warning: another service serves " << course.folder.string()
-            << " already\n";
+  std::cerr << "ortan-server: warning: another service or a restore holds "
+            << course.folder.string() << " already\n";
 }
 
 int Serve(const Settings& given) {
