@@ -66,3 +66,11 @@ set(CPACK_DEBIAN_ORTAN-SERVER_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(${CMAKE_CURRENT_SOURCE_DIR}/man_pages.cmake)
 include(${CMAKE_CURRENT_SOURCE_DIR}/debian_documents.cmake)
+
+# The nightly backup of the service's courses: a timer, its service and the script it runs
+# (enabled by the administrator: systemctl enable --now ortan-server-backup.timer).
+if(TARGET ortan-server)
+  install(FILES ortan-server-backup.service ortan-server-backup.timer
+          DESTINATION lib/systemd/system COMPONENT ortan-server)
+  install(PROGRAMS ortan-server-backup DESTINATION lib/ortan COMPONENT ortan-server)
+endif()

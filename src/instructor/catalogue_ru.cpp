@@ -91,6 +91,13 @@ const Catalogue& InstructorCatalogue() {
        "В группе {1} нет мест с фамилией или проверкой."},
       {"No place has a name or a check in groups {1}.",
        "В группах {1} нет мест с фамилией или проверкой."},
+      {"is there already; a backup goes into a new folder",
+       "уже существует; резервная копия записывается в новую папку"},
+      {"holds no register: not a backup", "не содержит журнала студентов: это не резервная копия"},
+      {"is in use by a check: restore into a stopped course or a new folder",
+       "занят проверкой: восстанавливайте в остановленный курс или в новую папку"},
+      {"is being served: stop its service before restoring a backup into it",
+       "обслуживается сервисом: остановите его перед восстановлением резервной копии"},
   };
   return catalogue;
 }

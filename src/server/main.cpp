@@ -12,7 +12,10 @@
 
 #include "access/instructor_accounts.h"
 #include "access/private_state.h"
+#include "access/service_presence.h"
 #include "instructor/class_list.h"
+#include "instructor/course_backup.h"
+#include "instructor/course_restore.h"
 #include "instructor/new_register.h"
 #include "instructor/student_ids.h"
 #include "numeric/fp_state.h"
@@ -205,6 +208,18 @@ bool CourseFolderUsable(const ServedCourse& course) {
   return true;
 }
 
+// Holds the course's presence while the process serves it, so that a restore refuses a running
+// course. A second service on the course, or one started during a restore, only draws a
+// warning: the other still holds it.
+void HoldPresence(const ServedCourse& course, std::vector<ServicePresence>& held) {
+  if (auto presence = ServicePresence::TryTake(PrivateState(course.state))) {
+    held.push_back(std::move(*presence));
+    return;
+  }
+  std::cerr << "ortan-server: warning: another service or a restore holds "
+            << course.folder.string() << " already\n";
+}
+
 int Serve(const Settings& given) {
   Settings settings = given;
   std::optional<ServiceConfiguration> configuration;
@@ -376,6 +391,10 @@ int Serve(const Settings& given) {
                                       .settings = std::move(*own)});
     if (!CourseFolderUsable(courses.back().second)) return 2;
   }
+
+  std::vector<ServicePresence> presences;
+  if (root) HoldPresence(*root, presences);
+  for (const auto& [name, course] : courses) HoldPresence(course, presences);
 
   HttpServerOptions options;
   options.address = listen->address;
@@ -586,6 +605,24 @@ int main(int argc, char** argv) {
     command->add_option("NAME", name, "The instructor's name (UTF-8, up to 64 characters)")
         ->required();
   }
+  std::string backupFolder;
+  CLI::App* backup = app.add_subcommand(
+      "backup",
+      "Copy a course, its register, journal and other files and its private state, into the new "
+      "folder OUT while it is served: every record read whole, every counted check's line kept");
+  CLI::App* restore = app.add_subcommand(
+      "restore",
+      "Put a backup in the place of a course: only into a new folder or a stopped course, which "
+      "no service serves and no check uses");
+  const std::string courseHelp =
+      "The course: its register's folder, or a named course's NAME (of --course or the "
+      "configuration file)";
+  backup->fallthrough();
+  backup->add_option("COURSE", commandFolder, courseHelp)->required();
+  backup->add_option("OUT", backupFolder, "The backup's folder, made new")->required();
+  restore->fallthrough();
+  restore->add_option("BACKUP", backupFolder, "The folder that backup made")->required();
+  restore->add_option("COURSE", commandFolder, courseHelp)->required();
   CLI11_PARSE(app, argc, argv);
   try {
     if (password->parsed()) {
@@ -607,6 +644,20 @@ int main(int argc, char** argv) {
         return RemoveInstructorAccount(course->folder, course->state, name, std::cerr);
       }
       return ListInstructorAccounts(course->folder, course->state, std::cout, std::cerr);
+    }
+    if (backup->parsed() || restore->parsed()) {
+      const auto course = CommandCourseOf(settings, commandFolder);
+      if (!course) return 2;
+      const fs::path folder = fs::absolute(course->folder);
+      const RegisterPlace place = RegisterPlaceIn(folder, KeySeedFromEnvironment());
+      const fs::path state = course->state.empty() ? DefaultPrivateState(folder)
+                                                   : fs::absolute(PathFromUtf8(course->state));
+      if (backup->parsed()) {
+        BackUpCourse(place, state, PathFromUtf8(backupFolder), Language::English);
+      } else {
+        RestoreCourse(PathFromUtf8(backupFolder), place, state, Language::English);
+      }
+      return 0;
     }
     return Serve(settings);
   } catch (const std::exception& failure) {

@@ -197,6 +197,23 @@ const Catalogue& ToolCatalogue() {
        "Записать ведомость в этот файл (заменив существующий) вместо стандартного вывода"},
       {"the gradebook would overwrite the register {1}",
        "ведомость записалась бы поверх журнала студентов {1}"},
+      {"The service's private folder of the course (default: private beside DIR)",
+       "Закрытая папка сервиса для курса (по умолчанию private рядом с DIR)"},
+      {"Copy the course in DIR, its register, journal and other files and its private state, "
+       "into the new folder OUT while checks go on: every record is read whole and the journal "
+       "holds every check the copy counts.",
+       "Скопировать курс из DIR — журнал студентов, журнал проверок, другие файлы и закрытую "
+       "папку сервиса — в новую папку OUT, не прерывая проверок: каждая запись читается целиком, "
+       "и журнал проверок содержит каждую проверку, учтённую в копии."},
+      {"The register's folder", "Папка журнала студентов"},
+      {"The backup's folder, made new", "Папка резервной копии (создаётся новая)"},
+      {"Backed up {1} into {2}.", "Резервная копия {1} записана в {2}."},
+      {"Put the backup BACKUP in the place of the course in DIR: only into a new folder or a "
+       "stopped course, which no service serves and no check uses.",
+       "Восстановить резервную копию BACKUP на место курса в DIR: только в новую папку или в "
+       "остановленный курс, который не обслуживает сервис и не использует проверка."},
+      {"The folder that backup made", "Папка, созданная командой backup"},
+      {"Restored {1} into {2}.", "Резервная копия {1} восстановлена в {2}."},
   };
   return catalogue;
 }

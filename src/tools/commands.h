@@ -21,5 +21,7 @@ void AddExportCommand(CLI::App& tool, Language language, std::ostream& out, std:
 void AddHistoryCommand(CLI::App& tool, Language language, std::ostream& out, std::ostream& err);
 void AddCodesCommand(CLI::App& tool, Language language, std::ostream& out, std::ostream& err);
 void AddGradebookCommand(CLI::App& tool, Language language, std::ostream& out, std::ostream& err);
+void AddBackupCommand(CLI::App& tool, Language language, std::ostream& out);
+void AddRestoreCommand(CLI::App& tool, Language language, std::ostream& out);
 
 }  // namespace ortan

@@ -97,6 +97,8 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   AddHistoryCommand(tool, language, out, err);
   AddCodesCommand(tool, language, out, err);
   AddGradebookCommand(tool, language, out, err);
+  AddBackupCommand(tool, language, out);
+  AddRestoreCommand(tool, language, out);
   for (CLI::App* command : tool.get_subcommands({})) command->group(Tr(texts, "Subcommands"));
 
   const int status = RunParsed(tool, args, out, err, texts);

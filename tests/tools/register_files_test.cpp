@@ -128,13 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"bogus"},
                     kExitUsage,
                     "unknown command \"bogus\"; the commands are init, list, show, set, answers, "
-                    "report, export, history, codes, gradebook"},
+                    "report, export, history, codes, gradebook, backup, restore"},
         MessageCase{"long_unknown_command",
                     {kLong},
                     kExitUsage,
                     "unknown command \"" + std::string(60, 'x') +
                         "…\"; the commands are init, list, show, set, answers, report, export, "
-                        "history, codes, gradebook"},
+                        "history, codes, gradebook, backup, restore"},
         MessageCase{"folder_as_class_list",
                     {"init", "New.dat", "--from", "FOLDER"},
                     kExitFailed,
