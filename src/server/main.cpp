@@ -36,6 +36,7 @@
 #include "server/http/listen_address.h"
 #include "server/instructor/public_address.h"
 #include "server/instructor_commands.h"
+#include "server/probes/process_probes.h"
 #include "server/served_course.h"
 #include "server/service.h"
 #include "server/student/lab_networks.h"
@@ -404,8 +405,15 @@ int Serve(const Settings& given) {
   options.takesLargeBody = [&routes](std::string_view target, std::string_view cookie) {
     return routes.TakesLargeBody(target, cookie);
   };
-  HttpServer server(options,
-                    [&routes](const HttpRequest& request) { return routes.Handle(request); });
+  std::vector<ProbedCourse> probed;
+  if (root) probed.push_back({"/", root->folder / kRegisterFileName, root->state});
+  for (const auto& [name, course] : courses)
+    probed.push_back({name, course.folder / kRegisterFileName, course.state});
+  const ProcessProbes probes(std::move(probed));
+  HttpServer server(options, [&routes, &probes](const HttpRequest& request) {
+    if (auto probe = probes.Answer(request)) return std::move(*probe);
+    return routes.Handle(request);
+  });
   // The port actually bound, so that --listen 127.0.0.1:0 tells which one it got.
   const std::string host = listen->address.find(':') == std::string::npos
                                ? listen->address
