@@ -2,6 +2,7 @@
 import http.client
 import json
 import os
+import re
 import subprocess
 
 from service_process import await_line, stop_process
@@ -21,8 +22,7 @@ class ServingMetrics:
     def __enter__(self):
         self.output, match = await_line(self.process, r"serving .* at http://127\.0\.0\.1:(\d+)/")
         metrics = None if match is None else \
-            __import__("re").search(r"metrics at http://127\.0\.0\.1:(\d+)/metrics",
-                                    self.output.text())
+            re.search(r"metrics at http://127\.0\.0\.1:(\d+)/metrics", self.output.text())
         if match is None or metrics is None:
             stop_process(self.process, self.output)
             raise RuntimeError(self.output.text())
