@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -449,7 +450,8 @@ int Serve(const Settings& given) {
   for (const auto& [name, course] : courses)
     probed.push_back({name, course.folder / kRegisterFileName, course.state});
   const ProcessProbes probes(std::move(probed));
-  const auto routed = [&routes](const HttpRequest& request) { return routes.Handle(request); };
+  const std::function<HttpResponse(const HttpRequest&)> routed =
+      [&routes](const HttpRequest& request) { return routes.Handle(request); };
   HttpServer server(options, [&routed, &probes, &metrics](const HttpRequest& request) {
     if (auto probe = probes.Answer(request)) return std::move(*probe);
     return metrics.Measured(request, routed);
