@@ -6,9 +6,11 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "access/instructor_accounts.h"
 #include "access/private_state.h"
@@ -42,6 +44,9 @@
 #include "server/instructor_commands.h"
 #include "server/kept/periodic_task.h"
 #include "server/logs/request_log.h"
+#include "server/metrics/metrics_address.h"
+#include "server/metrics/service_metrics.h"
+#include "server/probes/process_probes.h"
 #include "server/served_course.h"
 #include "server/service.h"
 #include "server/student/lab_networks.h"
@@ -71,7 +76,22 @@ struct Settings {
   // The course at /'s time zone and late checks, where the command line gives them.
   std::string timeZone;
   std::string lateChecks;
+  // The metrics' own listener, none when empty.
+  std::string metricsListen;
+  bool allowPublicMetrics = false;
 };
+
+// A course's counts as the events its service tells.
+CourseEvents EventsOf(CourseMetrics& metrics) {
+  return {.students = metrics.StudentEvents(), .logIns = metrics.LogInEvents()};
+}
+
+// The address of a listener, for the operator and the tests.
+std::string ListenerBase(const ListenAddress& listen, unsigned short port, bool secure) {
+  const std::string host =
+      listen.address.find(':') == std::string::npos ? listen.address : "[" + listen.address + "]";
+  return std::string(secure ? "https" : "http") + "://" + host + ":" + std::to_string(port);
+}
 
 // What the service lets in without a code and names on the code slips, for the operator to see
 // at each start.
@@ -251,6 +271,10 @@ int Serve(const Settings& given) {
     if (settings.state.empty() && configuration->state)
       settings.state = configuration->state->string();
     named = configuration->courses;
+    if (settings.metricsListen.empty() && configuration->metricsListen)
+      settings.metricsListen = *configuration->metricsListen;
+    if (!settings.allowPublicMetrics && configuration->allowPublicMetrics)
+      settings.allowPublicMetrics = *configuration->allowPublicMetrics;
   }
   for (const std::string& option : settings.courses) {
     const auto course = CourseOption(option);
@@ -266,6 +290,22 @@ int Serve(const Settings& given) {
   if (!listen) {
     std::cerr << "ortan-server: --listen takes ADDRESS:PORT, e.g. 127.0.0.1:8080 or [::1]:8080\n";
     return 2;
+  }
+  std::optional<ListenAddress> metricsListen;
+  if (!settings.metricsListen.empty()) {
+    metricsListen = ParseListenAddress(settings.metricsListen);
+    if (!metricsListen) {
+      std::cerr << "ortan-server: --metrics-listen takes ADDRESS:PORT, e.g. 127.0.0.1:9464\n";
+      return 2;
+    }
+    // The counts tell how busy each course is and how its codes are guessed: for the machine's
+    // own collector unless the operator says otherwise.
+    if (!IsLoopbackAddress(metricsListen->address) && !settings.allowPublicMetrics) {
+      std::cerr << "ortan-server: --metrics-listen " << settings.metricsListen
+                << " is not a loopback address: anybody who reaches it reads the metrics; "
+                   "--allow-public-metrics confirms it\n";
+      return 2;
+    }
   }
   const WideNetworks wide =
       settings.allowWideLabNetwork ? WideNetworks::kAllowed : WideNetworks::kRefused;
@@ -415,23 +455,46 @@ int Serve(const Settings& given) {
 
   std::string startLines;
   CourseRoutes routes;
+  ServiceMetrics metrics;
   if (root) {
     startLines += StartLines(root->settings.labNetworks, root->settings.publicAddress);
-    routes.ServeAtRoot(MakeCourseService(*root, keySeed));
+    routes.ServeAtRoot(MakeCourseService(*root, keySeed, EventsOf(metrics.AddCourse("/"))));
   }
   for (const auto& [name, course] : courses) {
     startLines += NamedCourseLines(name, course);
-    routes.Add(name, MakeCourseService(course, keySeed));
+    routes.Add(name, MakeCourseService(course, keySeed, EventsOf(metrics.AddCourse(name))));
   }
   options.takesLargeBody = [&routes](std::string_view target, std::string_view cookie) {
     return routes.TakesLargeBody(target, cookie);
   };
+  std::vector<ProbedCourse> probed;
+  if (root) probed.push_back({"/", root->folder / kRegisterFileName, root->state});
+  for (const auto& [name, course] : courses)
+    probed.push_back({name, course.folder / kRegisterFileName, course.state});
+  const ProcessProbes probes(std::move(probed));
+  const std::function<HttpResponse(const HttpRequest&)> routed =
+      [&routes](const HttpRequest& request) { return routes.Handle(request); };
   // Each write is one whole string, so that the lines of several workers never interleave.
   RequestLog log({.write = [](std::string_view lines) { std::cerr << lines; }});
   options.rejected = [&log](std::string_view client, int status) { log.Rejected(client, status); };
-  HttpServer server(options, log.Logging([&routes](const HttpRequest& request) {
-    return routes.Handle(request);
+  HttpServer server(options, log.Logging([&routed, &probes, &metrics](const HttpRequest& request) {
+    if (auto probe = probes.Answer(request)) return std::move(*probe);
+    return metrics.Measured(request, routed);
   }));
+  std::unique_ptr<HttpServer> metricsServer;
+  if (metricsListen) {
+    HttpServerOptions metricsOptions;
+    metricsOptions.address = metricsListen->address;
+    metricsOptions.port = metricsListen->port;
+    metricsOptions.ioThreads = 1;
+    metricsOptions.workers = 1;
+    metricsServer = std::make_unique<HttpServer>(
+        metricsOptions, [&metrics, &server](const HttpRequest& request) {
+          return MetricsAnswer(request, [&] { return metrics.Scrape(server.OpenConnections()); });
+        });
+    startLines += "ortan-server: metrics at " +
+                  ListenerBase(*metricsListen, metricsServer->Port(), false) + "/metrics\n";
+  }
   // The port actually bound, so that --listen 127.0.0.1:0 tells which one it got.
   const std::string host = listen->address.find(':') == std::string::npos
                                ? listen->address
@@ -446,9 +509,15 @@ int Serve(const Settings& given) {
     serving += " at " + base + "/c/NAME/";
   }
   std::cerr << startLines << "ortan-server: serving " << serving << std::endl;
+  std::thread metricsThread;
+  if (metricsServer) metricsThread = std::thread([&metricsServer] { metricsServer->Run(); });
   {
     const PeriodicTask summaries(std::chrono::seconds(1), [&log] { log.WriteDue(); });
     server.Run(true);
+  }
+  if (metricsServer) {
+    metricsServer->Stop();
+    metricsThread.join();
   }
   log.WriteAll();
   std::cerr << "ortan-server: stopped\n";
@@ -575,6 +644,11 @@ int main(int argc, char** argv) {
   app.add_option("--late-checks", settings.lateChecks,
                  "A check after its topic's deadline at the course at /: mark (checked, its "
                  "journal line marked late) or refuse (default: its course.conf's, or mark)");
+  app.add_option("--metrics-listen", settings.metricsListen,
+                 "ADDRESS:PORT of a listener of its own that serves the metrics at /metrics in "
+                 "Prometheus' text format (default: none)");
+  app.add_flag("--allow-public-metrics", settings.allowPublicMetrics,
+               "Allow a --metrics-listen address other than loopback");
   // A subcommand's DIR may also come before it (ortan-server DIR password), where the service's
   // own DIR is read; its options may follow it.
   app.fallthrough();

@@ -7,7 +7,8 @@
 
 namespace ortan {
 
-std::unique_ptr<Service> MakeCourseService(const ServedCourse& course, std::uint32_t keySeed) {
+std::unique_ptr<Service> MakeCourseService(const ServedCourse& course, std::uint32_t keySeed,
+                                           CourseEvents events) {
   const RegisterPlace place = RegisterPlaceIn(course.folder, keySeed);
   const auto state = std::make_shared<const PrivateState>(course.state);
   StudentApiSettings students;
@@ -16,12 +17,14 @@ std::unique_ptr<Service> MakeCourseService(const ServedCourse& course, std::uint
   students.timeZone = course.settings.timeZone;
   students.lateChecks = course.settings.lateChecks;
   students.kept.state = state;
+  students.events = std::move(events.students);
   InstructorSettings instructor;
   instructor.privateState = state;
   instructor.publicAddress = course.settings.publicAddress;
   instructor.timeZone = course.settings.timeZone;
   instructor.coursePrefix = course.prefix;
   instructor.kept.state = state;
+  instructor.loggedIn = std::move(events.logIns);
   // The single password of before becomes an account here, when there is none yet.
   const auto accounts = std::make_shared<const InstructorAccounts>(*state, course.folder);
   instructor.passwordMatches = [accounts](std::string_view name, std::string_view password) {

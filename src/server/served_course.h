@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "server/courses/course_settings.h"
@@ -21,6 +22,14 @@ struct ServedCourse {
 // The service of `course` with the register's key seed `keySeed`: its students' API with the
 // codes beside its register (hashed with its state's key), its instructor's pages with the
 // password of its folder. Throws NotPrivate or IoError where its private state is unfit.
-std::unique_ptr<Service> MakeCourseService(const ServedCourse& course, std::uint32_t keySeed);
+// What the course's counts are told: its students' check-ins and checks, its instructors'
+// log-ins; nothing where empty.
+struct CourseEvents {
+  StudentApiEvents students{};
+  std::function<void(LoginVerdict)> logIns{};
+};
+
+std::unique_ptr<Service> MakeCourseService(const ServedCourse& course, std::uint32_t keySeed,
+                                           CourseEvents events = {});
 
 }  // namespace ortan

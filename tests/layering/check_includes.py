@@ -26,7 +26,7 @@ FLOOR = {folder: level for level, folders in enumerate(FLOORS) for folder in fol
 ROOMS = [
     {"http", "guards", "kept", "deadlines"},
     {"student", "instructor", "page", "logs"},
-    {"courses"},
+    {"courses", "probes", "metrics"},
     {""},
 ]
 ROOM = {room: level for level, rooms in enumerate(ROOMS) for room in rooms}

@@ -90,16 +90,22 @@ ServiceConfiguration ParseServiceConfiguration(std::string_view text, const fs::
       configuration.folder = PathFrom(base, line);
     } else if (line.key == "state") {
       configuration.state = PathFrom(base, line);
+    } else if (line.key == "metrics-listen") {
+      configuration.metricsListen = line.value;
+    } else if (line.key == "allow-public-metrics") {
+      configuration.allowPublicMetrics = YesOrNo(line);
     } else if (line.key.starts_with("ORTAN_")) {
       // The environment file of the service's earlier releases.
       throw SettingsError(line.number, line.key +
                                            "=... is the earlier form of these settings: write "
                                            "listen = ..., tls-cert = ..., course NAME = DIR, ...");
     } else {
-      throw SettingsError(line.number,
-                          "unknown setting " + line.key +
-                              " (the service's: course NAME, folder, state, listen, tls-cert, "
-                              "tls-key, connections-per-address, allow-wide-lab-network)");
+      throw SettingsError(
+          line.number,
+          "unknown setting " + line.key +
+              " (the service's: course NAME, folder, state, listen, tls-cert, "
+              "tls-key, connections-per-address, allow-wide-lab-network, metrics-listen, "
+              "allow-public-metrics)");
     }
   }
   return configuration;

@@ -30,6 +30,9 @@ struct ServiceConfiguration {
   std::optional<std::filesystem::path> folder;
   std::optional<std::filesystem::path> state;
   std::vector<NamedCourse> courses;  // "course NAME = DIR", in their order
+  // The metrics' own listener (ADDRESS:PORT), and whether it may be other than loopback.
+  std::optional<std::string> metricsListen;
+  std::optional<bool> allowPublicMetrics;
 };
 
 // The configuration of `text`: "key = value" lines, "#" comments. A relative folder or file is

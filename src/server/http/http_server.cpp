@@ -450,6 +450,7 @@ class HttpServer::Impl {
   }
 
   unsigned short Port() const { return port_; }
+  std::size_t OpenConnections() const { return shared_.connections; }
 
   void Run(bool stopOnSignals) {
     if (stopOnSignals) {
@@ -548,6 +549,10 @@ void HttpServer::Run(bool stopOnSignals) {
 
 void HttpServer::Stop() {
   impl_->Stop();
+}
+
+std::size_t HttpServer::OpenConnections() const {
+  return impl_->OpenConnections();
 }
 
 }  // namespace ortan

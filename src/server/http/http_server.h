@@ -76,6 +76,8 @@ class HttpServer {
   void Run(bool stopOnSignals = false);
   // Safe from any thread.
   void Stop();
+  // The connections open at this moment (for the metrics); safe from any thread.
+  std::size_t OpenConnections() const;
 
  private:
   class Impl;

@@ -320,6 +320,7 @@ HttpResponse InstructorPages::LogIn(const HttpRequest& request) {
     } catch (const std::runtime_error& failure) {
       return AccountsUnavailable(settings_.coursePrefix, failure);
     }
+    if (settings_.loggedIn) settings_.loggedIn(verdict);
     switch (verdict) {
       case LoginVerdict::Accepted:
         break;

@@ -52,6 +52,8 @@ struct InstructorSettings {
   // Told when a new term is about to be written, while every record is locked: the students'
   // check-ins of the old class are to be void by then.
   std::function<void()> termStarts{};
+  // Told of each log-in's verdict, for the service's counts; cheap and safe from any worker.
+  std::function<void(LoginVerdict)> loggedIn{};
 };
 
 // The instructor's pages under /instructor: log-in, the register's progress, a student's history

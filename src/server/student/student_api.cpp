@@ -68,6 +68,25 @@ HttpResponse DeadlinesUnavailable(const std::exception& failure) {
   return ApiError(503, "deadlines_unavailable", kDeadlinesUnavailable);
 }
 
+// Tells the result of one answer once it leaves, whichever return it takes; the last result set
+// is told.
+template <typename Result>
+class ToldOnReturn {
+ public:
+  ToldOnReturn(const std::function<void(Result)>& tell, Result result)
+      : tell_(tell), result_(result) {}
+  ~ToldOnReturn() {
+    if (tell_) tell_(result_);
+  }
+  ToldOnReturn(const ToldOnReturn&) = delete;
+  ToldOnReturn& operator=(const ToldOnReturn&) = delete;
+  Result& result() { return result_; }
+
+ private:
+  const std::function<void(Result)>& tell_;
+  Result result_;
+};
+
 }  // namespace
 
 StudentApi::StudentApi(RegisterPlace registerPlace, StudentApiSettings settings)
@@ -81,11 +100,13 @@ StudentApi::StudentApi(RegisterPlace registerPlace, StudentApiSettings settings)
 std::optional<HttpResponse> StudentApi::RefuseCheckIn(const std::string& client,
                                                       const HttpRequest& request,
                                                       const Identification& place,
-                                                      const std::optional<std::string>& code) {
+                                                      const std::optional<std::string>& code,
+                                                      ApiCheckInResult& result) {
   if (!settings_.labNetworks.Contains(request.clientAddress)) {
-    return RefuseCode(client, request, place, code);
+    return RefuseCode(client, request, place, code, result);
   }
   if (const auto wait = labCheckIns_.Take(client, settings_.now()); wait.count() > 0) {
+    result = ApiCheckInResult::Delayed;
     return WaitResponse("too_many_requests", kLabCheckInsLimited, wait);
   }
   return std::nullopt;
@@ -94,20 +115,31 @@ std::optional<HttpResponse> StudentApi::RefuseCheckIn(const std::string& client,
 std::optional<HttpResponse> StudentApi::RefuseCode(const std::string& client,
                                                    const HttpRequest& request,
                                                    const Identification& place,
-                                                   const std::optional<std::string>& code) {
+                                                   const std::optional<std::string>& code,
+                                                   ApiCheckInResult& result) {
   const auto now = settings_.now();
   const CodeWait before = guesses_->Before(client, place, now);
+  const auto delayed = [&] {
+    result = ApiCheckInResult::Delayed;
+    if (settings_.events.guessingDelay) settings_.events.guessingDelay();
+  };
   if (before.waitFor == CodeWaitFor::Client) {
+    delayed();
     return WaitResponse("too_many_requests", kAddressLimited, before.wait);
   }
-  if (!code || code->empty()) return ApiError(401, "code_required", kCodeRequired);
+  if (!code || code->empty()) {
+    result = ApiCheckInResult::CodeRequired;
+    return ApiError(401, "code_required", kCodeRequired);
+  }
   if (before.waitFor == CodeWaitFor::Place) {
+    delayed();
     return WaitResponse("place_locked", kPlaceLocked, before.wait);
   }
   bool matches = false;
   try {
     matches = settings_.codes && settings_.codes->Matches(place, *code);
   } catch (const VerificationsBusy&) {
+    result = ApiCheckInResult::Busy;
     return WithRetryAfter(ApiError(503, "service_busy", kVerificationsBusy),
                           std::chrono::seconds(1));
   } catch (const CodesUnavailable&) {
@@ -130,6 +162,7 @@ std::optional<HttpResponse> StudentApi::RefuseCode(const std::string& client,
                                    {"number", std::to_string(place.number)},
                                    {"seconds", std::to_string(after.wait.count())}}});
   }
+  result = ApiCheckInResult::WrongCode;
   return ApiError(401, "wrong_code", kWrongCode);
 }
 
@@ -138,6 +171,7 @@ void StudentApi::ForgetCheckIns() {
 }
 
 HttpResponse StudentApi::CheckIn(const HttpRequest& request, ApiVersion version) {
+  ToldOnReturn told(settings_.events.checkIn, ApiCheckInResult::Rejected);
   if (!IsJsonContent(request.contentType)) return NotJson();
   const auto read = ReadCheckInRequest(request.body);
   if (const auto* bad = std::get_if<BadRequest>(&read)) {
@@ -145,7 +179,9 @@ HttpResponse StudentApi::CheckIn(const HttpRequest& request, ApiVersion version)
   }
   const CheckInRequest& checkIn = std::get<CheckInRequest>(read);
   const std::string client = ClientKey(request.clientAddress);
-  if (auto refusal = RefuseCheckIn(client, request, checkIn.place, checkIn.code)) return *refusal;
+  told.result() = ApiCheckInResult::Failed;
+  if (auto refusal = RefuseCheckIn(client, request, checkIn.place, checkIn.code, told.result()))
+    return *refusal;
 
   if (const auto missing = session_.MissingRegister()) return FailureAnswer(version, *missing);
   std::optional<CourseZone::Moment> deadline;
@@ -155,12 +191,17 @@ HttpResponse StudentApi::CheckIn(const HttpRequest& request, ApiVersion version)
     return DeadlinesUnavailable(failure);
   }
   CheckInOutcome outcome = session_.CheckIn(checkIn.place);
-  if (outcome.stop) return FailureAnswer(version, *outcome.stop);
+  if (outcome.stop) {
+    told.result() = ApiCheckInResultOf(*outcome.stop);
+    return FailureAnswer(version, *outcome.stop);
+  }
+  told.result() = ApiCheckInResult::In;
   if (deadline) outcome.deadline = deadline->shown;
   return CheckInAnswer(version, outcome, tokens_.Issue(checkIn.place, client, settings_.now()));
 }
 
 HttpResponse StudentApi::Check(const HttpRequest& request, ApiVersion version) {
+  ToldOnReturn told(settings_.events.check, ApiCheckResult::Rejected);
   if (!IsJsonContent(request.contentType)) return NotJson();
   const auto read = ReadCheckRequest(request.body);
   if (const auto* bad = std::get_if<BadRequest>(&read)) {
@@ -168,12 +209,17 @@ HttpResponse StudentApi::Check(const HttpRequest& request, ApiVersion version) {
   }
   const CheckRequest& check = std::get<CheckRequest>(read);
   const auto place = tokens_.Find(check.token, settings_.now());
-  if (!place) return ApiError(401, "token_expired", kTokenExpired);
+  if (!place) {
+    told.result() = ApiCheckResult::TokenExpired;
+    return ApiError(401, "token_expired", kTokenExpired);
+  }
 
+  told.result() = ApiCheckResult::Failed;
   if (const auto missing = session_.MissingRegister()) return FailureAnswer(version, *missing);
   // What the window's answer filters would have cleared was never typed there.
   for (std::size_t i = 0; i < check.answers.size(); ++i) {
     if (!AnswerFilterKeeps(check.answers[i])) {
+      told.result() = ApiCheckResult::Rejected;
       return ApiError(400, "bad_request", "Ответ " + std::to_string(i + 1) + " не является числом");
     }
   }
@@ -192,6 +238,7 @@ HttpResponse StudentApi::Check(const HttpRequest& request, ApiVersion version) {
     AnswerCheckOutcome refused;
     refused.stop = SessionStop{
         .kind = StopKind::Late, .box = LateBox(deadline->shown.wall), .deadline = deadline->shown};
+    told.result() = ApiCheckResult::RefusedLate;
     return CheckAnswer(version, refused);
   }
   const AnswerCheckOutcome outcome = session_.Check({.place = *place,
@@ -201,6 +248,11 @@ HttpResponse StudentApi::Check(const HttpRequest& request, ApiVersion version) {
                                                      .late = late});
   if (outcome.stop && outcome.stop->kind == StopKind::JournalUnavailable) {
     LogJournalUnavailable(*outcome.stop);
+  }
+  if (outcome.stop) {
+    told.result() = ApiCheckResultOf(*outcome.stop);
+  } else {
+    told.result() = late ? ApiCheckResult::CheckedLate : ApiCheckResult::Checked;
   }
   return CheckAnswer(version, outcome);
 }

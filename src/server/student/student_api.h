@@ -17,6 +17,7 @@
 #include "server/student/check_tokens.h"
 #include "server/student/lab_networks.h"
 #include "server/student/student_answers.h"
+#include "server/student/student_events.h"
 #include "window/checker_session.h"
 
 namespace ortan {
@@ -38,6 +39,8 @@ struct StudentApiSettings {
   // The limits on wrong codes, shared with the instructor's pages, which lift a place's delay;
   // the API's own when none.
   std::shared_ptr<CodeGuessLimits> codeGuesses;
+  // What the service's counts are told.
+  StudentApiEvents events{};
 };
 
 // POST /api/v2/check-in and /api/v2/check (and the deprecated /api/v1 forms): the session's
@@ -64,11 +67,13 @@ class StudentApi {
   // Nothing when the client may check the place in; otherwise the refusal.
   std::optional<HttpResponse> RefuseCheckIn(const std::string& client, const HttpRequest& request,
                                             const Identification& place,
-                                            const std::optional<std::string>& code);
+                                            const std::optional<std::string>& code,
+                                            ApiCheckInResult& result);
   // `request` is told of the wait a wrong code imposes.
   std::optional<HttpResponse> RefuseCode(const std::string& client, const HttpRequest& request,
                                          const Identification& place,
-                                         const std::optional<std::string>& code);
+                                         const std::optional<std::string>& code,
+                                         ApiCheckInResult& result);
 
   StudentApiSettings settings_;
   CheckerSession session_;
