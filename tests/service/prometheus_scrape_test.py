@@ -55,7 +55,9 @@ class PrometheusScrapeTest(unittest.TestCase):
             time.sleep(0.1)
 
     def test_prometheus_scrapes_the_checks_of_the_service(self):
-        with ServingMetrics(self.folder, "--lab-network", "127.0.0.0/8") as s:
+        # Its private state within its folder, which the test removes.
+        with ServingMetrics(self.folder, "--lab-network", "127.0.0.0/8", "--state",
+                            os.path.join(self.folder, "private")) as s:
             status, body = s.check_in_and_check()
             self.assertEqual((status, body.get("outcome")), (200, "checked"), body)
             configuration = os.path.join(self.store, "prometheus.yml")
