@@ -1,7 +1,9 @@
 #include "server/deadlines/deadline_table.h"
 
+#include <chrono>
 #include <vector>
 
+#include "number_text/plain_number.h"
 #include "register/student_rec.h"
 
 namespace ortan {
@@ -30,31 +32,8 @@ std::vector<std::string_view> Words(std::string_view text) {
 
 // A whole number of one or two digits within [min, max].
 std::optional<int> SmallNumber(std::string_view text, int min, int max) {
-  if (text.empty() || text.size() > 2) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (value < min || value > max) return std::nullopt;
-  return value;
-}
-
-// Exactly `digits` digits.
-std::optional<int> Fixed(std::string_view text, std::size_t digits) {
-  if (text.size() != digits) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
-int DaysIn(int year, int month) {
-  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
+  if (text.size() > 2) return std::nullopt;
+  return ParseWholeNumber(text, min, max);
 }
 
 DeadlineKey KeyOf(const std::vector<std::string_view>& words, int line) {
@@ -93,14 +72,17 @@ DeadlinesUnreadable::DeadlinesUnreadable(int line, const std::string& reason)
 std::optional<WallTime> WallTimeOf(std::string_view date, std::string_view time) {
   if (date.size() != 10 || date[2] != '.' || date[5] != '.') return std::nullopt;
   if (time.size() != 5 || time[2] != ':') return std::nullopt;
-  const auto day = Fixed(date.substr(0, 2), 2), month = Fixed(date.substr(3, 2), 2),
-             year = Fixed(date.substr(6, 4), 4), hour = Fixed(time.substr(0, 2), 2),
-             minute = Fixed(time.substr(3, 2), 2);
+  // The separators' places fix each field's digits.
+  const auto day = ParseWholeNumber(date.substr(0, 2), 1, 31);
+  const auto month = ParseWholeNumber(date.substr(3, 2), 1, 12);
+  const auto year = ParseWholeNumber(date.substr(6, 4), 1970, 9999);
+  const auto hour = ParseWholeNumber(time.substr(0, 2), 0, 23);
+  const auto minute = ParseWholeNumber(time.substr(3, 2), 0, 59);
   if (!day || !month || !year || !hour || !minute) return std::nullopt;
-  if (*year < 1970 || *month < 1 || *month > 12 || *day < 1 || *day > DaysIn(*year, *month) ||
-      *hour > 23 || *minute > 59) {
-    return std::nullopt;
-  }
+  const std::chrono::year_month_day calendar{std::chrono::year(*year),
+                                             std::chrono::month(static_cast<unsigned>(*month)),
+                                             std::chrono::day(static_cast<unsigned>(*day))};
+  if (!calendar.ok()) return std::nullopt;
   return WallTime{*year, *month, *day, *hour, *minute};
 }
 
