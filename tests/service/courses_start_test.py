@@ -10,6 +10,7 @@ import subprocess
 import tempfile
 import unittest
 
+import service_process
 from service_process import START_SECONDS, await_line, fresh_register, stop_process
 
 
@@ -23,24 +24,8 @@ def start(*arguments):
     return (None if served else process.returncode), output.text()
 
 
-class Serving:
-    """A server with `arguments` while the block runs; its port."""
-
-    def __init__(self, *arguments):
-        self.process = subprocess.Popen(
-            [os.environ["ORTAN_SERVER"], "--listen", "127.0.0.1:0", *arguments],
-            stderr=subprocess.PIPE, text=True)
-
-    def __enter__(self):
-        self.output, match = await_line(self.process, r"serving .* at http://127\.0\.0\.1:(\d+)/")
-        if match is None:
-            stop_process(self.process, self.output)
-            raise RuntimeError(self.output.text())
-        self.port = int(match.group(1))
-        return self
-
-    def __exit__(self, *failure):
-        stop_process(self.process, self.output)
+class Serving(service_process.Serving):
+    """The server with `arguments` while the block runs, asked over plain HTTP."""
 
     def request(self, method, path, body=None):
         connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=30)

@@ -4,31 +4,15 @@ import http.client
 import os
 import shutil
 import stat
-import subprocess
 import tempfile
 import unittest
 
-from service_process import await_line, fresh_register, stop_process
+import service_process
+from service_process import fresh_register
 
 
-class Serving:
-    """The server with `arguments` while the block runs."""
-
-    def __init__(self, *arguments):
-        self.process = subprocess.Popen(
-            [os.environ["ORTAN_SERVER"], "--listen", "127.0.0.1:0", *arguments],
-            stderr=subprocess.PIPE, text=True)
-
-    def __enter__(self):
-        self.output, match = await_line(self.process, r"serving .* at http://127\.0\.0\.1:(\d+)/")
-        if match is None:
-            stop_process(self.process, self.output)
-            raise RuntimeError(self.output.text())
-        self.port = int(match.group(1))
-        return self
-
-    def __exit__(self, *failure):
-        stop_process(self.process, self.output)
+class Serving(service_process.Serving):
+    """The server with `arguments` while the block runs, asked over plain HTTP."""
 
     def get(self, path, method="GET"):
         connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=30)

@@ -93,6 +93,27 @@ def stop_process(process, output):
     process.stderr.close()
 
 
+class Serving:
+    """The server with `arguments` (a folder, courses, a configuration) on a free loopback port
+    while the block runs; its port."""
+
+    def __init__(self, *arguments):
+        self.process = subprocess.Popen(
+            [os.environ["ORTAN_SERVER"], "--listen", "127.0.0.1:0", *arguments],
+            stderr=subprocess.PIPE, text=True)
+
+    def __enter__(self):
+        self.output, match = await_line(self.process, r"serving .* at http://127\.0\.0\.1:(\d+)/")
+        if match is None:
+            stop_process(self.process, self.output)
+            raise RuntimeError(self.output.text())
+        self.port = int(match.group(1))
+        return self
+
+    def __exit__(self, *failure):
+        stop_process(self.process, self.output)
+
+
 class RunningServer:
     def __init__(self, folder, *options):
         self.process = subprocess.Popen(
